@@ -1,0 +1,52 @@
+#pragma once
+// A form (or MDI form): an object that enumerates its controls and raises Load and Resize.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "morphel/host/object.h"
+
+namespace morphel::host {
+
+// Handlers for a form's events; either may be empty.
+struct FormEvents {
+  std::function<void()> load;
+  std::function<void()> resize;
+};
+
+// Keeps a subscription to a form's events alive; releasing or destroying it ends it. It does not
+// keep the form alive, and outliving the form is safe.
+class Subscription {
+ public:
+  Subscription() = default;
+  explicit Subscription(std::function<void()> release) : release_(std::move(release)) {}
+  Subscription(Subscription&& other) noexcept : release_(std::exchange(other.release_, {})) {}
+  Subscription& operator=(Subscription&& other) noexcept;
+  Subscription(const Subscription&) = delete;
+  Subscription& operator=(const Subscription&) = delete;
+  ~Subscription() { Release(); }
+
+  void Release();
+  bool Active() const { return static_cast<bool>(release_); }
+
+ private:
+  std::function<void()> release_;
+};
+
+class Form : public Object {
+ public:
+  // Every control on the form (inside containers, menu items and user controls included) in an
+  // order that does not change while the form's set of controls stays the same.
+  virtual std::vector<ObjectPtr> Controls() = 0;
+
+  // Delivers the form's Load and Resize events to `events`, synchronously and nested, until the
+  // returned handle is released.
+  virtual Subscription Subscribe(FormEvents events) = 0;
+
+  Form* AsForm() override { return this; }
+};
+
+using FormPtr = std::shared_ptr<Form>;
+
+}  // namespace morphel::host

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the build needs and the machine lacks.
+# Usage: scripts/deps.sh [test]   ("test" adds what the test suite and benchmarks need)
+set -euo pipefail
+
+need=()
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+want() { have_pkg "$1" || need+=("$1"); }
+
+want cmake
+want g++
+want ninja-build
+want libsqlite3-dev
+if [ "${1:-}" = "test" ]; then
+  want libgtest-dev
+  want libgmock-dev
+  want libbenchmark-dev
+  want qt6-base-dev
+fi
+pkgs=("${need[@]}")
+
+if [ ${#pkgs[@]} -gt 0 ]; then
+  echo "installing: ${pkgs[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${pkgs[@]}" >/dev/null
+fi
