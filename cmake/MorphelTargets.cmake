@@ -20,8 +20,12 @@ install(TARGETS morphel_options EXPORT morphelTargets)
 # morphel_library(NAME folder EXPORT_NAME name DEPS ...): a static library from src/<folder>,
 # installed and exported as morphel::<name>.
 function(morphel_library target)
-  cmake_parse_arguments(ARG "" "FOLDER;EXPORT_NAME" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${ARG_FOLDER}/*.cpp)
+  cmake_parse_arguments(ARG "" "FOLDER;EXPORT_NAME" "DEPS;PRIVATE_DEPS;EXTRA_FOLDERS" ${ARGN})
+  set(sources)
+  foreach(folder ${ARG_FOLDER} ${ARG_EXTRA_FOLDERS})
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
