@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded from the
+# example forms and the test fixtures. Exits non-zero on the first crash, leak or sanitizer report.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+# clang 16 is the oldest of Debian's that compiles libstdc++ 12's <variant> in C++23 mode.
+if ! command -v clang++-16 >/dev/null || ! dpkg-query -W libclang-rt-16-dev >/dev/null 2>&1; then
+  apt-get update -qq && apt-get install -y -qq clang-16 libclang-rt-16-dev >/dev/null
+fi
+bash scripts/deps.sh
+
+dir=build/fuzz
+cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMORPHEL_BUILD_FUZZ=ON -DMORPHEL_BUILD_TESTS=OFF -DMORPHEL_BUILD_BENCH=OFF \
+  -DMORPHEL_BUILD_TOOLS=OFF -DMORPHEL_QT=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for f in "$dir"/fuzz/*_fuzz; do [ -x "$f" ] && targets+=("$(basename "$f" _fuzz)"); done
+fi
+for t in "${targets[@]}"; do
+  corpus="$dir/corpus/$t"
+  mkdir -p "$corpus"
+  seeds=()
+  [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
+  if [ "$t" = frm ]; then
+    [ -d examples/forms ] && seeds+=(examples/forms)
+    [ -d tests/fixtures/frm ] && seeds+=(tests/fixtures/frm)
+  fi
+  echo "== fuzz $t for ${seconds}s =="
+  "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
+    tail -n 60 "$dir/$t.log"; echo "fuzz $t: FAILED"; exit 1; }
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)|cov:' "$dir/$t.log" | tail -n 3
+done
