@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them; extra arguments go to every benchmark program
+# (for example --benchmark_filter=Pass).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh test
+dir=build/bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORPHEL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$dir" -j "$(nproc)" >/dev/null
+for b in "$dir"/bench/*_bench "$dir"/adapters/qt/bench/*_bench; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b") =="
+  QT_QPA_PLATFORM=offscreen "$b" --benchmark_counters_tabular=true "$@"
+done
