@@ -1,0 +1,49 @@
+#pragma once
+// The engine's pure arithmetic: percentages, scaled values, parking, unscaling and font sizes.
+
+#include <cstdint>
+
+#include "morphel/host/result.h"
+
+namespace morphel::engine {
+
+// A position this far left marks a control its container has parked off-screen.
+inline constexpr std::int32_t kParkedBelow = -40000;
+inline constexpr std::int32_t kParkingShift = 75000;
+
+// `size` x 100 / `reference`, rounded half to even. Division by zero (11) for a reference of 0,
+// Overflow (6) outside 32 bits.
+host::Result<std::int32_t> ReferencePercent(float size, std::int32_t reference);
+
+// value x percent \ 100: the product formed in 64 bits and checked against the 32-bit range
+// (Overflow, 6), the quotient truncated toward zero.
+host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent);
+
+// A scaled horizontal position, parked again (75000 less) when the control's current position
+// is below -40000.
+host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent,
+                                           double current);
+
+// The smaller of the two percentages, the height on a tie.
+constexpr std::int32_t MinPercent(std::int32_t height_percent, std::int32_t width_percent) {
+  return height_percent <= width_percent ? height_percent : width_percent;
+}
+
+// A stored font size scaled by MinPercent, in double precision and unrounded.
+constexpr double ScaledFontSize(float stored, std::int32_t min_percent) {
+  return static_cast<double>(stored) * (static_cast<double>(min_percent) / 100.0);
+}
+
+// A form's size ratio as capture divides by it: percent / 100 in single precision.
+constexpr float RatioOf(std::int32_t percent) {
+  return static_cast<float>(static_cast<double>(percent) / 100.0);
+}
+
+// value / ratio rounded half to even into 32 bits; fails for a ratio of 0 (11) and outside the
+// range (6).
+host::Result<std::int32_t> UnscaleRounded(double value, float ratio);
+
+// value / ratio unrounded; fails for a ratio of 0 (11).
+host::Result<double> Unscale(double value, float ratio);
+
+}  // namespace morphel::engine
