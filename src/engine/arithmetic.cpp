@@ -48,3 +48,14 @@ host::Result<std::int32_t> UnscaleRounded(double value, float ratio) {
 }
 
 }  // namespace morphel::engine
+
+namespace morphel::engine {
+
+host::Result<float> NarrowSingle(double value) {
+  if (std::isnan(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+    return host::Fail(host::kOverflow);
+  }
+  return static_cast<float>(value);
+}
+
+}  // namespace morphel::engine

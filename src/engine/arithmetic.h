@@ -47,3 +47,10 @@ host::Result<std::int32_t> UnscaleRounded(double value, float ratio);
 host::Result<double> Unscale(double value, float ratio);
 
 }  // namespace morphel::engine
+
+namespace morphel::engine {
+
+// A double narrowed to single precision; Overflow (6) outside the single range.
+host::Result<float> NarrowSingle(double value);
+
+}  // namespace morphel::engine

@@ -1,0 +1,114 @@
+#include "morphel/engine/resize_pass.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/access.h"
+#include "engine/arithmetic.h"
+#include "morphel/engine/capture.h"
+#include "morphel/engine/placement.h"
+
+namespace morphel::engine {
+namespace {
+
+host::Result<std::int32_t> Percent(Module& module, host::Form& form, std::int32_t position,
+                                   std::string_view member, bool width) {
+  if (position < 0) return host::Fail(host::kSubscriptOutOfRange);
+  auto size = host::Then(form.Get(member), [](const host::Variant& v) { return v.ToSingle(); });
+  if (!size) return std::unexpected(size.error());
+  const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(position)];
+  return ReferencePercent(*size, width ? record.FormScaleWidthDT : record.FormScaleHeightDT);
+}
+
+// The picture's handle: its default value, 0 when there is none.
+host::Result<double> PictureHandle(const host::Variant& picture) {
+  if (const host::ObjectPtr* object = picture.AsObject()) {
+    if (!*object) return 0.0;
+    return GetNumber(**object, "Handle");
+  }
+  return picture.ToDouble();
+}
+
+void PaintBackground(host::Form& form) {
+  auto picture = form.Get("Picture");
+  if (!picture) return;
+  auto handle = PictureHandle(*picture);
+  if (!handle || *handle == 0) return;
+  const auto saved_auto_redraw = GetBool(form, "AutoRedraw");
+  if (saved_auto_redraw && !*saved_auto_redraw) {
+    host::Step([&] { return form.Set("AutoRedraw", host::Variant::FromBool(true)); });
+  }
+  host::Step([&]() -> host::Status {
+    auto width = form.Get("Width");
+    if (!width) return std::unexpected(width.error());
+    auto height = form.Get("Height");
+    if (!height) return std::unexpected(height.error());
+    const host::Variant args[] = {*picture, host::Variant(std::int32_t{0}),
+                                  host::Variant(std::int32_t{0}), *width, *height};
+    auto painted = form.Call("PaintPicture", args);
+    if (!painted) return std::unexpected(painted.error());
+    return {};
+  });
+  if (saved_auto_redraw && !*saved_auto_redraw) {
+    host::Step([&] { return form.Set("AutoRedraw", host::Variant::FromBool(false)); });
+  }
+}
+
+}  // namespace
+
+void ResizePass(Module& module, host::Form& form) {
+  std::int32_t position = -1;
+  std::string form_name;
+  if (auto name = form.Get("Name")) {
+    if (auto text = name->ToText()) {
+      form_name = std::move(*text);
+      position = module.registry.FindForm(form_name);
+      if (position < 0) position = RegisterForm(module, form);
+    }
+  }
+  const auto HeightPercent = Percent(module, form, position, "ScaleHeight", false);
+  const auto WidthPercent = Percent(module, form, position, "ScaleWidth", true);
+  const EngineSettings& settings = module.settings;
+
+  // Without both percentages there is no size to place at: collapsing every control to 0 would
+  // wreck the layout, so the controls and the form's font are left as they are.
+  if (HeightPercent && WidthPercent) {
+    const std::vector<host::ObjectPtr> controls = form.Controls();
+    // Visible before the pass: 1 shown, 0 hidden, -1 not readable (left alone).
+    std::vector<signed char> visibility;
+    if (settings.HideControlsOnResize) {
+      visibility.reserve(controls.size());
+      for (const host::ObjectPtr& control : controls) {
+        auto visible = control ? GetBool(*control, "Visible") : host::Fail(host::kObjectNotSet);
+        visibility.push_back(visible ? static_cast<signed char>(*visible) : -1);
+      }
+      for (const host::ObjectPtr& control : controls) {
+        if (control)
+          host::Step([&] { return control->Set("Visible", host::Variant::FromBool(false)); });
+      }
+    }
+    for (const host::ObjectPtr& control : controls) {
+      if (control) PlaceControl(module, *control, form_name, *WidthPercent, *HeightPercent);
+    }
+    if (settings.HideControlsOnResize) {
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!controls[i] || visibility[i] < 0) continue;
+        host::Step([&] {
+          return controls[i]->Set("Visible", host::Variant::FromBool(visibility[i] != 0));
+        });
+      }
+    }
+    if (settings.ResizeFonts) {
+      const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(position)];
+      host::Step([&] {
+        return SetFontSize(
+            form, "Font",
+            ScaledFontSize(record.FontSize, MinPercent(*HeightPercent, *WidthPercent)));
+      });
+    }
+  }
+  if (settings.ResizeFormBackground) PaintBackground(form);
+}
+
+}  // namespace morphel::engine
