@@ -1,0 +1,74 @@
+#pragma once
+// A Visual Basic 6 form file as a plain tree: header, Object lines and the nested blocks.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morphel::frm {
+
+// How a property value was written.
+enum class ValueForm {
+  Number,   // 3195, -1, 8,25, &H8000000F&
+  String,   // "Caption with ""quotes"""
+  FileRef,  // "Form1.frx":0000 or $"Form1.frx":0010 (data kept beside the form)
+  Word,     // anything else, kept as written
+};
+
+struct Value {
+  ValueForm form = ValueForm::Word;
+  std::string raw;           // the value as written, comment excluded (UTF-8)
+  double number = 0.0;       // Number: the value (hex as the host's signed Integer or Long)
+  std::string text;          // String: the text with doubled quotes made single; FileRef: file
+  std::uint32_t offset = 0;  // FileRef: the offset written after the colon
+  std::string comment;       // the text after the apostrophe ("True", "Manual"), trimmed
+};
+
+struct Property {
+  std::string name;  // as written: Caption, Tab(0).Control(3).Enabled, Object.Width
+  Value value;
+  int line = 0;
+};
+
+// BeginProperty NAME [{GUID}] ... EndProperty.
+struct PropertyGroup {
+  std::string name;  // Font, ColumnHeader(1), Button1
+  std::string guid;  // with its braces; empty when none was written
+  std::vector<Property> properties;
+  std::vector<PropertyGroup> groups;
+  int line = 0;
+
+  // First property or group of that name (compared without regard to case), or null.
+  const Property* Find(std::string_view property_name) const;
+  const PropertyGroup* FindGroup(std::string_view group_name) const;
+};
+
+// Begin CLASS NAME ... End: the form and each control.
+struct Block {
+  std::string class_name;  // VB.Form, VB.TextBox, MSComctlLib.ListView, any project class
+  std::string name;
+  std::vector<Property> properties;
+  std::vector<PropertyGroup> groups;
+  std::vector<Block> children;  // in file order
+  int line = 0;
+  int code_page = 1252;  // the ANSI code page its texts were read in
+
+  const Property* Find(std::string_view property_name) const;
+  const PropertyGroup* FindGroup(std::string_view group_name) const;
+};
+
+// Object = "{GUID}#2.0#0"; "MSCOMCTL.OCX" (or "*\Aproject.vbp" for a project's own control).
+struct ObjectLine {
+  std::string library;  // the first quoted text
+  std::string file;     // the second, empty when none
+  int line = 0;
+};
+
+struct Document {
+  std::string version;  // from the VERSION header: "5.00"
+  std::vector<ObjectLine> objects;
+  Block form;
+};
+
+}  // namespace morphel::frm
