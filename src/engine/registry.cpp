@@ -32,6 +32,10 @@ bool LayoutRegistry::FormIndexEqual::operator()(FormKey key, std::int32_t positi
   return (*table)[static_cast<std::size_t>(position)].Name == key.name;
 }
 
+bool LayoutRegistry::FormIndexEqual::operator()(std::int32_t a, std::int32_t b) const {
+  return (*this)(FormKey{(*table)[static_cast<std::size_t>(a)].Name}, b);
+}
+
 std::size_t LayoutRegistry::ControlIndexHash::operator()(std::int32_t position) const {
   const ControlRecord& record = (*table)[static_cast<std::size_t>(position)];
   return HashControl(record.FormName, record.Name, record.Index);
@@ -42,6 +46,11 @@ std::size_t LayoutRegistry::ControlIndexHash::operator()(ControlKey key) const {
 bool LayoutRegistry::ControlIndexEqual::operator()(ControlKey key, std::int32_t position) const {
   const ControlRecord& record = (*table)[static_cast<std::size_t>(position)];
   return record.Index == key.index && record.Name == key.name && record.FormName == key.form_name;
+}
+
+bool LayoutRegistry::ControlIndexEqual::operator()(std::int32_t a, std::int32_t b) const {
+  const ControlRecord& record = (*table)[static_cast<std::size_t>(a)];
+  return (*this)(ControlKey{record.FormName, record.Name, record.Index}, b);
 }
 
 host::Result<std::int32_t> LayoutRegistry::AppendFormRecord(FormRecord record) {

@@ -95,7 +95,7 @@ class LayoutRegistry {
   struct FormIndexEqual {
     using is_transparent = void;
     const std::vector<FormRecord>* table;
-    bool operator()(std::int32_t a, std::int32_t b) const { return a == b; }
+    bool operator()(std::int32_t a, std::int32_t b) const;
     bool operator()(FormKey key, std::int32_t position) const;
     bool operator()(std::int32_t position, FormKey key) const { return (*this)(key, position); }
   };
@@ -108,7 +108,7 @@ class LayoutRegistry {
   struct ControlIndexEqual {
     using is_transparent = void;
     const std::vector<ControlRecord>* table;
-    bool operator()(std::int32_t a, std::int32_t b) const { return a == b; }
+    bool operator()(std::int32_t a, std::int32_t b) const;
     bool operator()(ControlKey key, std::int32_t position) const;
     bool operator()(std::int32_t position, ControlKey key) const { return (*this)(key, position); }
   };

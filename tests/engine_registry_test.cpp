@@ -1,0 +1,207 @@
+// The layout registry: append-only tables, first-match lookups through the index, the count
+// limit, and the lookups' reading of names and indexes.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "morphel/engine/module.h"
+#include "morphel/engine/registry.h"
+#include "morphel/host/form.h"
+
+namespace morphel::engine {
+namespace {
+
+// An object with a fixed set of readable members; every other member fails with 438.
+class FakeForm final : public host::Form {
+ public:
+  explicit FakeForm(std::map<std::string, host::Variant> members) : members_(std::move(members)) {}
+  host::Result<host::Variant> Get(std::string_view member, host::Args = {}) override {
+    const auto found = members_.find(std::string(member));
+    if (found == members_.end()) return host::Fail(host::kNoSuchMember);
+    return found->second;
+  }
+  host::Status Set(std::string_view, const host::Variant&, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Fake"; }
+  std::vector<host::ObjectPtr> Controls() override { return {}; }
+  host::Subscription Subscribe(host::FormEvents) override { return {}; }
+
+ private:
+  std::map<std::string, host::Variant> members_;
+};
+
+FormRecord Form(std::string name, std::int32_t height = 3000, std::int32_t width = 4000) {
+  return FormRecord{std::move(name), height, width, 8.25f, {}};
+}
+
+ControlRecord Control(std::string form, std::string name, std::int32_t index,
+                      std::int32_t top = 0) {
+  ControlRecord record;
+  record.Name = std::move(name);
+  record.Index = index;
+  record.FormName = std::move(form);
+  record.Top = top;
+  return record;
+}
+
+TEST(LayoutRegistryTest, EmptyRegistryFindsNothing) {
+  LayoutRegistry registry;
+  EXPECT_EQ(registry.FormCount(), 0);
+  EXPECT_EQ(registry.ControlCount(), 0);
+  EXPECT_FALSE(registry.UnscaleOnCapture);
+  EXPECT_EQ(registry.FindForm("Form1"), -1);
+  EXPECT_EQ(registry.FindForm(""), -1);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), -1);
+}
+
+TEST(LayoutRegistryTest, AppendsAtCountAndKeepsPositions) {
+  LayoutRegistry registry;
+  EXPECT_EQ(*registry.AppendFormRecord(Form("Form1")), 0);
+  EXPECT_EQ(*registry.AppendFormRecord(Form("Form2")), 1);
+  // Enough entries that the tables and the index grow several times.
+  for (std::int32_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(*registry.AppendControlRecord(Control("Form1", "Text" + std::to_string(i), 0, i)), i);
+  }
+  EXPECT_EQ(registry.FormCount(), 2);
+  EXPECT_EQ(registry.ControlCount(), 1000);
+  EXPECT_EQ(registry.FindForm("Form2"), 1);
+  for (std::int32_t i = 0; i < 1000; i += 97) {
+    const auto position = registry.FindControl("Form1", "Text" + std::to_string(i), 0);
+    ASSERT_EQ(position, i);
+    EXPECT_EQ(registry.ControlRecords()[static_cast<std::size_t>(position)].Top, i);
+  }
+}
+
+TEST(LayoutRegistryTest, KeysAreExactAndCaseSensitive) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1")));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 0)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 3)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form2", "Text1", 0)));
+
+  EXPECT_EQ(registry.FindForm("form1"), -1);
+  EXPECT_EQ(registry.FindForm("Form1 "), -1);
+  EXPECT_EQ(registry.FindForm("Form"), -1);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), 0);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 3), 1);
+  EXPECT_EQ(registry.FindControl("Form2", "Text1", 0), 2);
+  EXPECT_EQ(registry.FindControl("Form1", "text1", 0), -1);
+  EXPECT_EQ(registry.FindControl("FORM1", "Text1", 0), -1);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 1), -1);
+  // The keys are compared whole: no confusion of "Form1"+"1Text" with "Form11"+"Text".
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form11", "Text", 0)));
+  EXPECT_EQ(registry.FindControl("Form1", "1Text", 0), -1);
+}
+
+TEST(LayoutRegistryTest, FirstMatchWins) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 0, 10)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 0, 20)));
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1", 1)));
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1", 2)));
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), 0);
+  EXPECT_EQ(registry.FindForm("Form1"), 0);
+  EXPECT_EQ(registry.ControlCount(), 2);
+}
+
+TEST(LayoutRegistryTest, AppendPastTheLimitFailsAndChangesNothing) {
+  LayoutRegistry registry(2);
+  ASSERT_TRUE(registry.AppendFormRecord(Form("A")));
+  ASSERT_TRUE(registry.AppendFormRecord(Form("B")));
+  const auto third = registry.AppendFormRecord(Form("C"));
+  ASSERT_FALSE(third);
+  EXPECT_EQ(third.error().number, host::kOverflow);
+  EXPECT_EQ(registry.FormCount(), 2);
+  EXPECT_EQ(registry.FindForm("C"), -1);
+  EXPECT_EQ(registry.FormRecords().back().Name, "B");
+
+  ASSERT_TRUE(registry.AppendControlRecord(Control("A", "x", 0)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("A", "y", 0)));
+  EXPECT_EQ(registry.AppendControlRecord(Control("A", "z", 0)).error().number, host::kOverflow);
+  EXPECT_EQ(registry.ControlCount(), 2);
+  EXPECT_EQ(registry.FindControl("A", "z", 0), -1);
+}
+
+TEST(LayoutRegistryTest, SavedStateIsTheOneWritableField) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1")));
+  EXPECT_TRUE(registry.SetSavedState(0, "0,100,200,300,400"));
+  EXPECT_EQ(registry.FormRecords()[0].SavedState, "0,100,200,300,400");
+  EXPECT_EQ(registry.SetSavedState(1, "x").error().number, host::kSubscriptOutOfRange);
+  EXPECT_EQ(registry.SetSavedState(-1, "x").error().number, host::kSubscriptOutOfRange);
+  EXPECT_EQ(registry.FormRecords()[0].SavedState, "0,100,200,300,400");
+}
+
+TEST(FindRecordTest, LooksUpByTheObjectsNameAndIndex) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1")));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 0)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text2", 4)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "", 0)));
+
+  FakeForm form({{"Name", host::Variant("Form1")}});
+  EXPECT_EQ(*FindFormRecord(registry, form), 0);
+  FakeForm other({{"Name", host::Variant("Form2")}});
+  EXPECT_EQ(*FindFormRecord(registry, other), -1);
+  FakeForm nameless({});
+  EXPECT_EQ(FindFormRecord(registry, nameless).error().number, host::kNoSuchMember);
+
+  struct Case {
+    std::map<std::string, host::Variant> members;
+    std::int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {{{"Name", host::Variant("Text1")}}, 0},  // Index fails outside a control array: 0
+      {{{"Name", host::Variant("Text2")}, {"Index", host::Variant(std::int16_t{4})}}, 1},
+      {{{"Name", host::Variant("Text2")}, {"Index", host::Variant(4.4)}}, 1},  // rounded
+      {{{"Name", host::Variant("Text2")}}, -1},
+      {{{"Name", host::Variant("Text2")}, {"Index", host::Variant("x")}}, -1},
+      {{}, 2},  // Name unreadable: empty text
+  };
+  for (const auto& c : cases) {
+    FakeForm control(c.members);
+    EXPECT_EQ(FindControlRecord(registry, control, "Form1"), c.expected);
+  }
+  FakeForm text1({{"Name", host::Variant("Text1")}});
+  EXPECT_EQ(FindControlRecord(registry, text1, "Form2"), -1);
+}
+
+TEST(ScalePercentTest, FailsWithoutEntryOrReference) {
+  Module module;
+  ASSERT_TRUE(module.registry.AppendFormRecord(Form("Form1", 3000, 4000)));
+  ASSERT_TRUE(module.registry.AppendFormRecord(Form("Zero", 0, 0)));
+
+  FakeForm form({{"Name", host::Variant("Form1")},
+                 {"ScaleWidth", host::Variant(6000.0f)},
+                 {"ScaleHeight", host::Variant(3000.0f)}});
+  EXPECT_EQ(*ScaleWidthPercent(module, form), 150);
+  EXPECT_EQ(*ScaleHeightPercent(module, form), 100);
+
+  FakeForm unregistered({{"Name", host::Variant("Form9")},
+                         {"ScaleWidth", host::Variant(6000.0f)},
+                         {"ScaleHeight", host::Variant(3000.0f)}});
+  EXPECT_EQ(ScaleWidthPercent(module, unregistered).error().number, host::kSubscriptOutOfRange);
+  FakeForm zero({{"Name", host::Variant("Zero")},
+                 {"ScaleWidth", host::Variant(6000.0f)},
+                 {"ScaleHeight", host::Variant(3000.0f)}});
+  EXPECT_EQ(ScaleWidthPercent(module, zero).error().number, host::kDivisionByZero);
+  EXPECT_EQ(ScaleHeightPercent(module, zero).error().number, host::kDivisionByZero);
+  FakeForm sizeless({{"Name", host::Variant("Form1")}});
+  EXPECT_EQ(ScaleHeightPercent(module, sizeless).error().number, host::kNoSuchMember);
+}
+
+TEST(ModuleTest, OnePerThreadAndKeptBetweenCalls) {
+  Module& first = Module::ForThisThread();
+  Module& again = Module::ForThisThread();
+  EXPECT_EQ(&first, &again);
+}
+
+}  // namespace
+}  // namespace morphel::engine
