@@ -1,0 +1,80 @@
+#pragma once
+// A control on a simulated form: a host object with the members of its kind.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "morphel/host/object.h"
+#include "morphel/sim/font.h"
+
+namespace morphel::sim {
+
+class SimForm;
+class SimControl;
+class SimSite;
+struct RuntimeCore;
+
+// Where a new control goes.
+struct ControlOptions {
+  std::optional<int> index = {};               // set: an element of the control array `name`
+  std::shared_ptr<SimControl> container = {};  // null: on the form itself
+  int tab = -1;  // on a tabbed container: the tab it sits on; -1: the current tab
+};
+
+// The class name of the Morphel component as forms hold it.
+inline constexpr std::string_view kMorphelClass = "MorphelCtl.Morphel";
+
+class SimControl final : public host::Object {
+ public:
+  struct Impl;
+  explicit SimControl(std::unique_ptr<Impl> impl);
+  ~SimControl() override;
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  host::ObjectKind Kind() const override;
+  std::string_view ClassName() const override;
+
+  const std::string& name() const;
+  std::optional<int> index() const;
+  // "Text1" or "Text2(3)": how the journal names it.
+  std::string DisplayName() const;
+  std::shared_ptr<SimForm> form() const;
+  // The control it sits in; null when it sits on the form.
+  std::shared_ptr<SimControl> container() const;
+  // Its tab on a tabbed container; -1 elsewhere.
+  int tab() const;
+
+  // Reads a member as Get does; nullopt when the kind lacks it or the read fails.
+  std::optional<host::Variant> Peek(std::string_view member, host::Args args = {});
+  // Sets a member as a form file does: run-time read-only rules and AutoSize do not apply.
+  host::Status Poke(std::string_view member, const host::Variant& value);
+  // The control's own font; null for kinds without one.
+  std::shared_ptr<SimFont> font() const;
+
+  // For containers: twips to the units in which the container's children report geometry.
+  float ToScaleX(float twips) const;
+  float ToScaleY(float twips) const;
+  float FromScaleX(float units) const;
+  float FromScaleY(float units) const;
+
+  // The component's user control: members beyond the extender go to `inner`.
+  void SetInner(host::ObjectPtr inner);
+  // Its site; null for every other kind.
+  SimSite* site();
+  // Called after the extender's size changed (the component snaps itself back there).
+  void SetResizeHook(std::function<void()> hook);
+
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+using SimControlPtr = std::shared_ptr<SimControl>;
+
+}  // namespace morphel::sim

@@ -1,0 +1,46 @@
+#pragma once
+// A font object as controls and forms own them: Name, Size, Bold, Italic, Underline,
+// Strikethrough, Weight and Charset, read and written by name.
+
+#include <functional>
+#include <string>
+
+#include "morphel/host/object.h"
+
+namespace morphel::sim {
+
+struct FontSpec {
+  std::string name = "MS Sans Serif";
+  float size = 8.25f;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+  std::int16_t charset = 0;
+};
+
+class SimFont final : public host::Object {
+ public:
+  explicit SimFont(FontSpec spec = {}) : spec_(std::move(spec)) {}
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  std::string_view ClassName() const override { return "Font"; }
+
+  const FontSpec& spec() const { return spec_; }
+  float size() const { return spec_.size; }
+  // Takes another font's values (Set x.Font = y.Font copies, each owner keeps its own object).
+  void Assign(const FontSpec& spec);
+  // Called after any change; the owner of the font (an AutoSize label) listens here.
+  void SetOnChange(std::function<void()> on_change) { on_change_ = std::move(on_change); }
+
+ private:
+  void Changed();
+
+  FontSpec spec_;
+  std::function<void()> on_change_;
+};
+
+}  // namespace morphel::sim

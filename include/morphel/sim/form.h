@@ -1,0 +1,107 @@
+#pragma once
+// A simulated form or MDI form: outer and inner size, window state, its controls and events.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "morphel/host/form.h"
+#include "morphel/sim/control.h"
+#include "morphel/sim/font.h"
+
+namespace morphel::sim {
+
+struct FormSpec {
+  std::string name = "Form1";
+  bool mdi = false;
+  int border_style = 2;  // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4/5 tool windows
+  float left = 0;        // twips
+  float top = 0;
+  float client_width = 4680;  // inner size, twips
+  float client_height = 3195;
+  std::optional<std::string> caption = {};  // unset: the name
+  // The frame insets as a form file gives them (ClientLeft, ClientTop); unset: from the border
+  // style and the screen's pixel size.
+  std::optional<float> client_left = {};
+  std::optional<float> client_top = {};
+  int scale_mode = 1;     // 0 user, 1 twips, 2 points, 3 pixels ...
+  float scale_width = 0;  // user scale: the inner size in user units (0: twips)
+  float scale_height = 0;
+  int window_state = 0;
+  bool control_box = true;  // with an empty caption and no control box there is no title bar
+  bool visible = true;
+  std::string tag = {};
+  bool auto_redraw = false;
+  FontSpec font = {};
+};
+
+// Frame insets: the outer size minus these is the inner size.
+struct FrameInsets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+class SimForm final : public host::Form {
+ public:
+  struct Impl;
+  explicit SimForm(std::unique_ptr<Impl> impl);
+  ~SimForm() override;
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  host::ObjectKind Kind() const override;
+  std::string_view ClassName() const override;
+  std::vector<host::ObjectPtr> Controls() override;
+  host::Subscription Subscribe(host::FormEvents events) override;
+
+  const std::string& name() const;
+  bool mdi() const;
+
+  // Adds a control of `class_name` (an unknown class gets the generic kind). Throws HostError:
+  // 360 when the name or the array element is taken, 5 for an empty name, a container that is
+  // not one or belongs to another form.
+  SimControlPtr AddControl(std::string_view class_name, std::string_view name,
+                           ControlOptions options = {});
+  // Unloads a control (and what sits in it); false when it is not on this form.
+  bool RemoveControl(const SimControlPtr& control);
+  // The control `name` (the element `index` of an array); null when there is none.
+  SimControlPtr FindControl(std::string_view name, std::optional<int> index = std::nullopt) const;
+  // Every control in creation order, as the concrete type.
+  std::vector<SimControlPtr> SimControls() const;
+
+  // Raises Load to the subscribers.
+  void Load();
+  // Shows the form as the host does: Load first when it has not been loaded, then Resize.
+  void Show();
+  // The user drags a border: the outer size changes and Resize is raised; 384 when the form is
+  // minimized or maximized.
+  host::Status UserResize(float outer_width, float outer_height);
+  // The user drags the caption: no Resize; 384 when minimized or maximized.
+  host::Status UserMove(float left, float top);
+
+  // Reads a member as Get does; nullopt when the form lacks it or the read fails.
+  std::optional<host::Variant> Peek(std::string_view member, host::Args args = {});
+  std::shared_ptr<SimFont> font() const;  // null for an MDI form
+  FrameInsets frame() const;
+  std::size_t subscriber_count() const;
+
+  // Twips to the form's scale units and back (for controls sitting directly on it).
+  float ToScaleX(float twips) const;
+  float ToScaleY(float twips) const;
+  float FromScaleX(float units) const;
+  float FromScaleY(float units) const;
+
+  Impl& impl() { return *impl_; }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+using SimFormPtr = std::shared_ptr<SimForm>;
+
+}  // namespace morphel::sim

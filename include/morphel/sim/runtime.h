@@ -1,0 +1,53 @@
+#pragma once
+// The in-memory forms runtime: a screen, forms with their controls, dialogs and the journal of
+// what happened. It behaves as the desktop forms runtime does wherever the component can tell.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "morphel/sim/control.h"
+#include "morphel/sim/form.h"
+#include "morphel/sim/journal.h"
+#include "morphel/sim/kind.h"
+#include "morphel/sim/picture.h"
+#include "morphel/sim/scripted_dialogs.h"
+#include "morphel/sim/sim_screen.h"
+#include "morphel/sim/site.h"
+#include "morphel/sim/units.h"
+
+namespace morphel::sim {
+
+class Runtime {
+ public:
+  explicit Runtime(ScreenSpec screen = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  SimScreen& screen();
+  Journal& journal();
+  ScriptedDialogs& dialogs();
+
+  // Design mode (false, the default) or run mode (true): what Ambient.UserMode reports.
+  void SetUserMode(bool run_mode);
+  bool UserMode() const;
+
+  SimFormPtr CreateForm(FormSpec spec);
+  // Every form created, in order.
+  const std::vector<SimFormPtr>& forms() const;
+
+  // Makes a control kind known by its class name. Throws HostError(5) for an empty or taken name.
+  void RegisterKind(KindSpec spec);
+  bool HasKind(std::string_view class_name) const;
+
+  // A picture with a fresh non-zero handle.
+  std::shared_ptr<SimPicture> LoadPicture(float width_himetric = 2540,
+                                          float height_himetric = 2540);
+
+ private:
+  std::shared_ptr<RuntimeCore> core_;
+  std::vector<SimFormPtr> forms_;
+};
+
+}  // namespace morphel::sim
