@@ -26,6 +26,10 @@ enum class ReadErrorCode {
   TooDeep,
   NulByte,
   NotAForm,
+  DuplicateControl,
+  BadIndex,
+  NotAContainer,
+  BadValue,
 };
 
 struct ReadError {

@@ -1,0 +1,351 @@
+#include "morphel/frm/reader.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "morphel/frm/code_page.h"
+#include "morphel/host/names.h"
+#include "value_parser.h"
+
+namespace morphel::frm {
+
+namespace {
+
+// Deeper than any designer writes, shallow enough that nothing downstream recurses too far.
+constexpr int kMaxDepth = 100;
+constexpr std::size_t kMaxQuoted = 60;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+bool IsNameChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '_' ||
+         c == '.' || c == '(' || c == ')' || u >= 0x80;
+}
+
+// Splits off the first word (up to a blank or '='); `rest` is what follows it, trimmed.
+std::string_view FirstWord(std::string_view line, std::string_view& rest) {
+  std::size_t end = 0;
+  while (end < line.size() && !IsBlank(line[end]) && line[end] != '=') ++end;
+  rest = TrimBlanks(line.substr(end));
+  return line.substr(0, end);
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsBlank(text[i])) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// One line at a time; a line ends at CR LF, LF or a lone CR.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
+  bool Next(std::string_view& line) {
+    if (position_ >= bytes_.size()) return false;
+    const std::size_t end = bytes_.find_first_of("\r\n", position_);
+    ++number_;
+    if (end == std::string_view::npos) {
+      line = bytes_.substr(position_);
+      position_ = bytes_.size();
+      return true;
+    }
+    line = bytes_.substr(position_, end - position_);
+    position_ = end + 1;
+    if (bytes_[end] == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') {
+      ++position_;
+    }
+    return true;
+  }
+  int number() const { return number_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t position_ = 0;
+  int number_ = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::string_view bytes, std::string_view file_name)
+      : bytes_(bytes), file_(file_name), lines_(bytes) {}
+
+  std::expected<Document, ReadError> Run() {
+    int code_page = 0;  // 0: from the fonts
+    if (bytes_.starts_with("\xEF\xBB\xBF")) {
+      bytes_.remove_prefix(3);
+      lines_ = LineReader(bytes_);
+      code_page = 65001;  // saved again by an editor as UTF-8
+    }
+    if (const auto nul = bytes_.find('\0'); nul != std::string_view::npos) {
+      return Fail(ReadErrorCode::NulByte, LineOf(nul), {});
+    }
+    if (auto header = ReadHeader(); !header) return std::unexpected(header.error());
+    if (auto body = ReadBlocks(); !body) return std::unexpected(body.error());
+    Decode(document_.form, code_page == 0 ? 1252 : code_page, code_page != 0);
+    for (ObjectLine& object : document_.objects) {
+      object.library = converter_.ToUtf8(object.library, 1252);
+      object.file = converter_.ToUtf8(object.file, 1252);
+    }
+    return std::move(document_);
+  }
+
+ private:
+  std::unexpected<ReadError> Fail(ReadErrorCode code, int line, std::string_view detail) {
+    std::string quoted = converter_.ToUtf8(TrimBlanks(detail), 1252);
+    if (quoted.size() > kMaxQuoted) {
+      std::size_t cut = kMaxQuoted;
+      while (cut > 0 && (static_cast<unsigned char>(quoted[cut]) & 0xC0) == 0x80) --cut;
+      quoted = quoted.substr(0, cut) + "...";
+    }
+    return std::unexpected(ReadError{code, std::string(file_), line, std::move(quoted)});
+  }
+
+  int LineOf(std::size_t offset) const {
+    LineReader lines(bytes_.substr(0, offset + 1));
+    std::string_view ignored;
+    while (lines.Next(ignored)) {
+    }
+    return lines.number();
+  }
+
+  // VERSION, then Object lines, up to the first Begin (which stays in `pending_`).
+  std::expected<void, ReadError> ReadHeader() {
+    std::string_view line;
+    bool have_version = false;
+    while (lines_.Next(line)) {
+      line = TrimBlanks(line);
+      if (line.empty()) continue;
+      std::string_view rest;
+      const std::string_view word = FirstWord(line, rest);
+      if (!have_version) {
+        if (!host::SameName(word, "VERSION"))
+          return Fail(ReadErrorCode::NoVersion, lines_.number(), {});
+        const auto words = Words(rest);
+        if (words.empty() || !IsVersionNumber(words.front())) {
+          return Fail(ReadErrorCode::BadVersion, lines_.number(), rest);
+        }
+        document_.version = std::string(words.front());
+        have_version = true;
+      } else if (host::SameName(word, "Object") && rest.starts_with('=')) {
+        if (auto object = ReadObjectLine(rest.substr(1)); object) {
+          document_.objects.push_back(std::move(*object));
+        } else {
+          return Fail(ReadErrorCode::BadObjectLine, lines_.number(), line);
+        }
+      } else if (host::SameName(word, "Begin") && !rest.starts_with('=')) {
+        pending_ = line;
+        return {};
+      } else if (host::SameName(word, "End") && rest.empty()) {
+        return Fail(ReadErrorCode::EndWithoutBegin, lines_.number(), {});
+      } else if (host::SameName(word, "Attribute") || line.starts_with('\'')) {
+        continue;
+      } else {
+        return Fail(ReadErrorCode::UnexpectedBeforeForm, lines_.number(), line);
+      }
+    }
+    if (!have_version) return Fail(ReadErrorCode::NoVersion, 0, {});
+    return Fail(ReadErrorCode::NoFormBlock, 0, {});
+  }
+
+  static bool IsVersionNumber(std::string_view word) {
+    bool digit = false;
+    for (char c : word) {
+      if (c >= '0' && c <= '9') {
+        digit = true;
+      } else if (c != '.') {
+        return false;
+      }
+    }
+    return digit;
+  }
+
+  std::expected<ObjectLine, ReadErrorCode> ReadObjectLine(std::string_view text) {
+    text = TrimBlanks(text);
+    ObjectLine object;
+    object.line = lines_.number();
+    std::string_view rest;
+    if (!text.starts_with('"')) return std::unexpected(ReadErrorCode::BadObjectLine);
+    auto library = ParseQuoted(text, rest);
+    if (!library) return std::unexpected(library.error());
+    object.library = std::move(*library);
+    rest = TrimBlanks(rest);
+    if (rest.starts_with(';')) {
+      rest = TrimBlanks(rest.substr(1));
+      if (!rest.starts_with('"')) return std::unexpected(ReadErrorCode::BadObjectLine);
+      auto file = ParseQuoted(rest, rest);
+      if (!file) return std::unexpected(file.error());
+      object.file = std::move(*file);
+      rest = TrimBlanks(rest);
+    }
+    if (!rest.empty() && !rest.starts_with('\'')) {
+      return std::unexpected(ReadErrorCode::BadObjectLine);
+    }
+    return object;
+  }
+
+  // The nested blocks; an explicit stack, so no input can exhaust the call stack.
+  std::expected<void, ReadError> ReadBlocks() {
+    std::vector<Block*> blocks;
+    std::vector<PropertyGroup*> groups;  // open groups of the innermost block
+    std::string_view line = pending_;
+    bool first = true;
+    while (first || lines_.Next(line)) {
+      first = false;
+      line = TrimBlanks(line);
+      if (line.empty() || line.starts_with('\'')) continue;
+      const int number = lines_.number();
+      std::string_view rest;
+      const std::string_view word = FirstWord(line, rest);
+      const bool keyword = !rest.starts_with('=');
+
+      if (keyword && host::SameName(word, "Begin")) {
+        if (!groups.empty()) return Fail(ReadErrorCode::BlockInsideGroup, number, "Begin");
+        const auto words = Words(rest);
+        if (words.size() != 2) return Fail(ReadErrorCode::BadBegin, number, line);
+        if (static_cast<int>(blocks.size()) >= kMaxDepth) {
+          return Fail(ReadErrorCode::TooDeep, number, std::to_string(kMaxDepth));
+        }
+        Block* block = blocks.empty() ? &document_.form : &blocks.back()->children.emplace_back();
+        block->class_name = std::string(words[0]);
+        block->name = std::string(words[1]);
+        block->line = number;
+        blocks.push_back(block);
+      } else if (keyword && host::SameName(word, "End") && rest.empty()) {
+        if (!groups.empty()) {
+          return Fail(ReadErrorCode::BeginPropertyWithoutEndProperty, groups.back()->line,
+                      groups.back()->name);
+        }
+        if (blocks.empty()) return Fail(ReadErrorCode::EndWithoutBegin, number, {});
+        blocks.pop_back();
+        if (blocks.empty()) return {};  // the code after the form is not ours to read
+      } else if (keyword && host::SameName(word, "BeginProperty")) {
+        if (blocks.empty()) return Fail(ReadErrorCode::UnexpectedBeforeForm, number, line);
+        const auto words = Words(rest);
+        if (words.empty() || words.size() > 2 ||
+            (words.size() == 2 && !words[1].starts_with('{'))) {
+          return Fail(ReadErrorCode::BadBeginProperty, number, line);
+        }
+        if (static_cast<int>(blocks.size() + groups.size()) >= kMaxDepth) {
+          return Fail(ReadErrorCode::TooDeep, number, std::to_string(kMaxDepth));
+        }
+        PropertyGroup* group = groups.empty() ? &blocks.back()->groups.emplace_back()
+                                              : &groups.back()->groups.emplace_back();
+        group->name = std::string(words[0]);
+        if (words.size() == 2) group->guid = std::string(words[1]);
+        group->line = number;
+        groups.push_back(group);
+      } else if (keyword && host::SameName(word, "EndProperty") && rest.empty()) {
+        if (groups.empty()) {
+          return Fail(ReadErrorCode::EndPropertyWithoutBeginProperty, number, {});
+        }
+        groups.pop_back();
+      } else {
+        if (blocks.empty()) return Fail(ReadErrorCode::UnexpectedBeforeForm, number, line);
+        auto property = ReadProperty(line, number);
+        if (!property) return std::unexpected(property.error());
+        auto& target = groups.empty() ? blocks.back()->properties : groups.back()->properties;
+        target.push_back(std::move(*property));
+      }
+    }
+    if (!groups.empty()) {
+      return Fail(ReadErrorCode::BeginPropertyWithoutEndProperty, groups.back()->line,
+                  groups.back()->name);
+    }
+    const Block& open = *blocks.back();
+    return Fail(ReadErrorCode::BeginWithoutEnd, open.line, open.class_name + " " + open.name);
+  }
+
+  std::expected<Property, ReadError> ReadProperty(std::string_view line, int number) {
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return Fail(ReadErrorCode::BadPropertyLine, number, line);
+    const std::string_view name = TrimBlanks(line.substr(0, equals));
+    if (name.empty()) return Fail(ReadErrorCode::BadPropertyLine, number, line);
+    for (char c : name) {
+      if (!IsNameChar(c)) return Fail(ReadErrorCode::BadPropertyLine, number, line);
+    }
+    auto value = ParseValue(line.substr(equals + 1));
+    if (!value) return Fail(value.error(), number, name);
+    return Property{std::string(name), std::move(*value), number};
+  }
+
+  static int CharsetCodePage(const PropertyGroup* font, int fallback) {
+    if (font == nullptr) return fallback;
+    const Property* charset = font->Find("Charset");
+    if (charset == nullptr || charset->value.form != ValueForm::Number) return fallback;
+    return CodePageForCharset(static_cast<int>(charset->value.number));
+  }
+
+  void DecodeProperties(std::vector<Property>& properties, int code_page) {
+    for (Property& property : properties) {
+      property.name = converter_.ToUtf8(property.name, code_page);
+      property.value.raw = converter_.ToUtf8(property.value.raw, code_page);
+      property.value.text = converter_.ToUtf8(property.value.text, code_page);
+      property.value.comment = converter_.ToUtf8(property.value.comment, code_page);
+    }
+  }
+
+  void DecodeGroup(PropertyGroup& group, int code_page, bool fixed) {
+    if (!fixed) code_page = CharsetCodePage(&group, code_page);
+    group.name = converter_.ToUtf8(group.name, code_page);
+    DecodeProperties(group.properties, code_page);
+    for (PropertyGroup& inner : group.groups) DecodeGroup(inner, code_page, fixed);
+  }
+
+  // Each block's texts are in the code page of its own font, else of its container's.
+  void Decode(Block& block, int inherited, bool fixed) {
+    const int code_page = fixed ? inherited : CharsetCodePage(block.FindGroup("Font"), inherited);
+    block.code_page = code_page;
+    block.class_name = converter_.ToUtf8(block.class_name, code_page);
+    block.name = converter_.ToUtf8(block.name, code_page);
+    DecodeProperties(block.properties, code_page);
+    for (PropertyGroup& group : block.groups) DecodeGroup(group, code_page, fixed);
+    for (Block& child : block.children) Decode(child, code_page, fixed);
+  }
+
+  std::string_view bytes_;
+  std::string_view file_;
+  LineReader lines_;
+  std::string_view pending_;
+  Document document_;
+  CodePageConverter converter_;
+};
+
+}  // namespace
+
+std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
+                                                 std::string_view file_name) {
+  return Parser(bytes, file_name).Run();
+}
+
+std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    return std::unexpected(
+        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "it is a folder"});
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return std::unexpected(
+        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "no such file or no permission"});
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "read failed"});
+  }
+  return ParseDocument(content.view(), path.string());
+}
+
+}  // namespace morphel::frm

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "morphel/frm/reader.h"
+
+namespace morphel::frm {
+namespace {
+
+std::string Fixture(std::string_view name) {
+  return std::string(MORPHEL_FIXTURES) + "/frm/" + std::string(name);
+}
+
+std::string Bytes(std::string_view name) {
+  std::ifstream in(Fixture(name), std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+Document Parse(std::string_view name) {
+  auto document = ParseDocument(Bytes(name), name);
+  if (!document) ADD_FAILURE() << document.error().Message();
+  return document ? std::move(*document) : Document{};
+}
+
+const Value& ValueOf(const Block& block, std::string_view name) {
+  static const Value none;
+  const Property* property = block.Find(name);
+  if (property == nullptr) ADD_FAILURE() << "no property " << name << " in " << block.name;
+  return property ? property->value : none;
+}
+
+TEST(FrmReader, HeaderAndObjectLines) {
+  const Document document = Parse("values.frm");
+  EXPECT_EQ(document.version, "5.00");
+  ASSERT_EQ(document.objects.size(), 2u);
+  EXPECT_EQ(document.objects[0].library, "{831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0");
+  EXPECT_EQ(document.objects[0].file, "MSCOMCTL.OCX");
+  EXPECT_EQ(document.objects[0].line, 2);
+  // A project's own control: no file after the semicolon.
+  EXPECT_EQ(document.objects[1].library, "*\\AControls\\Gauge.vbp");
+  EXPECT_EQ(document.objects[1].file, "");
+  EXPECT_EQ(document.form.class_name, "VB.Form");
+  EXPECT_EQ(document.form.name, "Values");
+  EXPECT_EQ(document.form.line, 4);
+}
+
+TEST(FrmReader, EveryValueForm) {
+  const Document document = Parse("values.frm");
+  const Block& form = document.form;
+  struct Case {
+    std::string_view name;
+    ValueForm form;
+    double number;
+    std::string_view text;
+    std::string_view raw;
+    std::string_view comment;
+  };
+  const Case cases[] = {
+      {"BackColor", ValueForm::Number, -2147483633.0, "", "&H8000000F&", ""},
+      {"Caption", ValueForm::String, 0, "Say \"Hi\" && go", "\"Say \"\"Hi\"\" && go\"", ""},
+      {"ClientHeight", ValueForm::Number, 3195, "", "3195", ""},
+      {"ClientTop", ValueForm::Number, -345, "", "-345", ""},
+      {"ControlBox", ValueForm::Number, 0, "", "0", "False"},
+      {"FontSize", ValueForm::Number, 8.25, "", "8,25", ""},
+      {"Icon", ValueForm::FileRef, 0, "Values.frx", "\"Values.frx\":0000", ""},
+      {"ScaleWidth", ValueForm::Number, 6451.286, "", "6451.286", ""},
+      {"ShortMask", ValueForm::Number, -1, "", "&HFFFF", ""},
+      {"StartUpPosition", ValueForm::Number, 3, "", "3", "Windows Default"},
+      {"Visible", ValueForm::Number, -1, "", "-1", "True"},
+      {"WhatIsThis", ValueForm::Word, 0, "", "vbCenter", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Value& value = ValueOf(form, c.name);
+    EXPECT_EQ(value.form, c.form);
+    EXPECT_DOUBLE_EQ(value.number, c.number);
+    EXPECT_EQ(value.text, c.text);
+    EXPECT_EQ(value.raw, c.raw);
+    EXPECT_EQ(value.comment, c.comment);
+  }
+  // Properties keep their file order.
+  ASSERT_GE(form.properties.size(), 3u);
+  EXPECT_EQ(form.properties[0].name, "BackColor");
+  EXPECT_EQ(form.properties[0].line, 5);
+  EXPECT_EQ(form.properties[2].name, "ClientHeight");
+}
+
+TEST(FrmReader, DottedIndexedNamesAndStoredText) {
+  const Document document = Parse("values.frm");
+  ASSERT_EQ(document.form.children.size(), 1u);
+  const Block& toolbar = document.form.children[0];
+  EXPECT_EQ(toolbar.class_name, "MSComctlLib.Toolbar");
+  EXPECT_EQ(ValueOf(toolbar, "Buttons.Button(0).Caption").text, "Open 'it'");
+  const Value& enabled = ValueOf(toolbar, "Tab(0).Control(3).Enabled");
+  EXPECT_EQ(enabled.number, 0);
+  EXPECT_EQ(enabled.comment, "False");
+  const Value& text = ValueOf(toolbar, "Text");
+  EXPECT_EQ(text.form, ValueForm::FileRef);
+  EXPECT_EQ(text.text, "Values.frx");
+  EXPECT_EQ(text.offset, 0x01A4u);
+  EXPECT_EQ(text.raw, "$\"Values.frx\":01A4");
+  EXPECT_EQ(ValueOf(toolbar, "Tag").form, ValueForm::String);
+  EXPECT_EQ(ValueOf(toolbar, "Tag").text, "");
+}
+
+TEST(FrmReader, PropertyGroupsNestedAndIndexed) {
+  const Document document = Parse("groups.frm");
+  const Block& form = document.form;
+  const PropertyGroup* font = form.FindGroup("Font");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->guid, "{0BE35203-8F91-11CE-9DE3-00AA004BB851}");
+  EXPECT_DOUBLE_EQ(font->Find("Size")->value.number, 8.25);
+  EXPECT_EQ(font->Find("name")->value.text, "MS Sans Serif");  // names compared as the host does
+  EXPECT_EQ(form.properties.size(), 3u);                       // group members stay in their group
+
+  ASSERT_EQ(form.children.size(), 3u);
+  const Block& list = form.children[0];
+  ASSERT_EQ(list.groups.size(), 2u);
+  EXPECT_EQ(list.groups[0].name, "ColumnHeader(1)");
+  EXPECT_EQ(list.groups[0].Find("Object.Width")->value.number, 2540);
+  EXPECT_EQ(list.groups[1].Find("Text")->value.text, "Size");
+  EXPECT_EQ(ValueOf(list, "Left").number, 120);
+
+  const PropertyGroup* buttons = form.children[1].FindGroup("Buttons");
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_EQ(buttons->groups.size(), 1u);
+  EXPECT_EQ(buttons->groups[0].name, "Button1");
+  EXPECT_EQ(buttons->groups[0].Find("Caption")->value.text, "New");
+  EXPECT_EQ(buttons->Find("NumButtons")->value.number, 1);
+
+  const Block& grid = form.children[2];
+  ASSERT_EQ(grid.groups.size(), 1u);
+  EXPECT_EQ(grid.groups[0].name, "Column00");
+  EXPECT_EQ(grid.groups[0].guid, "");
+}
+
+TEST(FrmReader, CodeAfterTheFormIsIgnored) {
+  const Document document = Parse("code_after.frm");
+  EXPECT_EQ(document.form.name, "CodeAfter");
+  ASSERT_EQ(document.form.children.size(), 1u);
+  EXPECT_EQ(document.form.children[0].name, "Command1");
+}
+
+TEST(FrmReader, ControlArraysKeepFileOrder) {
+  const Document document = Parse("control_array.frm");
+  const Block& form = document.form;
+  ASSERT_EQ(form.children.size(), 3u);
+  EXPECT_EQ(ValueOf(form.children[0], "Index").number, 2);
+  EXPECT_EQ(ValueOf(form.children[1], "Index").number, 0);
+  ASSERT_EQ(form.children[2].children.size(), 1u);
+  EXPECT_EQ(form.children[2].children[0].name, "Choice");
+}
+
+TEST(FrmReader, TextFollowsTheCodePageOfEachFont) {
+  const Document document = Parse("charsets.frm");
+  const Block& form = document.form;
+  EXPECT_EQ(form.code_page, 1250);
+  EXPECT_EQ(ValueOf(form, "Caption").text, "ąčř");
+  ASSERT_EQ(form.children.size(), 4u);
+  EXPECT_EQ(ValueOf(form.children[0], "Caption").text, "ą");  // a control without its own font
+  EXPECT_EQ(form.children[1].code_page, 1251);
+  EXPECT_EQ(ValueOf(form.children[1], "Caption").text, "При");
+  EXPECT_EQ(form.children[2].code_page, 932);
+  EXPECT_EQ(ValueOf(form.children[2], "Caption").text, "日本");
+  EXPECT_EQ(ValueOf(form.children[2], "Visible").comment, "偽");
+  EXPECT_EQ(form.children[3].code_page, 1252);
+  EXPECT_EQ(ValueOf(form.children[3], "Caption").text, "Grüße");
+}
+
+TEST(FrmReader, LineEndsAndEncodingMarks) {
+  const std::string lf = "VERSION 5.00\nBegin VB.Form F\n   Caption = \"\xe9\"\nEnd\n";
+  std::string crlf;
+  std::string cr;
+  for (char c : lf) {
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    cr += c == '\n' ? '\r' : c;
+  }
+  for (const std::string& text : {lf, crlf, cr}) {
+    auto document = ParseDocument(text, "F.frm");
+    ASSERT_TRUE(document) << document.error().Message();
+    EXPECT_EQ(ValueOf(document->form, "Caption").text, "é");
+    EXPECT_EQ(document->form.Find("Caption")->line, 3);
+  }
+  // Saved again by an editor as UTF-8 with a byte-order mark: kept as it is, bad bytes marked.
+  auto utf8 = ParseDocument(
+      "\xEF\xBB\xBFVERSION 5.00\nBegin VB.Form F\n Caption = \"é\xff\"\nEnd\n", "F.frm");
+  ASSERT_TRUE(utf8) << utf8.error().Message();
+  EXPECT_EQ(ValueOf(utf8->form, "Caption").text, "é\xEF\xBF\xBD");
+  // Bytes 1252 leaves undefined are marked, not dropped and not fatal.
+  auto undefined =
+      ParseDocument("VERSION 5.00\nBegin VB.Form F\n Caption = \"a\x81z\"\nEnd\n", "F.frm");
+  ASSERT_TRUE(undefined);
+  EXPECT_EQ(ValueOf(undefined->form, "Caption").text, "a\xEF\xBF\xBDz");
+}
+
+TEST(FrmReader, MalformedFilesNameFileAndLine) {
+  struct Case {
+    std::string_view fixture;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"err_end_without_begin.frm", "err_end_without_begin.frm:2: 'End' without 'Begin'"},
+      {"err_begin_without_end.frm",
+       "err_begin_without_end.frm:4: 'Begin VB.Frame Frame1' has no 'End'"},
+      {"err_unclosed_string.frm",
+       "err_unclosed_string.frm:3: string not closed in property 'Caption'"},
+      {"err_no_version.frm",
+       "err_no_version.frm:1: not a form file: it does not start with 'VERSION'"},
+      {"err_endproperty.frm", "err_endproperty.frm:4: 'EndProperty' without 'BeginProperty'"},
+      {"err_group_without_end.frm",
+       "err_group_without_end.frm:3: 'BeginProperty Font' has no 'EndProperty'"},
+      {"err_bad_line.frm", "err_bad_line.frm:4: expected 'Name = value', found 'Left 120'"},
+      {"err_text_after_value.frm",
+       "err_text_after_value.frm:3: unexpected text after the value of 'Caption'"},
+      {"err_no_value.frm", "err_no_value.frm:3: property 'Left' has no value"},
+      {"err_no_form.frm", "err_no_form.frm: no 'Begin' block: the file holds no form"},
+      {"err_begin_in_group.frm",
+       "err_begin_in_group.frm:4: 'Begin' inside a 'BeginProperty' group"},
+      {"err_bad_begin.frm",
+       "err_bad_begin.frm:3: 'Begin' needs a class and a name, found 'Begin VB.Label'"},
+      {"err_bad_object.frm",
+       "err_bad_object.frm:2: malformed 'Object' line: "
+       "'Object = {831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0'"},
+      {"err_nul.frm", "err_nul.frm:3: NUL byte: this is not a text form file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    auto document = ParseDocument(Bytes(c.fixture), c.fixture);
+    ASSERT_FALSE(document);
+    EXPECT_EQ(document.error().Message(), c.message);
+  }
+}
+
+TEST(FrmReader, SmallInputsFailCleanly) {
+  struct Case {
+    std::string_view text;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"", "F.frm: not a form file: it does not start with 'VERSION'"},
+      {"VERSION\n", "F.frm:1: 'VERSION' needs a number, found ''"},
+      {"VERSION 5.00\nCaption = 1\n", "F.frm:2: unexpected text before the form: 'Caption = 1'"},
+      {"VERSION 5.00\nBegin VB.Form F\n", "F.frm:2: 'Begin VB.Form F' has no 'End'"},
+      {"VERSION 5.00\nBegin VB.Form F\n  X = \"a\":\nEnd\n",
+       "F.frm:3: unexpected text after the value of 'X'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto document = ParseDocument(c.text, "F.frm");
+    ASSERT_FALSE(document);
+    EXPECT_EQ(document.error().Message(), c.message);
+  }
+  // A long offending line is quoted short, so the message stays one readable line.
+  auto long_line = ParseDocument(
+      "VERSION 5.00\nBegin VB.Form F\n" + std::string(5000, 'x') + "\nEnd\n", "F.frm");
+  ASSERT_FALSE(long_line);
+  EXPECT_LT(long_line.error().Message().size(), 120u);
+}
+
+TEST(FrmReader, DeepNestingIsRefused) {
+  std::string text = "VERSION 5.00\n";
+  for (int i = 0; i < 200; ++i) text += "Begin VB.Frame F" + std::to_string(i) + "\n";
+  for (int i = 0; i < 200; ++i) text += "End\n";
+  auto document = ParseDocument(text, "F.frm");
+  ASSERT_FALSE(document);
+  EXPECT_EQ(document.error().Message(), "F.frm:102: blocks nested more than 100 deep");
+}
+
+// A file cut short anywhere inside the form block is an error, never a partial form.
+TEST(FrmReader, TruncatedFilesNeverGiveAPartialForm) {
+  for (std::string_view name : {"values.frm", "groups.frm", "charsets.frm"}) {
+    const std::string bytes = Bytes(name);
+    const std::size_t form_end = bytes.rfind("\nEnd");
+    ASSERT_NE(form_end, std::string::npos);
+    for (std::size_t cut = 0; cut <= form_end; ++cut) {
+      auto document = ParseDocument(std::string_view(bytes).substr(0, cut), name);
+      ASSERT_FALSE(document) << name << " cut at " << cut;
+    }
+  }
+}
+
+TEST(FrmReader, MissingFile) {
+  auto document = ReadDocument(Fixture("no_such.frm"));
+  ASSERT_FALSE(document);
+  EXPECT_EQ(document.error().code, ReadErrorCode::CannotOpen);
+  EXPECT_NE(document.error().Message().find("no_such.frm: cannot open the file"),
+            std::string::npos);
+  auto directory = ReadDocument(MORPHEL_FIXTURES);
+  ASSERT_FALSE(directory);
+  EXPECT_EQ(directory.error().code, ReadErrorCode::CannotOpen);
+}
+
+}  // namespace
+}  // namespace morphel::frm
