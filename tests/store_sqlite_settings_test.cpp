@@ -1,0 +1,288 @@
+// The settings store on SQLite: values read back verbatim across instances, names compared
+// without case, damaged, locked and unwritable stores, writers in two processes, a writer that
+// dies mid-transaction, and where the store lives by default.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "morphel/store/settings_location.h"
+#include "morphel/store/sqlite_settings_store.h"
+#include "store_temp_dir.h"
+
+namespace morphel::store {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Get(SqliteSettingsStore& store, std::string_view application, std::string_view section,
+                std::string_view key = "LastSavedState") {
+  auto value = store.GetSetting(application, section, key, "<none>");
+  return value ? *value : "<failed>";
+}
+
+// A raw connection, for what the store itself never does: hold locks, count rows.
+struct RawDb {
+  explicit RawDb(const fs::path& file) { EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK); }
+  ~RawDb() { sqlite3_close(db); }
+  int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+  long long Count() {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM settings", -1, &statement, nullptr);
+    long long n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return n;
+  }
+  sqlite3* db = nullptr;
+};
+
+TEST(SqliteSettingsStore, TextIsStoredAndReadBackVerbatimByAnotherInstance) {
+  TempDir dir;
+  const fs::path file = dir.path() / "nested" / "deeper" / "settings.sqlite";
+  struct Case {
+    std::string application, section, key, value;
+  };
+  const std::vector<Case> cases = {
+      {"App", "frmMain", "LastSavedState", "120,90,600,450,0"},
+      {"It's \"quoted\"", "a'; DROP TABLE settings; --", "k;ey", "v'al\"ue;"},
+      {"../../etc/passwd", "C:\\Windows\\System32", "/tmp/x", "..\\..\\y"},
+      {"App", "Überfenster ✓", "Schlüssel", "Grüße, 世界"},
+      {"App", "with\nnewline\tand tab", "key with blanks ", ""},
+      {"App", std::string("nul\0inside", 10), "k", std::string("a\0b", 3)},
+      {"App", "big", "k", std::string(3 << 20, 'x')},
+  };
+  {
+    SqliteSettingsStore store(file);
+    EXPECT_FALSE(fs::exists(file)) << "nothing is made before the first write";
+    for (const Case& c : cases) {
+      ASSERT_TRUE(store.SaveSetting(c.application, c.section, c.key, c.value))
+          << store.last_error();
+    }
+  }
+  SqliteSettingsStore again(file);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Get(again, c.application, c.section, c.key), c.value) << c.section;
+  }
+  EXPECT_EQ(RawDb(file).Count(), static_cast<long long>(cases.size()));
+  EXPECT_EQ(Get(again, "App", "frmOther"), "<none>");
+}
+
+TEST(SqliteSettingsStore, NamesAreComparedWithoutAsciiCaseAndAWriteReplaces) {
+  TempDir dir;
+  SqliteSettingsStore store(dir.path() / "s.sqlite");
+  ASSERT_TRUE(store.SaveSetting("MyApp", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  EXPECT_EQ(Get(store, "MYAPP", "FRMMAIN", "lastsavedstate"), "1,2,3,4,0");
+  ASSERT_TRUE(store.SaveSetting("myapp", "FrmMain", "LASTSAVEDSTATE", "5,6,7,8,2"));
+  EXPECT_EQ(Get(store, "MyApp", "frmMain"), "5,6,7,8,2");
+  EXPECT_EQ(RawDb(store.file()).Count(), 1);
+  // Only ASCII letters fold, as in the in-memory store.
+  ASSERT_TRUE(store.SaveSetting("MyApp", "Ärger", "k", "upper"));
+  EXPECT_EQ(Get(store, "MyApp", "ärger", "k"), "<none>");
+}
+
+TEST(SqliteSettingsStore, AMissingStoreReadsAsEmptyAndIsNotMade) {
+  TempDir dir;
+  const fs::path file = dir.path() / "absent" / "settings.sqlite";
+  SqliteSettingsStore store(file);
+  EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
+  EXPECT_TRUE(store.last_error().empty());
+  EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+TEST(SqliteSettingsStore, ADamagedStoreReadsAsEmptyRefusesWritesAndIsKept) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  const std::vector<std::string> damaged = {
+      std::string(4096, '\xA5'),
+      "SQLite format 3" + std::string(1, '\0') + std::string(2000, '\x7F'),
+      "not a database at all\n",
+  };
+  for (const std::string& bytes : damaged) {
+    WriteBytes(file, bytes);
+    SqliteSettingsStore store(file);
+    EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
+    EXPECT_NE(store.last_error().find(file.string()), std::string::npos) << store.last_error();
+    const auto written = store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().number, host::kInvalidCall);
+    EXPECT_FALSE(store.last_error().empty());
+    EXPECT_EQ(ReadBytes(file), bytes) << "a damaged store is never rewritten";
+  }
+}
+
+TEST(SqliteSettingsStore, ALockedStoreReadsAsEmptyAndAWriteFailsWithoutLosingEntries) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  SqliteSettingsStore store(file, {.read_timeout = 20ms, .write_timeout = 20ms});
+  ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  {
+    RawDb other(file);
+    ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
+    EXPECT_FALSE(store.last_error().empty());
+    EXPECT_FALSE(store.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2"));
+    EXPECT_FALSE(store.SaveSetting("App", "frmOther", "LastSavedState", "9,9,9,9,2"));
+    other.Exec("ROLLBACK");
+  }
+  EXPECT_EQ(Get(store, "App", "frmMain"), "1,2,3,4,0");
+  EXPECT_EQ(Get(store, "App", "frmOther"), "<none>");
+  EXPECT_TRUE(store.last_error().empty());
+}
+
+TEST(SqliteSettingsStore, AnUnwritableLocationReadsAsEmptyAndAWriteFails) {
+  TempDir dir;
+  WriteBytes(dir.path() / "plain-file", "x");
+  for (const fs::path& file : {dir.path() / "plain-file" / "settings.sqlite", dir.path()}) {
+    SqliteSettingsStore store(file);
+    EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
+    EXPECT_FALSE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0")) << file;
+    EXPECT_FALSE(store.last_error().empty());
+  }
+  EXPECT_EQ(ReadBytes(dir.path() / "plain-file"), "x");
+}
+
+TEST(SqliteSettingsStore, TwoProcessesSavingFormsOfOneApplicationLoseNothing) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  constexpr int kForms = 150;
+  auto save_all = [&](const std::string& prefix) {
+    SqliteSettingsStore store(file, {.read_timeout = 5s, .write_timeout = 20s});
+    for (int i = 0; i < kForms; ++i) {
+      const std::string form = prefix + std::to_string(i);
+      if (!store.SaveSetting("SharedApp", form, "LastSavedState", form + ",1,2,3,0")) return false;
+    }
+    return true;
+  };
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) _exit(save_all("frmChild") ? 0 : 1);
+  const bool parent_ok = save_all("frmParent");
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(parent_ok);
+  SqliteSettingsStore store(file);
+  for (const std::string prefix : {"frmChild", "frmParent"}) {
+    for (int i = 0; i < kForms; ++i) {
+      const std::string form = prefix + std::to_string(i);
+      EXPECT_EQ(Get(store, "SharedApp", form), form + ",1,2,3,0");
+    }
+  }
+  EXPECT_EQ(RawDb(file).Count(), 2 * kForms);
+}
+
+TEST(SqliteSettingsStore, AWriterThatDiesMidTransactionLeavesTheStoreAsItWas) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  SqliteSettingsStore store(file);
+  ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // A tiny page cache spills the open transaction into the database file, so dying now
+    // leaves a hot journal behind.
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "UPDATE settings SET value = 'torn'", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 200; ++i) {
+      const std::string sql = "INSERT INTO settings VALUES ('App', 'f" + std::to_string(i) +
+                              "', 'k', printf('%.*c', 4000, 'x'))";
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    _exit(fs::exists(file.string() + "-journal") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child left no journal";
+  EXPECT_EQ(Get(store, "App", "frmMain"), "1,2,3,4,0");
+  EXPECT_EQ(Get(store, "App", "f0", "k"), "<none>");
+  EXPECT_EQ(RawDb(file).Count(), 1);
+  EXPECT_TRUE(store.SaveSetting("App", "frmOther", "LastSavedState", "5,6,7,8,0"));
+  EXPECT_EQ(RawDb(file).Count(), 2);
+}
+
+// Sets or clears environment variables for one test and puts them back afterwards.
+class ScopedEnv {
+ public:
+  void Set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(DefaultSettingsPath, FollowsTheOverrideThenTheConfigurationDirectory) {
+  struct Case {
+    const char* morphel_dir;
+    const char* xdg_config_home;
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/srv/settings", "/home/u/.cfg", "/home/u", "/srv/settings/settings.sqlite"},
+      {"", "/home/u/.cfg", "/home/u", "/home/u/.cfg/morphel/settings.sqlite"},
+      {nullptr, "/home/u/.cfg", "/home/u", "/home/u/.cfg/morphel/settings.sqlite"},
+      {nullptr, "relative/cfg", "/home/u", "/home/u/.config/morphel/settings.sqlite"},
+      {nullptr, "", "/home/u", "/home/u/.config/morphel/settings.sqlite"},
+      {nullptr, nullptr, "/home/u", "/home/u/.config/morphel/settings.sqlite"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv env;
+    env.Set("MORPHEL_SETTINGS_DIR", c.morphel_dir);
+    env.Set("XDG_CONFIG_HOME", c.xdg_config_home);
+    env.Set("HOME", c.home);
+    EXPECT_EQ(DefaultSettingsPath(), c.expected);
+  }
+}
+
+TEST(DefaultSettingsPath, TheDefaultStoreUsesIt) {
+  TempDir dir;
+  ScopedEnv env;
+  env.Set("MORPHEL_SETTINGS_DIR", (dir.path() / "from-env").c_str());
+  SqliteSettingsStore store;
+  EXPECT_EQ(store.file(), dir.path() / "from-env" / "settings.sqlite");
+  ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  EXPECT_TRUE(fs::exists(store.file()));
+}
+
+}  // namespace
+}  // namespace morphel::store
