@@ -23,6 +23,10 @@ struct EngineSettings {
 };
 
 struct Module {
+  Module() = default;
+  // A module whose tables hold at most `max_count` entries each.
+  explicit Module(std::int32_t max_count) : registry(max_count) {}
+
   LayoutRegistry registry;
   EngineSettings settings;
   float ScreenWidthRatio = 0;

@@ -1,0 +1,176 @@
+// Column-width lists on controls with column collections and grouped columns: captured in
+// their three forms and applied back, with collections made here so each shape is exact.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "morphel/engine/capture.h"
+#include "morphel/engine/module.h"
+#include "morphel/engine/placement.h"
+#include "morphel/host/names.h"
+#include "morphel/sim/runtime.h"
+
+namespace morphel::engine {
+namespace {
+
+using host::Variant;
+
+// A column (or group) with a Width and, for a group, its own Columns.
+class Column final : public host::Object {
+ public:
+  explicit Column(double width, host::ObjectPtr columns = nullptr)
+      : width_(width), columns_(std::move(columns)) {}
+  host::Result<Variant> Get(std::string_view member, host::Args = {}) override {
+    if (host::SameName(member, "Width")) return Variant(width_);
+    if (host::SameName(member, "Columns") && columns_) return Variant(columns_);
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Status Set(std::string_view member, const Variant& value, host::Args = {}) override {
+    if (!host::SameName(member, "Width")) return host::Fail(host::kNoSuchMember);
+    auto number = value.ToDouble();
+    if (!number) return std::unexpected(number.error());
+    width_ = *number;
+    return {};
+  }
+  host::Result<Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Column"; }
+  double width() const { return width_; }
+
+ private:
+  double width_;
+  host::ObjectPtr columns_;
+};
+
+// A collection with Count and Item(i) from 0.
+class Collection final : public host::Object {
+ public:
+  explicit Collection(std::vector<std::shared_ptr<Column>> items) : items_(std::move(items)) {}
+  host::Result<Variant> Get(std::string_view member, host::Args = {}) override {
+    if (host::SameName(member, "Count")) return Variant(static_cast<std::int32_t>(items_.size()));
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Status Set(std::string_view, const Variant&, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<Variant> Call(std::string_view member, host::Args args = {}) override {
+    if (!host::SameName(member, "Item") || args.size() != 1) return host::Fail(host::kNoSuchMember);
+    auto index = args[0].ToLong();
+    if (!index) return std::unexpected(index.error());
+    if (*index < 0 || *index >= static_cast<std::int32_t>(items_.size())) {
+      return host::Fail(host::kSubscriptOutOfRange);
+    }
+    return Variant(host::ObjectPtr(items_[static_cast<std::size_t>(*index)]));
+  }
+  std::string_view ClassName() const override { return "Collection"; }
+
+ private:
+  std::vector<std::shared_ptr<Column>> items_;
+};
+
+std::vector<std::shared_ptr<Column>> Columns(std::vector<double> widths) {
+  std::vector<std::shared_ptr<Column>> out;
+  for (double width : widths) out.push_back(std::make_shared<Column>(width));
+  return out;
+}
+
+std::vector<double> Widths(const std::vector<std::shared_ptr<Column>>& columns) {
+  std::vector<double> out;
+  for (const auto& column : columns) out.push_back(column->width());
+  return out;
+}
+
+class ColumnsTest : public ::testing::Test {
+ protected:
+  ColumnsTest() {
+    runtime_.SetUserMode(true);
+    form_ = runtime_.CreateForm(sim::FormSpec{.name = "Form1"});
+  }
+
+  // A control of a registered kind whose members `Groups`, `Columns` and `Cols` are as given.
+  sim::SimControlPtr AddGrid(const std::string& kind, host::ObjectPtr groups,
+                             host::ObjectPtr columns, std::int32_t cols = -1) {
+    sim::KindSpec spec{.class_name = kind};
+    if (groups) spec.properties.push_back({"Groups", Variant(groups)});
+    if (columns) spec.properties.push_back({"Columns", Variant(columns)});
+    if (cols >= 0) spec.properties.push_back({"Cols", Variant(cols)});
+    runtime_.RegisterKind(spec);
+    return form_->AddControl(kind, "Grid" + std::to_string(++count_));
+  }
+
+  std::string Captured(sim::SimControl& control) {
+    const auto position = CaptureControl(module_, control, "Form1");
+    return module_.registry.ControlRecords()[static_cast<std::size_t>(position)].ColumnWidths;
+  }
+
+  sim::Runtime runtime_;
+  sim::SimFormPtr form_;
+  Module module_;
+  int count_ = 0;
+};
+
+TEST_F(ColumnsTest, GroupedColumnsRoundTrip) {
+  auto first = Columns({1000, 2000});
+  auto second = Columns({2000});
+  auto groups = std::vector<std::shared_ptr<Column>>{
+      std::make_shared<Column>(3000, std::make_shared<Collection>(first)),
+      std::make_shared<Column>(2000, std::make_shared<Collection>(second))};
+  auto grid = AddGrid("Test.GroupGrid", std::make_shared<Collection>(groups),
+                      std::make_shared<Collection>(Columns({999})));
+  EXPECT_EQ(Captured(*grid), "3000,1000,2000|2000,2000|");
+
+  ApplyColumnWidths(*grid, "3000,1000,2000|2000,2000|", 50);
+  EXPECT_EQ(Widths(groups), (std::vector<double>{1500, 1000}));
+  EXPECT_EQ(Widths(first), (std::vector<double>{500, 1000}));
+  EXPECT_EQ(Widths(second), (std::vector<double>{1000}));
+}
+
+TEST_F(ColumnsTest, GroupWidthsAreTruncatedTowardMinusInfinity) {
+  auto cols = Columns({100.7, -0.5});
+  auto groups = std::vector<std::shared_ptr<Column>>{
+      std::make_shared<Column>(250.9, std::make_shared<Collection>(cols)),
+      std::make_shared<Column>(10)};  // a group without Columns: its own width only
+  auto grid = AddGrid("Test.TruncGrid", std::make_shared<Collection>(groups), nullptr);
+  EXPECT_EQ(Captured(*grid), "250,100,-1|10|");
+}
+
+TEST_F(ColumnsTest, EmptyGroupsFallBackToGridAndColumnObjects) {
+  auto columns = Columns({700, 300.5});
+  auto grid = AddGrid("Test.BothGrid", std::make_shared<Collection>(Columns({})),
+                      std::make_shared<Collection>(columns), 0);
+  EXPECT_EQ(Captured(*grid), "700,300.5,");
+
+  ApplyColumnWidths(*grid, "700,300.5,", 200);
+  EXPECT_EQ(Widths(columns), (std::vector<double>{1400, 601}));
+}
+
+TEST_F(ColumnsTest, ColumnObjectsGetTheListsFirstEntries) {
+  // Fewer entries than columns: the extra column keeps its width.
+  auto columns = Columns({100, 100, 100});
+  auto grid = AddGrid("Test.ColGrid", nullptr, std::make_shared<Collection>(columns));
+  ApplyColumnWidths(*grid, "400,800,", 150);
+  EXPECT_EQ(Widths(columns), (std::vector<double>{600, 1200, 100}));
+  // More entries than columns: the rest of the list is not used.
+  ApplyColumnWidths(*grid, "1,2,3,4,5,", 100);
+  EXPECT_EQ(Widths(columns), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(ColumnsTest, ShorterGroupListLeavesTheRest) {
+  auto first = Columns({1000, 2000});
+  auto groups = std::vector<std::shared_ptr<Column>>{
+      std::make_shared<Column>(3000, std::make_shared<Collection>(first)),
+      std::make_shared<Column>(2000)};
+  auto grid = AddGrid("Test.ShortGroups", std::make_shared<Collection>(groups), nullptr);
+  ApplyColumnWidths(*grid, "3000,1000|", 200);  // one group, one column
+  EXPECT_EQ(Widths(groups), (std::vector<double>{6000, 2000}));
+  EXPECT_EQ(Widths(first), (std::vector<double>{2000, 2000}));
+  ApplyColumnWidths(*grid, "garbage", 200);  // no "|": no group
+  EXPECT_EQ(Widths(groups), (std::vector<double>{6000, 2000}));
+}
+
+}  // namespace
+}  // namespace morphel::engine

@@ -1,0 +1,201 @@
+// The resize pass over whole forms: registration at the first pass, the percentages, hiding,
+// the form's font, the background picture, and forms without a usable reference size.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "morphel/engine/module.h"
+#include "morphel/engine/resize_pass.h"
+#include "morphel/sim/runtime.h"
+
+namespace morphel::engine {
+namespace {
+
+using host::Variant;
+
+double Number(host::Object& object, std::string_view member) {
+  auto value = object.Get(member);
+  return value ? value->ToDouble().value_or(-1e9) : -1e9;
+}
+
+double FontSize(host::Object& object) {
+  auto font = object.Get("Font");
+  if (!font) return -1;
+  auto size = (*font->ToObject())->Get("Size");
+  return size ? size->ToDouble().value_or(-1) : -1;
+}
+
+class PassTest : public ::testing::Test {
+ protected:
+  PassTest() {
+    runtime_.SetUserMode(true);
+    form_ = runtime_.CreateForm(
+        sim::FormSpec{.name = "Form1", .client_width = 4000, .client_height = 3000});
+    module_.settings.FormScaleWidthDT = 4000;
+    module_.settings.FormScaleHeightDT = 3000;
+    text_ = form_->AddControl("VB.TextBox", "Text1");
+    Put(*text_, 400, 300, 1200, 300);
+  }
+
+  static void Put(sim::SimControl& control, float left, float top, float width, float height) {
+    EXPECT_TRUE(control.Poke("Left", Variant(left)));
+    EXPECT_TRUE(control.Poke("Top", Variant(top)));
+    EXPECT_TRUE(control.Poke("Width", Variant(width)));
+    EXPECT_TRUE(control.Poke("Height", Variant(height)));
+  }
+
+  void ResizeTo(float width_percent, float height_percent) {
+    const auto frame = form_->frame();
+    ASSERT_TRUE(form_->UserResize(4000 * width_percent / 100 + frame.left + frame.right,
+                                  3000 * height_percent / 100 + frame.top + frame.bottom));
+    ASSERT_FLOAT_EQ(static_cast<float>(Number(*form_, "ScaleWidth")), 40 * width_percent);
+  }
+
+  std::vector<double> Geometry(host::Object& control) {
+    return {Number(control, "Left"), Number(control, "Top"), Number(control, "Width"),
+            Number(control, "Height")};
+  }
+
+  sim::Runtime runtime_;
+  sim::SimFormPtr form_;
+  sim::SimControlPtr text_;
+  Module module_;
+};
+
+TEST_F(PassTest, FirstPassRegistersAndLaterPassesScaleFromTheReference) {
+  ResizePass(module_, *form_);
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+  EXPECT_EQ(module_.registry.ControlCount(), 1);
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
+
+  // The application moves the control; a pass at the reference size puts it back.
+  Put(*text_, 10, 10, 10, 10);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
+
+  ResizeTo(150, 100);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 300, 1800, 300}));
+  ResizePass(module_, *form_);  // the same values again, not compounded
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 300, 1800, 300}));
+  EXPECT_EQ(module_.registry.ControlCount(), 1);
+
+  ResizeTo(50, 200);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{200, 600, 600, 600}));
+}
+
+TEST_F(PassTest, FormFontFollowsTheSmallerPercent) {
+  ASSERT_TRUE((*form_->Get("Font")->ToObject())->Set("Size", Variant(10.0f)));
+  module_.settings.ResizeFonts = true;
+  ResizePass(module_, *form_);
+  ResizeTo(150, 100);
+  ResizePass(module_, *form_);
+  EXPECT_DOUBLE_EQ(FontSize(*form_), 10);
+  ResizeTo(150, 120);
+  ResizePass(module_, *form_);
+  EXPECT_DOUBLE_EQ(FontSize(*form_), 12);
+
+  module_.settings.ResizeFonts = false;
+  ResizeTo(200, 200);
+  ResizePass(module_, *form_);
+  EXPECT_DOUBLE_EQ(FontSize(*form_), 12);
+}
+
+TEST_F(PassTest, HidingRestoresEachControlsOwnVisibility) {
+  // First in order a control without Visible; then one the application hid.
+  auto form = runtime_.CreateForm(
+      sim::FormSpec{.name = "Form2", .client_width = 4000, .client_height = 3000});
+  auto timer = form->AddControl("VB.Timer", "Timer1");
+  auto hidden = form->AddControl("VB.TextBox", "Hidden");
+  ASSERT_TRUE(hidden->Poke("Visible", Variant::FromBool(false)));
+  // A control that notes whether it is visible while it is moved.
+  std::vector<bool> visible_while_moved;
+  runtime_.RegisterKind(sim::KindSpec{
+      .class_name = "Test.Watcher",
+      .has_move = false,
+      .methods = {{"Move", [&](sim::SimControl& self, host::Args) -> host::Result<Variant> {
+                     visible_while_moved.push_back(self.Peek("Visible")->ToBool().value_or(true));
+                     return Variant();
+                   }}}});
+  auto watcher = form->AddControl("Test.Watcher", "Watch1");
+  auto shown = form->AddControl("VB.CommandButton", "Shown");
+
+  module_.settings.HideControlsOnResize = true;
+  ResizePass(module_, *form);
+  EXPECT_FALSE(hidden->Peek("Visible")->ToBool().value_or(true));
+  EXPECT_TRUE(watcher->Peek("Visible")->ToBool().value_or(false));
+  EXPECT_TRUE(shown->Peek("Visible")->ToBool().value_or(false));
+  ASSERT_FALSE(visible_while_moved.empty());
+  for (bool visible : visible_while_moved) EXPECT_FALSE(visible);
+  EXPECT_FALSE(timer->Peek("Visible").has_value());
+}
+
+TEST_F(PassTest, BackgroundIsStretchedOverTheOuterSize) {
+  module_.settings.ResizeFormBackground = true;
+  const auto paints = [&] { return runtime_.journal().Of(sim::JournalKind::PaintPicture); };
+
+  // Without a picture: nothing painted, AutoRedraw untouched.
+  ResizePass(module_, *form_);
+  EXPECT_TRUE(paints().empty());
+  EXPECT_FALSE(form_->Peek("AutoRedraw")->ToBool().value_or(true));
+
+  auto picture = runtime_.LoadPicture();
+  ASSERT_TRUE(form_->Set("Picture", Variant(host::ObjectPtr(picture))));
+  for (const bool auto_redraw : {false, true}) {
+    runtime_.journal().Clear();
+    ASSERT_TRUE(form_->Set("AutoRedraw", Variant::FromBool(auto_redraw)));
+    ResizePass(module_, *form_);
+    const auto painted = paints();
+    ASSERT_EQ(painted.size(), 1u) << auto_redraw;
+    ASSERT_EQ(painted[0].args.size(), 5u);
+    EXPECT_EQ(*painted[0].args[1].ToDouble(), 0);
+    EXPECT_EQ(*painted[0].args[2].ToDouble(), 0);
+    EXPECT_EQ(*painted[0].args[3].ToDouble(), Number(*form_, "Width"));
+    EXPECT_EQ(*painted[0].args[4].ToDouble(), Number(*form_, "Height"));
+    EXPECT_EQ(form_->Peek("AutoRedraw")->ToBool().value_or(!auto_redraw), auto_redraw);
+  }
+}
+
+TEST_F(PassTest, WithoutAReferenceSizeNothingIsPlaced) {
+  // A component whose design-time sizes were never recorded: no percentage can be formed.
+  module_.settings.FormScaleWidthDT = 0;
+  module_.settings.FormScaleHeightDT = 0;
+  module_.settings.ResizeFonts = true;
+  module_.settings.HideControlsOnResize = true;
+  ResizeTo(150, 150);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
+  EXPECT_DOUBLE_EQ(FontSize(*form_), 8.25);
+  EXPECT_TRUE(text_->Peek("Visible")->ToBool().value_or(false));
+  EXPECT_TRUE(runtime_.journal().Of(sim::JournalKind::Move).empty());
+}
+
+TEST_F(PassTest, TwoInstancesOfOneDesignShareTheirEntries) {
+  ResizePass(module_, *form_);
+  auto twin = runtime_.CreateForm(
+      sim::FormSpec{.name = "Form1", .client_width = 6000, .client_height = 3000});
+  auto twin_text = twin->AddControl("VB.TextBox", "Text1");
+  Put(*twin_text, 1, 1, 1, 1);
+  ResizePass(module_, *twin);
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+  EXPECT_EQ(module_.registry.ControlCount(), 1);
+  EXPECT_EQ(Geometry(*twin_text), (std::vector<double>{600, 300, 1800, 300}));
+}
+
+TEST_F(PassTest, ControlsAddedAfterRegistrationAreLeftAlone) {
+  ResizePass(module_, *form_);
+  auto late = form_->AddControl("VB.TextBox", "Late");
+  Put(*late, 100, 100, 500, 200);
+  ResizeTo(200, 200);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(Geometry(*late), (std::vector<double>{100, 100, 500, 200}));
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{800, 600, 2400, 600}));
+}
+
+}  // namespace
+}  // namespace morphel::engine
