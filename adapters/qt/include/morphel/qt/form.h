@@ -1,0 +1,54 @@
+#pragma once
+// A top-level Qt widget as the host's form. The host's units here are the widget's pixels: the
+// screen reports one twip per pixel, so every size the engine reads or writes is a Qt pixel.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "morphel/host/form.h"
+
+class QWidget;
+
+namespace morphel::qt {
+
+class FormEventPump;
+
+class QtForm final : public host::Form {
+ public:
+  // The form for `widget`, which should be a window. Use MakeForm: controls refer back to it.
+  explicit QtForm(QWidget* widget);
+  ~QtForm() override;
+  QtForm(const QtForm&) = delete;
+  QtForm& operator=(const QtForm&) = delete;
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  host::ObjectKind Kind() const override { return host::ObjectKind::Form; }
+  std::string_view ClassName() const override { return "Form"; }
+
+  // Every descendant widget that is part of the form's design, in tree order (a widget before
+  // its children, siblings in their order). Parts that Qt builds inside a composite widget (the
+  // viewport of a view, the tab bar of a tab widget ...) and child windows are left out.
+  std::vector<host::ObjectPtr> Controls() override;
+  // Load is the first Show of the widget; Resize follows every change of its size, and the
+  // minimizing and restoring of the window.
+  host::Subscription Subscribe(host::FormEvents events) override;
+
+  // The widget, or null once it has been destroyed.
+  QWidget* widget() const;
+  // The control object for one of the form's widgets (the same object as long as both live).
+  host::ObjectPtr ControlFor(QWidget* child);
+
+ private:
+  friend class FormEventPump;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The form for `widget`, held by the shared pointer that its controls' Parent refers to.
+std::shared_ptr<QtForm> MakeForm(QWidget* widget);
+
+}  // namespace morphel::qt

@@ -1,0 +1,28 @@
+#pragma once
+// The host's Screen over a QScreen. Sizes are pixels and TwipsPerPixel is 1: the Qt host's unit
+// is the pixel, for forms and controls alike.
+
+#include <memory>
+
+#include "morphel/host/screen.h"
+
+class QWidget;
+
+namespace morphel::qt {
+
+class QtScreen final : public host::Screen {
+ public:
+  // The screen `window` is on; the primary screen when `window` is null or not yet placed.
+  explicit QtScreen(QWidget* window = nullptr);
+  ~QtScreen() override;
+  host::Result<float> Width() override;
+  host::Result<float> Height() override;
+  host::Result<float> TwipsPerPixelX() override;
+  host::Result<float> TwipsPerPixelY() override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace morphel::qt

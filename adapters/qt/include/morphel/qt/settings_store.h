@@ -1,0 +1,34 @@
+#pragma once
+// The host's per-user settings store over QSettings: application, section and key become the
+// groups application/section and the key inside them.
+
+#include <memory>
+
+#include "morphel/host/settings_store.h"
+
+class QString;
+
+namespace morphel::qt {
+
+class QtSettingsStore final : public host::SettingsStore {
+ public:
+  // The user's own store of the platform (the registry, a plist or an ini file under the user's
+  // configuration directory), under the organization "Morphel".
+  QtSettingsStore();
+  // An ini file at `ini_path`, for tests and portable installations.
+  explicit QtSettingsStore(const QString& ini_path);
+  ~QtSettingsStore() override;
+
+  // Empty names fail with 5, as the host's SaveSetting does; a store that cannot be written too.
+  host::Status SaveSetting(std::string_view application, std::string_view section,
+                           std::string_view key, std::string_view value) override;
+  host::Result<std::string> GetSetting(std::string_view application, std::string_view section,
+                                       std::string_view key,
+                                       std::string_view default_value = {}) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace morphel::qt

@@ -1,0 +1,39 @@
+#pragma once
+// A widget on a form as the host's control: geometry, visibility, Tag, Name, Index, Parent and
+// Font for every widget; end points for a frame line; column widths for table and tree views;
+// TabHeight for a tab widget; button sizes for a tool bar; any other Qt property by its name.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "morphel/host/object.h"
+
+namespace morphel::qt {
+
+class QtForm;
+
+class ControlObject final : public host::Object {
+ public:
+  ControlObject(QWidget* widget, std::weak_ptr<QtForm> form);
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  // A horizontal or vertical QFrame line is a Line, a QLabel a Label.
+  host::ObjectKind Kind() const override;
+  std::string_view ClassName() const override;
+
+  QWidget* widget() const { return widget_.data(); }
+
+  // What the widget is, fixed when the object is made (a widget does not change its class).
+  enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
+
+ private:
+  QPointer<QWidget> widget_;
+  std::weak_ptr<QtForm> form_;
+  Shape shape_;
+};
+
+}  // namespace morphel::qt

@@ -1,0 +1,100 @@
+#include "font_object.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "morphel/host/names.h"
+#include "qt_values.h"
+
+namespace morphel::qt {
+
+namespace {
+
+enum class FontMember { Size, Name, Bold, Italic, Underline, Strikethrough, None };
+
+FontMember Lookup(std::string_view member) {
+  using host::SameName;
+  if (SameName(member, "Size")) return FontMember::Size;
+  if (SameName(member, "Name")) return FontMember::Name;
+  if (SameName(member, "Bold")) return FontMember::Bold;
+  if (SameName(member, "Italic")) return FontMember::Italic;
+  if (SameName(member, "Underline")) return FontMember::Underline;
+  if (SameName(member, "Strikethrough")) return FontMember::Strikethrough;
+  return FontMember::None;
+}
+
+// The largest size the host's font object takes, in points.
+constexpr double kLargestPointSize = 2160.0;
+
+}  // namespace
+
+double PointSize(const QWidget& widget) {
+  const QFont& font = widget.font();
+  if (font.pointSizeF() > 0) return font.pointSizeF();
+  return font.pixelSize() * 72.0 / widget.logicalDpiY();
+}
+
+bool IsAutoSizeLabel(const QWidget& widget) {
+  return qobject_cast<const QLabel*>(&widget) != nullptr && widget.property("autoSize").toBool();
+}
+
+host::Result<host::Variant> FontObject::Get(std::string_view member, host::Args) {
+  const FontMember which = Lookup(member);
+  if (which == FontMember::None) return host::Fail(host::kNoSuchMember);
+  if (!widget_) return host::Fail(host::kObjectNotSet);
+  const QFont& font = widget_->font();
+  switch (which) {
+    case FontMember::Size:
+      return host::Variant(static_cast<float>(PointSize(*widget_)));
+    case FontMember::Name:
+      return host::Variant(ToStdString(font.family()));
+    case FontMember::Bold:
+      return host::Variant::FromBool(font.bold());
+    case FontMember::Italic:
+      return host::Variant::FromBool(font.italic());
+    case FontMember::Underline:
+      return host::Variant::FromBool(font.underline());
+    case FontMember::Strikethrough:
+      return host::Variant::FromBool(font.strikeOut());
+    case FontMember::None:
+      break;
+  }
+  return host::Fail(host::kNoSuchMember);
+}
+
+host::Status FontObject::Set(std::string_view member, const host::Variant& value, host::Args) {
+  const FontMember which = Lookup(member);
+  if (which == FontMember::None) return host::Fail(host::kNoSuchMember);
+  if (!widget_) return host::Fail(host::kObjectNotSet);
+  QFont font = widget_->font();
+  if (which == FontMember::Size) {
+    auto size = value.ToDouble();
+    if (!size) return std::unexpected(size.error());
+    if (!std::isfinite(*size) || *size <= 0 || *size > kLargestPointSize) {
+      return host::Fail(host::kInvalidPropertyValue);
+    }
+    // A pass sets every font again at every resize; an unchanged size must not cost a relayout.
+    if (font.pointSizeF() == *size) return {};
+    font.setPointSizeF(*size);
+  } else if (which == FontMember::Name) {
+    auto name = value.ToText();
+    if (!name) return std::unexpected(name.error());
+    font.setFamily(ToQString(*name));
+  } else {
+    auto on = value.ToBool();
+    if (!on) return std::unexpected(on.error());
+    if (which == FontMember::Bold) font.setBold(*on);
+    if (which == FontMember::Italic) font.setItalic(*on);
+    if (which == FontMember::Underline) font.setUnderline(*on);
+    if (which == FontMember::Strikethrough) font.setStrikeOut(*on);
+  }
+  widget_->setFont(font);
+  if (IsAutoSizeLabel(*widget_)) widget_->adjustSize();
+  return {};
+}
+
+host::Result<host::Variant> FontObject::Call(std::string_view, host::Args) {
+  return host::Fail(host::kNoSuchMember);
+}
+
+}  // namespace morphel::qt

@@ -1,0 +1,32 @@
+#pragma once
+// A widget's font as the host's Font object: Size (points), Name, Bold, Italic, Underline,
+// Strikethrough. Writing a member changes the widget's own font, as the host's font object does.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "morphel/host/object.h"
+
+namespace morphel::qt {
+
+class FontObject final : public host::Object {
+ public:
+  explicit FontObject(QWidget* widget) : widget_(widget) {}
+
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  std::string_view ClassName() const override { return "Font"; }
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+// The point size of a widget's font; a font set in pixels is converted at the widget's DPI.
+double PointSize(const QWidget& widget);
+
+// True for a label that sizes itself to its text (dynamic property "autoSize").
+bool IsAutoSizeLabel(const QWidget& widget);
+
+}  // namespace morphel::qt

@@ -1,0 +1,221 @@
+#include "morphel/qt/form.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+#include <exception>
+#include <unordered_map>
+
+#include "control_object.h"
+#include "form_members.h"
+
+namespace morphel::qt {
+
+namespace {
+
+// The widgets of a container that belong to the form's design. Composite widgets are not
+// containers: what Qt builds inside a view, a combo box or a spin box is theirs, not the form's.
+template <class F>
+void ForEachDesignChild(QWidget& container, F&& visit) {
+  if (auto* tabs = qobject_cast<QTabWidget*>(&container)) {
+    for (int i = 0; i < tabs->count(); ++i) visit(tabs->widget(i));
+    return;
+  }
+  if (auto* stack = qobject_cast<QStackedWidget*>(&container)) {
+    for (int i = 0; i < stack->count(); ++i) visit(stack->widget(i));
+    return;
+  }
+  if (auto* splitter = qobject_cast<QSplitter*>(&container)) {
+    for (int i = 0; i < splitter->count(); ++i) visit(splitter->widget(i));
+    return;
+  }
+  if (auto* toolbox = qobject_cast<QToolBox*>(&container)) {
+    for (int i = 0; i < toolbox->count(); ++i) visit(toolbox->widget(i));
+    return;
+  }
+  if (auto* scroll = qobject_cast<QScrollArea*>(&container)) {
+    if (scroll->widget() != nullptr) visit(scroll->widget());
+    return;
+  }
+  for (QObject* child : container.children()) {
+    if (!child->isWidgetType()) continue;
+    auto* widget = static_cast<QWidget*>(child);
+    // Qt names the parts it adds to a widget "qt_..." (rubber bands, dock buttons ...).
+    if (widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+    visit(widget);
+  }
+}
+
+bool IsContainer(const QWidget& widget) {
+  const QMetaObject* meta = widget.metaObject();
+  return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
+         qobject_cast<const QGroupBox*>(&widget) || qobject_cast<const QTabWidget*>(&widget) ||
+         qobject_cast<const QStackedWidget*>(&widget) || qobject_cast<const QSplitter*>(&widget) ||
+         qobject_cast<const QToolBox*>(&widget) || qobject_cast<const QScrollArea*>(&widget) ||
+         qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
+}
+
+template <class F>
+void ForEachControl(QWidget& container, F& visit) {
+  ForEachDesignChild(container, [&](QWidget* child) {
+    visit(child);
+    // A frame drawn as a line holds nothing.
+    if (IsContainer(*child)) ForEachControl(*child, visit);
+  });
+}
+
+}  // namespace
+
+// Turns the widget's events into the host's Load and Resize.
+class FormEventPump final : public QObject {
+ public:
+  explicit FormEventPump(QtForm::State& state) : state_(state) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QtForm::State& state_;
+};
+
+struct QtForm::State {
+  QPointer<QWidget> widget;
+  std::unique_ptr<FormEventPump> pump;
+  bool loaded = false;
+  std::uint64_t next_id = 1;
+  std::vector<std::pair<std::uint64_t, std::shared_ptr<host::FormEvents>>> listeners;
+  // One control object per widget, kept while the widget lives, so that repeated
+  // enumerations hand out the same objects cheaply.
+  std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
+
+  template <class Pick>
+  void Raise(Pick pick) {
+    const auto snapshot = listeners;
+    for (const auto& [id, events] : snapshot) {
+      const bool still_subscribed =
+          std::any_of(listeners.begin(), listeners.end(),
+                      [id = id](const auto& listener) { return listener.first == id; });
+      const auto& handler = pick(*events);
+      if (!still_subscribed || !handler) continue;
+      // An exception must not cross Qt's event dispatch; the host drops a handler's failure too.
+      try {
+        handler();
+      } catch (const std::exception& error) {
+        qWarning("morphel: a form event handler failed: %s", error.what());
+      } catch (...) {
+        qWarning("morphel: a form event handler failed");
+      }
+    }
+  }
+  void RaiseLoad() {
+    Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.load; });
+  }
+  void RaiseResize() {
+    Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.resize; });
+  }
+};
+
+bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != state_.widget) return false;
+  switch (event->type()) {
+    case QEvent::Show:
+      // Qt delivers the first size before the first Show; the host raises Load first and then
+      // the Resize that every shown form gets.
+      if (!state_.loaded) {
+        state_.loaded = true;
+        state_.RaiseLoad();
+        state_.RaiseResize();
+      }
+      break;
+    case QEvent::Resize:
+      if (state_.loaded) state_.RaiseResize();
+      break;
+    case QEvent::WindowStateChange: {
+      // Minimizing and restoring keep the size, so Qt sends no Resize; the host raises one.
+      const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      const auto new_state = state_.widget->windowState();
+      if (state_.loaded && ((old_state ^ new_state) & Qt::WindowMinimized)) state_.RaiseResize();
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
+  state_->widget = widget;
+  state_->pump = std::make_unique<FormEventPump>(*state_);
+  if (widget != nullptr) widget->installEventFilter(state_->pump.get());
+}
+
+QtForm::~QtForm() {
+  if (state_->widget) state_->widget->removeEventFilter(state_->pump.get());
+}
+
+QWidget* QtForm::widget() const {
+  return state_->widget.data();
+}
+
+host::Result<host::Variant> QtForm::Get(std::string_view member, host::Args args) {
+  if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  return GetFormMember(*state_->widget, member, args);
+}
+
+host::Status QtForm::Set(std::string_view member, const host::Variant& value, host::Args args) {
+  if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  return SetFormMember(*state_->widget, member, value, args);
+}
+
+host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args args) {
+  if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  return CallFormMember(*state_->widget, member, args);
+}
+
+host::ObjectPtr QtForm::ControlFor(QWidget* child) {
+  if (child == nullptr) return nullptr;
+  auto& slot = state_->controls[child];
+  // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
+  if (!slot || slot->widget() != child) {
+    auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
+    slot = std::make_shared<ControlObject>(child, self);
+  }
+  return slot;
+}
+
+std::vector<host::ObjectPtr> QtForm::Controls() {
+  std::vector<host::ObjectPtr> result;
+  if (!state_->widget) return result;
+  auto visit = [&](QWidget* child) { result.push_back(ControlFor(child)); };
+  ForEachControl(*state_->widget, visit);
+  if (state_->controls.size() > result.size()) {
+    std::erase_if(state_->controls,
+                  [](const auto& entry) { return entry.second->widget() == nullptr; });
+  }
+  return result;
+}
+
+host::Subscription QtForm::Subscribe(host::FormEvents events) {
+  const std::uint64_t id = state_->next_id++;
+  state_->listeners.emplace_back(id, std::make_shared<host::FormEvents>(std::move(events)));
+  std::weak_ptr<host::Object> weak = weak_from_this();
+  return host::Subscription([weak, id] {
+    auto self = weak.lock();
+    if (!self) return;
+    auto& listeners = static_cast<QtForm&>(*self).state_->listeners;
+    std::erase_if(listeners, [id](const auto& listener) { return listener.first == id; });
+  });
+}
+
+std::shared_ptr<QtForm> MakeForm(QWidget* widget) {
+  return std::make_shared<QtForm>(widget);
+}
+
+}  // namespace morphel::qt

@@ -1,0 +1,318 @@
+#include "form_members.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <array>
+#include <unordered_map>
+
+#include "font_object.h"
+#include "meta_properties.h"
+#include "morphel/host/names.h"
+#include "qt_values.h"
+
+namespace morphel::qt {
+
+namespace {
+
+enum class Member {
+  Name,
+  Caption,
+  Left,
+  Top,
+  Width,
+  Height,
+  ScaleWidth,
+  ScaleHeight,
+  ScaleMode,
+  WindowState,
+  Visible,
+  Tag,
+  Font,
+  Move,
+  Picture,
+  AutoRedraw,
+  PaintPicture,
+};
+
+using MemberTable = std::unordered_map<std::string_view, Member, host::NameHash, host::NameEqual>;
+
+const MemberTable& Members() {
+  static const MemberTable table = {
+      {"Name", Member::Name},
+      {"Caption", Member::Caption},
+      {"Left", Member::Left},
+      {"Top", Member::Top},
+      {"Width", Member::Width},
+      {"Height", Member::Height},
+      {"ScaleWidth", Member::ScaleWidth},
+      {"ScaleHeight", Member::ScaleHeight},
+      {"ScaleMode", Member::ScaleMode},
+      {"WindowState", Member::WindowState},
+      {"Visible", Member::Visible},
+      {"Tag", Member::Tag},
+      {"Font", Member::Font},
+      {"Move", Member::Move},
+      {"Picture", Member::Picture},
+      {"AutoRedraw", Member::AutoRedraw},
+      {"PaintPicture", Member::PaintPicture},
+  };
+  return table;
+}
+
+constexpr std::int32_t kPixelScaleMode = 3;  // vbPixels
+
+// The background picture of a form is the QPixmap in its dynamic property "picture".
+QPixmap PictureOf(const QWidget& form) {
+  return form.property("picture").value<QPixmap>();
+}
+
+// The host's Picture object: its default member, Handle, is 0 when there is no picture.
+class PictureObject final : public host::Object {
+ public:
+  explicit PictureObject(QWidget* form) : form_(form) {}
+  host::Result<host::Variant> Get(std::string_view member, host::Args) override {
+    if (!form_) return host::Fail(host::kObjectNotSet);
+    const QPixmap picture = PictureOf(*form_);
+    if (member.empty() || host::SameName(member, "Handle")) {
+      // A cache key is unique per pixmap and never 0; fold it into the host's Long.
+      if (picture.isNull()) return host::Variant(std::int32_t{0});
+      const auto key = static_cast<std::uint64_t>(picture.cacheKey());
+      const auto folded = static_cast<std::int32_t>((key ^ (key >> 32)) & 0x7fffffff);
+      return host::Variant(folded == 0 ? std::int32_t{1} : folded);
+    }
+    if (host::SameName(member, "Width")) return Single(picture.width());
+    if (host::SameName(member, "Height")) return Single(picture.height());
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Status Set(std::string_view member, const host::Variant&, host::Args) override {
+    if (member.empty() || host::SameName(member, "Handle") || host::SameName(member, "Width") ||
+        host::SameName(member, "Height")) {
+      return host::Fail(host::kReadOnly);
+    }
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Picture"; }
+  QWidget* form() const { return form_.data(); }
+
+ private:
+  QPointer<QWidget> form_;
+};
+
+bool IsSized(const QWidget& form) {
+  return WindowStateOf(form) != 0;
+}
+
+// The frame's share of the outer size: nothing before the window is shown.
+QSize FrameExtra(const QWidget& form) {
+  return form.frameGeometry().size() - form.size();
+}
+
+host::Status MoveForm(QWidget& form, host::Args args) {
+  if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
+  if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
+  const QRect outer = form.frameGeometry();
+  std::array<int, 4> values = {outer.x(), outer.y(), outer.width(), outer.height()};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].IsEmpty()) continue;
+    auto value = i < 2 ? ToPixels(args[i]) : ToExtent(args[i]);
+    if (!value) return std::unexpected(value.error());
+    values[i] = *value;
+  }
+  const QSize extra = FrameExtra(form);
+  form.move(values[0], values[1]);
+  form.resize(std::max(values[2] - extra.width(), 0), std::max(values[3] - extra.height(), 0));
+  return {};
+}
+
+// Stretches the picture over the rectangle as the form's background, which Qt repaints itself:
+// the background stays whether AutoRedraw is set or not.
+host::Status PaintPicture(QWidget& form, host::Args args) {
+  if (args.size() < 5) return host::Fail(host::kInvalidCall);
+  auto source = args[0].ToObject();
+  if (!source) return std::unexpected(source.error());
+  auto* picture = dynamic_cast<PictureObject*>(source->get());
+  if (picture == nullptr || picture->form() == nullptr) return host::Fail(host::kTypeMismatch);
+  const QPixmap pixmap = PictureOf(*picture->form());
+  if (pixmap.isNull()) return host::Fail(host::kInvalidPropertyValue);
+  std::array<int, 4> rect{};
+  for (std::size_t i = 0; i < rect.size(); ++i) {
+    auto value = ToPixels(args[i + 1]);
+    if (!value) return std::unexpected(value.error());
+    rect[i] = *value;
+  }
+  if (rect[2] <= 0 || rect[3] <= 0) return {};
+  QPixmap background(std::max(form.width(), rect[0] + rect[2]),
+                     std::max(form.height(), rect[1] + rect[3]));
+  background.fill(form.palette().color(QPalette::Window));
+  {
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(rect[0], rect[1], rect[2], rect[3]), pixmap);
+  }
+  QPalette palette = form.palette();
+  palette.setBrush(QPalette::Window, QBrush(background));
+  form.setPalette(palette);
+  form.setAutoFillBackground(true);
+  return {};
+}
+
+}  // namespace
+
+std::int32_t WindowStateOf(const QWidget& form) {
+  const Qt::WindowStates state = form.windowState();
+  if (state & Qt::WindowMinimized) return 1;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
+  return 0;
+}
+
+host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member, host::Args) {
+  const auto& table = Members();
+  const auto found = table.find(member);
+  if (found == table.end()) {
+    const int index = FindMetaProperty(form, member);
+    if (index < 0) return host::Fail(host::kNoSuchMember);
+    return ReadMetaProperty(form, index);
+  }
+  switch (found->second) {
+    case Member::Name: {
+      // The registry knows a form by its name, so a form never has an empty one.
+      const QString name = form.objectName();
+      return host::Variant(name.isEmpty() ? std::string(form.metaObject()->className())
+                                          : ToStdString(name));
+    }
+    case Member::Caption:
+      return host::Variant(ToStdString(form.windowTitle()));
+    case Member::Left:
+      return Single(form.frameGeometry().x());
+    case Member::Top:
+      return Single(form.frameGeometry().y());
+    case Member::Width:
+      return Single(form.frameGeometry().width());
+    case Member::Height:
+      return Single(form.frameGeometry().height());
+    case Member::ScaleWidth:
+      return Single(form.width());
+    case Member::ScaleHeight:
+      return Single(form.height());
+    case Member::ScaleMode:
+      return host::Variant(static_cast<std::int16_t>(kPixelScaleMode));
+    case Member::WindowState:
+      return host::Variant(static_cast<std::int16_t>(WindowStateOf(form)));
+    case Member::Visible:
+      return host::Variant::FromBool(form.isVisible());
+    case Member::Tag:
+      return host::Variant(ToStdString(form.property("tag").toString()));
+    case Member::Font:
+      return host::Variant(host::ObjectPtr(std::make_shared<FontObject>(&form)));
+    case Member::Picture:
+      return host::Variant(host::ObjectPtr(std::make_shared<PictureObject>(&form)));
+    case Member::AutoRedraw:
+      return host::Variant::FromBool(form.property("autoRedraw").toBool());
+    case Member::Move:
+    case Member::PaintPicture:
+      break;
+  }
+  return host::Fail(host::kNoSuchMember);
+}
+
+host::Status SetFormMember(QWidget& form, std::string_view member, const host::Variant& value,
+                           host::Args) {
+  const auto& table = Members();
+  const auto found = table.find(member);
+  if (found == table.end()) {
+    const int index = FindMetaProperty(form, member);
+    if (index < 0) return host::Fail(host::kNoSuchMember);
+    return WriteMetaProperty(form, index, value);
+  }
+  const Member which = found->second;
+  switch (which) {
+    case Member::Name:
+      return host::Fail(host::kSetNotAtRunTime);
+    case Member::Caption:
+    case Member::Tag: {
+      auto text = value.ToText();
+      if (!text) return std::unexpected(text.error());
+      if (which == Member::Caption) {
+        form.setWindowTitle(ToQString(*text));
+      } else {
+        form.setProperty("tag", ToQString(*text));
+      }
+      return {};
+    }
+    case Member::Left:
+    case Member::Top: {
+      auto v = ToPixels(value);
+      if (!v) return std::unexpected(v.error());
+      if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
+      const QPoint at = form.frameGeometry().topLeft();
+      form.move(which == Member::Left ? *v : at.x(), which == Member::Top ? *v : at.y());
+      return {};
+    }
+    case Member::Width:
+    case Member::Height: {
+      auto v = ToExtent(value);
+      if (!v) return std::unexpected(v.error());
+      if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
+      const QSize extra = FrameExtra(form);
+      if (which == Member::Width) {
+        form.resize(std::max(*v - extra.width(), 0), form.height());
+      } else {
+        form.resize(form.width(), std::max(*v - extra.height(), 0));
+      }
+      return {};
+    }
+    case Member::ScaleWidth:
+    case Member::ScaleHeight:
+    case Member::ScaleMode:
+    case Member::Picture:
+      return host::Fail(host::kReadOnly);
+    case Member::Font:
+      return host::Fail(host::kSetNotPermitted);
+    case Member::WindowState: {
+      auto state = value.ToLong();
+      if (!state) return std::unexpected(state.error());
+      if (*state < 0 || *state > 2) return host::Fail(host::kInvalidPropertyValue);
+      const Qt::WindowStates keep =
+          form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+      const Qt::WindowState wanted = *state == 1   ? Qt::WindowMinimized
+                                     : *state == 2 ? Qt::WindowMaximized
+                                                   : Qt::WindowNoState;
+      if (WindowStateOf(form) != *state) form.setWindowState(keep | wanted);
+      return {};
+    }
+    case Member::Visible: {
+      auto on = value.ToBool();
+      if (!on) return std::unexpected(on.error());
+      form.setVisible(*on);
+      return {};
+    }
+    case Member::AutoRedraw: {
+      auto on = value.ToBool();
+      if (!on) return std::unexpected(on.error());
+      form.setProperty("autoRedraw", *on);
+      return {};
+    }
+    case Member::Move:
+    case Member::PaintPicture:
+      break;
+  }
+  return host::Fail(host::kNoSuchMember);
+}
+
+host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view member,
+                                           host::Args args) {
+  host::Status done = host::Fail(host::kNoSuchMember);
+  if (host::SameName(member, "Move")) {
+    done = MoveForm(form, args);
+  } else if (host::SameName(member, "PaintPicture")) {
+    done = PaintPicture(form, args);
+  }
+  if (!done) return std::unexpected(done.error());
+  return host::Variant();
+}
+
+}  // namespace morphel::qt

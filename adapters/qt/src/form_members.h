@@ -1,0 +1,20 @@
+#pragma once
+// The members of a form widget: Name, Caption, outer Left/Top/Width/Height, inner ScaleWidth and
+// ScaleHeight, WindowState, Visible, Tag, Font, Move, and the background Picture with AutoRedraw
+// and PaintPicture.
+
+#include <QWidget>
+
+#include "morphel/host/object.h"
+
+namespace morphel::qt {
+
+host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member, host::Args args);
+host::Status SetFormMember(QWidget& form, std::string_view member, const host::Variant& value,
+                           host::Args args);
+host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view member, host::Args args);
+
+// The host's WindowState of a widget: 0 normal, 1 minimized, 2 maximized (full screen too).
+std::int32_t WindowStateOf(const QWidget& form);
+
+}  // namespace morphel::qt

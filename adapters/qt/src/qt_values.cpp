@@ -1,0 +1,110 @@
+#include "qt_values.h"
+
+#include <QWidget>
+#include <cmath>
+#include <limits>
+
+namespace morphel::qt {
+
+host::Result<host::Variant> FromQVariant(const QVariant& value) {
+  switch (value.metaType().id()) {
+    case QMetaType::Bool:
+      return host::Variant::FromBool(value.toBool());
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+      return host::Variant(static_cast<std::int32_t>(value.toInt()));
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: {
+      bool ok = false;
+      const qlonglong whole = value.toLongLong(&ok);
+      if (ok && whole >= std::numeric_limits<std::int32_t>::min() &&
+          whole <= std::numeric_limits<std::int32_t>::max()) {
+        return host::Variant(static_cast<std::int32_t>(whole));
+      }
+      return host::Variant(value.toDouble());
+    }
+    case QMetaType::Float:
+      return host::Variant(value.toFloat());
+    case QMetaType::Double:
+      return host::Variant(value.toDouble());
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QChar:
+      return host::Variant(ToStdString(value.toString()));
+    default:
+      break;
+  }
+  if (value.metaType().flags().testFlag(QMetaType::IsEnumeration)) {
+    return host::Variant(static_cast<std::int32_t>(value.toInt()));
+  }
+  return host::Fail(host::kTypeMismatch);
+}
+
+host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
+  switch (type.id()) {
+    case QMetaType::Bool: {
+      auto b = value.ToBool();
+      if (!b) return std::unexpected(b.error());
+      return QVariant(*b);
+    }
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong: {
+      auto l = value.ToLong();
+      if (!l) return std::unexpected(l.error());
+      QVariant v(static_cast<int>(*l));
+      if (!v.convert(type)) return host::Fail(host::kTypeMismatch);
+      return v;
+    }
+    case QMetaType::Float:
+    case QMetaType::Double: {
+      auto d = value.ToDouble();
+      if (!d) return std::unexpected(d.error());
+      QVariant v(*d);
+      if (!v.convert(type)) return host::Fail(host::kTypeMismatch);
+      return v;
+    }
+    default:
+      break;
+  }
+  if (type.flags().testFlag(QMetaType::IsEnumeration)) {
+    auto l = value.ToLong();
+    if (!l) return std::unexpected(l.error());
+    return QVariant(static_cast<int>(*l));
+  }
+  auto text = value.ToText();
+  if (!text) return std::unexpected(text.error());
+  QVariant v(ToQString(*text));
+  if (type.id() != QMetaType::QString && !v.convert(type)) return host::Fail(host::kTypeMismatch);
+  return v;
+}
+
+host::Result<int> ToPixels(const host::Variant& value) {
+  auto l = value.ToLong();
+  if (!l) return std::unexpected(l.error());
+  return static_cast<int>(*l);
+}
+
+host::Result<int> ToExtent(const host::Variant& value) {
+  auto l = ToPixels(value);
+  if (!l) return l;
+  if (*l < 0 || *l > QWIDGETSIZE_MAX) return host::Fail(host::kInvalidPropertyValue);
+  return l;
+}
+
+host::Result<std::int32_t> IndexArgument(host::Args args) {
+  if (args.empty() || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
+  return args[0].ToLong();
+}
+
+}  // namespace morphel::qt
