@@ -97,15 +97,17 @@ host::Result<std::int32_t> FindFormRecord(const LayoutRegistry& registry, host::
 
 std::int32_t FindControlRecord(const LayoutRegistry& registry, host::Object& control,
                                std::string_view form_name) {
+  // The name is looked at where the host put it; only a name of another type is converted.
+  const auto name_value = control.Get("Name");
   std::string converted;
   std::string_view name;
-  if (auto value = control.Get("Name")) {
-    if (const std::string* text = value->AsString()) {
-      converted = *text;
-    } else if (auto as_text = value->ToText()) {
+  if (name_value) {
+    if (const std::string* text = name_value->AsString()) {
+      name = *text;
+    } else if (auto as_text = name_value->ToText()) {
       converted = std::move(*as_text);
+      name = converted;
     }
-    name = converted;
   }
   std::int32_t index = 0;
   if (auto value = control.Get("Index")) {
