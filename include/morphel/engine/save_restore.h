@@ -1,0 +1,34 @@
+#pragma once
+// Saving a registered form's position, size and window state, in memory and optionally in the
+// per-user settings store, and restoring it later.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "morphel/engine/module.h"
+#include "morphel/host/form.h"
+#include "morphel/host/settings_store.h"
+
+namespace morphel::engine {
+
+// The settings-store key under which a form's saved layout is kept (section = the form's Name).
+inline constexpr std::string_view kSavedStateKey = "LastSavedState";
+
+// The saved-layout text: left, top, width and height as plain decimal text, then the window
+// state, as in "120,90,600,450,0".
+std::string SavedLayoutText(float left, float top, float width, float height,
+                            std::int32_t window_state);
+
+// Keeps the form's layout in its FormRecord and, when SavePersistent is set and ApplicationName
+// is not empty, in `settings`. Does nothing for an unregistered form; never fails.
+void SaveLayout(Module& module, host::Form& form, bool SavePersistent,
+                std::string_view ApplicationName, host::SettingsStore& settings);
+
+// Applies the layout kept in memory or, when RestoreFromPersistent is set and ApplicationName is
+// not empty, the one in `settings`: maximized or minimized alone, or normal and moved. A text
+// that is not a saved layout leaves the form as it is; never fails.
+void RestoreLayout(Module& module, host::Form& form, bool RestoreFromPersistent,
+                   std::string_view ApplicationName, host::SettingsStore& settings);
+
+}  // namespace morphel::engine
