@@ -1,0 +1,188 @@
+#pragma once
+// The Morphel component: keeps its parent form's layout proportional to the form's size.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "morphel/control/environment.h"
+#include "morphel/control/member_table.h"
+#include "morphel/control/screen_resolution.h"
+#include "morphel/host/form.h"
+#include "morphel/host/object.h"
+#include "morphel/host/property_bag.h"
+
+namespace morphel::control {
+
+// How a member is reached through its dispatch identifier.
+enum class InvokeKind { PropertyGet, PropertyLet, Method };
+
+// Run-time state of one instance (all False or empty when it is created).
+struct RunState {
+  bool LoadInProgress = false;
+  bool FirstResizePending = false;
+  bool RestoreRequested = false;
+  bool RestorePersistent = false;
+  std::string RestoreApplicationName;
+};
+
+// Typed members throw host::HostError where the host would raise an error; the late-bound members
+// of host::Object return the same failures as values. Create it with std::make_shared: the form's
+// events reach it only while it is bound.
+class Morphel final : public host::Object {
+ public:
+  // UserControl_Initialize. Throws HostError(5) when site, screen or dialogs is missing.
+  explicit Morphel(Environment env);
+  ~Morphel() override;
+  Morphel(const Morphel&) = delete;
+  Morphel& operator=(const Morphel&) = delete;
+
+  // Properties. The lets of Resolution, ScreenHeightDT and ScreenWidthDT ask the user first;
+  // ScreenHeight and ScreenWidth are read-only (387 in the designer, 382 at run time).
+  ScreenResolution Resolution() const { return Resolution_; }
+  void SetResolution(ScreenResolution value);
+  bool ResizeFonts() const { return ResizeFonts_; }
+  void SetResizeFonts(bool value);
+  std::int32_t ScreenHeight() const { return ScreenHeight_; }
+  void SetScreenHeight(std::int32_t value);
+  std::int32_t ScreenWidth() const { return ScreenWidth_; }
+  void SetScreenWidth(std::int32_t value);
+  std::int32_t ScreenHeightDT() const { return ScreenHeightDT_; }
+  void SetScreenHeightDT(std::int32_t value);
+  std::int32_t ScreenWidthDT() const { return ScreenWidthDT_; }
+  void SetScreenWidthDT(std::int32_t value);
+  bool AutoResizeControls() const { return AutoResizeControls_; }
+  void SetAutoResizeControls(bool value);
+  bool AutoResizeOnLoad() const { return AutoResizeOnLoad_; }
+  void SetAutoResizeOnLoad(bool value);
+  std::int32_t MaxFormHeight() const { return MaxFormHeight_; }
+  void SetMaxFormHeight(std::int32_t value);
+  std::int32_t MaxFormWidth() const { return MaxFormWidth_; }
+  void SetMaxFormWidth(std::int32_t value);
+  bool AllowFormMaximized() const { return AllowFormMaximized_; }
+  void SetAllowFormMaximized(bool value);
+  bool AllowFormMinimized() const { return AllowFormMinimized_; }
+  void SetAllowFormMinimized(bool value);
+  std::int32_t MinFormHeight() const { return MinFormHeight_; }
+  void SetMinFormHeight(std::int32_t value);
+  std::int32_t MinFormWidth() const { return MinFormWidth_; }
+  void SetMinFormWidth(std::int32_t value);
+  bool AutoCenterForm() const { return AutoCenterForm_; }
+  void SetAutoCenterForm(bool value);
+  std::int32_t FormHeightDT() const { return FormHeightDT_; }
+  void SetFormHeightDT(std::int32_t value);
+  std::int32_t FormWidthDT() const { return FormWidthDT_; }
+  void SetFormWidthDT(std::int32_t value);
+  std::int32_t FormScaleHeightDT() const { return FormScaleHeightDT_; }
+  void SetFormScaleHeightDT(std::int32_t value);
+  std::int32_t FormScaleWidthDT() const { return FormScaleWidthDT_; }
+  void SetFormScaleWidthDT(std::int32_t value);
+  bool ResizeFormBackground() const { return ResizeFormBackground_; }
+  void SetResizeFormBackground(bool value);
+  bool HideControlsOnResize() const { return HideControlsOnResize_; }
+  void SetHideControlsOnResize(bool value);
+
+  // Persistence with the form. ReadProperties also binds the instance to its parent form.
+  void InitProperties();
+  void ReadProperties(host::PropertyBag& bag);
+  void WriteProperties(host::PropertyBag& bag);
+
+  // Lifecycle: the component keeps a 480 x 480 twip square; Terminate unbinds the parent.
+  void UserControl_Resize();
+  void UserControl_Terminate();
+
+  // Methods. A FormObject that is not a Form or MDIForm fails with 13, a null one with 91.
+  void SaveForm(const host::ObjectPtr& FormObject, bool SavePersistent = false,
+                std::string_view StrApplicationName = {});
+  void RestoreForm(const host::ObjectPtr& FormObject, bool RestoreFromPersistent = false,
+                   std::string_view StrApplicationName = {});
+  void ResizeControls();
+  void Reset();
+  void About();
+  void CenterForm();
+
+  // The parent form's event handlers; the binding calls them, a host adapter may too.
+  void MyParent_Load();
+  void MyParent_Resize();
+  void MyParentMDI_Load();
+  void MyParentMDI_Resize();
+
+  // Events. A handler stays registered until the returned handle is released.
+  host::Subscription OnBeforeResize(std::function<void(host::Boolean& Cancel)> handler);
+  host::Subscription OnResizeComplete(std::function<void()> handler);
+
+  // The bound parent: at most one of the two is set.
+  const host::ObjectPtr& MyParent() const { return MyParent_; }
+  const host::ObjectPtr& MyParentMDI() const { return MyParentMDI_; }
+  const RunState& State() const { return state_; }
+  const std::string& ProductName() const { return product_name_; }
+
+  // Late-bound access by member name (438 for a name the component lacks).
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
+  host::Status Set(std::string_view member, const host::Variant& value,
+                   host::Args args = {}) override;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
+  std::string_view ClassName() const override { return "Morphel"; }
+
+  // Late-bound access by dispatch identifier (438 for an unknown one or a kind it lacks).
+  static std::optional<std::int32_t> DispIdOf(std::string_view name);
+  host::Result<host::Variant> Invoke(std::int32_t dispid, InvokeKind kind, host::Args args = {});
+
+ private:
+  struct Handlers;
+  host::Result<host::Variant> InvokeMember(const MemberInfo& member, InvokeKind kind,
+                                           host::Args args);
+  void SetPlain(std::string_view name, bool& field, bool value);
+  void SetPlain(std::string_view name, std::int32_t& field, std::int32_t value);
+  bool ConfirmDesignScreenChange();
+  void CaptureDesignScreen();
+  void RefreshScreen();
+  void ClassifyResolution();
+  void BindParent();
+  host::Form* ParentForm() const;
+  void HandleLoad(const host::ObjectPtr& form);
+  void HandleResize(const host::ObjectPtr& form);
+  void RaiseBeforeResize(host::Boolean& cancel);
+  void RaiseResizeComplete();
+  host::SettingsStore& Settings();
+
+  Environment env_;
+  engine::Module* module_;
+  std::string product_name_;
+
+  ScreenResolution Resolution_ = ScreenResolution::Res_640x480;
+  bool ResizeFonts_ = true;
+  std::int32_t ScreenHeight_ = 0;
+  std::int32_t ScreenWidth_ = 0;
+  std::int32_t ScreenHeightDT_ = 0;
+  std::int32_t ScreenWidthDT_ = 0;
+  bool AutoResizeControls_ = true;
+  bool AutoResizeOnLoad_ = true;
+  std::int32_t MaxFormHeight_ = 0;
+  std::int32_t MaxFormWidth_ = 0;
+  bool AllowFormMaximized_ = true;
+  bool AllowFormMinimized_ = true;
+  std::int32_t MinFormHeight_ = 0;
+  std::int32_t MinFormWidth_ = 0;
+  bool AutoCenterForm_ = false;
+  std::int32_t FormHeightDT_ = 0;
+  std::int32_t FormWidthDT_ = 0;
+  std::int32_t FormScaleHeightDT_ = 0;
+  std::int32_t FormScaleWidthDT_ = 0;
+  bool ResizeFormBackground_ = false;
+  bool HideControlsOnResize_ = false;
+
+  RunState state_;
+  host::ObjectPtr MyParent_;
+  host::ObjectPtr MyParentMDI_;
+  host::Subscription parent_events_;
+  std::shared_ptr<Handlers> handlers_;
+  bool restore_repeated_ = false;  // the repeated restore of this Load has been made
+  int resize_depth_ = 0;           // nesting of the Resize handler
+  bool snapping_ = false;          // inside UserControl_Resize
+};
+
+}  // namespace morphel::control

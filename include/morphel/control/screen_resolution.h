@@ -1,0 +1,18 @@
+#pragma once
+// The screen resolution classes the component reports in its Resolution property.
+
+#include <cstdint>
+
+namespace morphel::control {
+
+enum class ScreenResolution : std::int32_t {
+  Res_640x480 = 0,
+  Res_800x600 = 1,
+  Res_1024x768 = 2,
+  Res_1152x864 = 3,
+  Res_1280x1024 = 4,
+  Res_1600x1200 = 5,
+  Res_Custom = 6,
+};
+
+}  // namespace morphel::control
