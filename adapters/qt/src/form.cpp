@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QToolBox>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
 #include <exception>
 #include <unordered_map>
 
@@ -89,6 +88,10 @@ struct QtForm::State {
   QPointer<QWidget> widget;
   std::unique_ptr<FormEventPump> pump;
   bool loaded = false;
+  // What the last Resize told: Qt repeats sizes (a show after a hide, the window system's
+  // confirmation of a state), the host raises Resize only for a change.
+  QSize reported_size;
+  bool reported_minimized = false;
   std::uint64_t next_id = 1;
   std::vector<std::pair<std::uint64_t, std::shared_ptr<host::FormEvents>>> listeners;
   // One control object per widget, kept while the widget lives, so that repeated
@@ -124,6 +127,8 @@ struct QtForm::State {
 
 bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   if (watched != state_.widget) return false;
+  QWidget& widget = *state_.widget;
+  const bool minimized = widget.isMinimized();
   switch (event->type()) {
     case QEvent::Show:
       // Qt delivers the first size before the first Show; the host raises Load first and then
@@ -131,19 +136,21 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
       if (!state_.loaded) {
         state_.loaded = true;
         state_.RaiseLoad();
+        state_.reported_size = widget.size();
+        state_.reported_minimized = widget.isMinimized();
         state_.RaiseResize();
       }
       break;
     case QEvent::Resize:
-      if (state_.loaded) state_.RaiseResize();
-      break;
-    case QEvent::WindowStateChange: {
+    case QEvent::WindowStateChange:
       // Minimizing and restoring keep the size, so Qt sends no Resize; the host raises one.
-      const auto old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-      const auto new_state = state_.widget->windowState();
-      if (state_.loaded && ((old_state ^ new_state) & Qt::WindowMinimized)) state_.RaiseResize();
+      if (state_.loaded &&
+          (widget.size() != state_.reported_size || minimized != state_.reported_minimized)) {
+        state_.reported_size = widget.size();
+        state_.reported_minimized = minimized;
+        state_.RaiseResize();
+      }
       break;
-    }
     default:
       break;
   }

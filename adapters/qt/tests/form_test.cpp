@@ -1,0 +1,196 @@
+// A top-level widget as the host's form: its members, its controls and its events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "test_support.h"
+
+namespace morphel::qt {
+namespace {
+
+using namespace testing;
+using host::Variant;
+
+QWidget* Named(QWidget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+std::vector<std::string> Names(const std::vector<host::ObjectPtr>& controls) {
+  std::vector<std::string> names;
+  for (const auto& control : controls) names.push_back(Text(*control, "Name"));
+  return names;
+}
+
+TEST(FormControls, AreTheDesignedWidgetsInTreeOrderWithoutQtsInnerParts) {
+  QWidget window;
+  Named(new QPushButton(&window), "First");
+  auto* group = Named(new QGroupBox(&window), "Group");
+  Named(new QLabel(group), "InGroup");
+  auto* tabs = static_cast<QTabWidget*>(Named(new QTabWidget(&window), "Tabs"));
+  auto* page = Named(new QWidget, "Page1");
+  Named(new QSpinBox(page), "OnPage");
+  tabs->addTab(page, "One");
+  auto* table = static_cast<QTableView*>(Named(new QTableView(&window), "Grid"));
+  table->setModel(new QStandardItemModel(2, 2, table));
+  Named(new QComboBox(&window), "Combo");
+  Named(new QDialog(&window), "ChildWindow");
+  auto form = MakeForm(&window);
+
+  const auto controls = form->Controls();
+  EXPECT_EQ(Names(controls), (std::vector<std::string>{"First", "Group", "InGroup", "Tabs", "Page1",
+                                                       "OnPage", "Grid", "Combo"}));
+  // The same objects again: a pass enumerates the form several times.
+  EXPECT_EQ(form->Controls(), controls);
+}
+
+TEST(FormControls, ADestroyedWidgetLeavesTheList) {
+  QWidget window;
+  auto* gone = new QPushButton(&window);
+  Named(new QPushButton(&window), "Stays");
+  auto form = MakeForm(&window);
+  EXPECT_EQ(form->Controls().size(), 2u);
+  delete gone;
+  EXPECT_EQ(Names(form->Controls()), std::vector<std::string>{"Stays"});
+}
+
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest() {
+    window_.setObjectName("Form1");
+    window_.resize(400, 300);
+    window_.move(50, 40);
+    form_ = MakeForm(&window_);
+  }
+  QWidget window_;
+  std::shared_ptr<QtForm> form_;
+};
+
+TEST_F(FormTest, OuterSizeIsTheFrameInnerSizeTheClientArea) {
+  window_.show();
+  const QSize frame = window_.frameGeometry().size() - window_.size();
+  EXPECT_EQ(Number(*form_, "ScaleWidth"), 400);
+  EXPECT_EQ(Number(*form_, "ScaleHeight"), 300);
+  EXPECT_EQ(Number(*form_, "Width"), 400 + frame.width());
+  EXPECT_EQ(Number(*form_, "Height"), 300 + frame.height());
+  EXPECT_EQ(Number(*form_, "Left"), window_.frameGeometry().x());
+
+  ASSERT_TRUE(form_->Set("Width", Variant(500.0f)));
+  EXPECT_EQ(Number(*form_, "Width"), 500);
+  EXPECT_EQ(window_.width(), 500 - frame.width());
+  const Variant move[] = {Variant(10.0f), Variant(20.0f), Variant(600.0f), Variant(450.0f)};
+  ASSERT_TRUE(form_->Call("Move", move));
+  EXPECT_EQ(window_.frameGeometry(), QRect(10, 20, 600, 450));
+  EXPECT_EQ(WriteError(*form_, "ScaleWidth", Variant(1.0f)), host::kReadOnly);
+}
+
+TEST_F(FormTest, NameIsTheObjectNameOrTheClassName) {
+  EXPECT_EQ(Text(*form_, "Name"), "Form1");
+  QWidget unnamed;
+  EXPECT_EQ(Text(*MakeForm(&unnamed), "Name"), "QWidget");
+  EXPECT_EQ(WriteError(*form_, "Name", Variant("Other")), host::kSetNotAtRunTime);
+  EXPECT_TRUE(form_->IsForm());
+}
+
+TEST_F(FormTest, WindowStateMapsToQtsAndAMaximizedFormRefusesToBeSized) {
+  window_.show();
+  EXPECT_EQ(Number(*form_, "WindowState"), 0);
+  ASSERT_TRUE(form_->Set("WindowState", Variant(std::int16_t{2})));
+  QApplication::processEvents();
+  EXPECT_TRUE(window_.isMaximized());
+  EXPECT_EQ(Number(*form_, "WindowState"), 2);
+  const QRect maximized = window_.frameGeometry();
+  EXPECT_EQ(WriteError(*form_, "Width", Variant(100.0f)), host::kMinimizedOrMaximized);
+  EXPECT_EQ(WriteError(*form_, "Left", Variant(1.0f)), host::kMinimizedOrMaximized);
+  const Variant move[] = {Variant(1.0f), Variant(2.0f)};
+  EXPECT_EQ(form_->Call("Move", move).error().number, host::kMinimizedOrMaximized);
+  EXPECT_EQ(WriteError(*form_, "WindowState", Variant(std::int16_t{3})),
+            host::kInvalidPropertyValue);
+  EXPECT_EQ(window_.frameGeometry(), maximized);
+  ASSERT_TRUE(form_->Set("WindowState", Variant(std::int16_t{1})));
+  EXPECT_EQ(Number(*form_, "WindowState"), 1);
+  ASSERT_TRUE(form_->Set("WindowState", Variant(std::int16_t{0})));
+  EXPECT_EQ(Number(*form_, "WindowState"), 0);
+}
+
+TEST_F(FormTest, FirstShowRaisesLoadThenResizeAndLaterSizesRaiseResize) {
+  std::vector<std::string> events;
+  auto subscription =
+      form_->Subscribe({[&] { events.push_back("Load " + std::to_string(window_.width())); },
+                        [&] { events.push_back("Resize " + std::to_string(window_.width())); }});
+  window_.resize(420, 300);  // before the show: no Load yet, so no Resize either
+  window_.show();
+  window_.resize(500, 300);
+  window_.move(90, 90);  // the same size: no Resize
+  window_.hide();
+  window_.show();  // shown again: no second Load
+  window_.setWindowState(Qt::WindowMinimized);
+  QApplication::processEvents();
+  window_.setWindowState(Qt::WindowNoState);
+  QApplication::processEvents();
+  EXPECT_EQ(events, (std::vector<std::string>{"Load 420", "Resize 420", "Resize 500", "Resize 500",
+                                              "Resize 500"}));
+}
+
+TEST_F(FormTest, AResizeByAHandlerArrivesNestedBeforeTheChangeReturns) {
+  std::vector<int> widths;
+  auto subscription = form_->Subscribe({{}, [&] {
+                                          widths.push_back(window_.width());
+                                          if (window_.width() > 450) window_.resize(450, 300);
+                                        }});
+  window_.show();
+  window_.resize(600, 300);
+  EXPECT_EQ(widths, (std::vector<int>{400, 600, 450}));
+  EXPECT_EQ(window_.width(), 450);
+}
+
+TEST_F(FormTest, AReleasedSubscriptionHearsNothingAndMayOutliveTheForm) {
+  int resizes = 0;
+  auto subscription = form_->Subscribe({{}, [&] { ++resizes; }});
+  window_.show();
+  subscription.Release();
+  window_.resize(333, 222);
+  EXPECT_EQ(resizes, 1);
+
+  auto kept = form_->Subscribe({{}, [&] { ++resizes; }});
+  form_.reset();
+  window_.resize(300, 200);
+  kept.Release();  // the form object is gone: releasing is harmless
+  EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(FormTest, AHandlerThatThrowsDoesNotStopTheOthers) {
+  int heard = 0;
+  auto failing = form_->Subscribe({{}, [] { throw host::HostError(host::kOverflow); }});
+  auto counting = form_->Subscribe({{}, [&] { ++heard; }});
+  window_.show();
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(FormTest, FontAndTagOfTheForm) {
+  auto font = Child(*form_, "Font");
+  ASSERT_TRUE(font->Set("Size", Variant(12.0)));
+  EXPECT_EQ(window_.font().pointSizeF(), 12.0);
+  ASSERT_TRUE(form_->Set("Tag", Variant("anything")));
+  EXPECT_EQ(Text(*form_, "Tag"), "anything");
+}
+
+TEST_F(FormTest, ADestroyedFormWidgetFailsWith91) {
+  auto* window = new QWidget;
+  auto form = MakeForm(window);
+  delete window;
+  EXPECT_EQ(ReadError(*form, "Width"), host::kObjectNotSet);
+  EXPECT_TRUE(form->Controls().empty());
+}
+
+}  // namespace
+}  // namespace morphel::qt
