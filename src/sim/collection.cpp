@@ -1,0 +1,195 @@
+#include "collection.h"
+
+#include "morphel/host/errors.h"
+
+namespace morphel::sim {
+
+namespace {
+
+using host::Fail;
+using host::Variant;
+
+constexpr float kDefaultColumnWidth = 1200;
+
+host::Result<std::size_t> Position(host::Args args, std::size_t count) {
+  if (args.size() != 1) return Fail(host::kInvalidCall);
+  const auto i = args[0].ToLong();
+  if (!i) return std::unexpected(i.error());
+  if (*i < 0 || static_cast<std::size_t>(*i) >= count) return Fail(host::kSubscriptOutOfRange);
+  return static_cast<std::size_t>(*i);
+}
+
+}  // namespace
+
+host::Result<Variant> ConvertLike(const Variant& like, const Variant& value) {
+  switch (like.type()) {
+    case host::VarType::Boolean: {
+      auto b = value.ToBoolean();
+      if (!b) return std::unexpected(b.error());
+      return Variant(*b);
+    }
+    case host::VarType::Integer: {
+      auto i = value.ToInteger();
+      if (!i) return std::unexpected(i.error());
+      return Variant(*i);
+    }
+    case host::VarType::Long: {
+      auto l = value.ToLong();
+      if (!l) return std::unexpected(l.error());
+      return Variant(*l);
+    }
+    case host::VarType::Single: {
+      auto s = value.ToSingle();
+      if (!s) return std::unexpected(s.error());
+      return Variant(*s);
+    }
+    case host::VarType::Double: {
+      auto d = value.ToDouble();
+      if (!d) return std::unexpected(d.error());
+      return Variant(*d);
+    }
+    case host::VarType::String: {
+      auto t = value.ToText();
+      if (!t) return std::unexpected(t.error());
+      return Variant(std::move(*t));
+    }
+    case host::VarType::Object:
+      if (value.type() != host::VarType::Object) return Fail(host::kObjectRequired);
+      return value;
+    case host::VarType::Empty:
+      return value;
+  }
+  return value;
+}
+
+host::Result<Variant> SimCollection::Item(host::Args args) const {
+  const auto all = items();
+  const auto i = Position(args, all.size());
+  if (!i) return std::unexpected(i.error());
+  return Variant(all[*i]);
+}
+
+host::Result<Variant> SimCollection::Add(host::Args args) {
+  if (!add_) return Fail(host::kNoSuchMember);
+  auto item = add_(args);
+  if (!item) return Fail(host::kInvalidCall);
+  // A view's factory puts the new member where it lives.
+  if (view_) return Variant(item);
+  // Add(index): the new member goes before the member at `index` (at the end when it is Count).
+  std::size_t at = items_.size();
+  if (!args.empty() && !args[0].IsEmpty() && type_name_ != "ColumnHeaders") {
+    const auto i = args[0].ToLong();
+    if (!i) return std::unexpected(i.error());
+    if (*i < 0 || static_cast<std::size_t>(*i) > items_.size()) {
+      return Fail(host::kSubscriptOutOfRange);
+    }
+    at = static_cast<std::size_t>(*i);
+  }
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
+  return Variant(item);
+}
+
+host::Status SimCollection::Remove(host::Args args) {
+  if (!add_ || view_) return Fail(host::kNoSuchMember);
+  const auto i = Position(args, items_.size());
+  if (!i) return std::unexpected(i.error());
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*i));
+  return {};
+}
+
+void SimCollection::Resize(std::size_t count) {
+  while (items_.size() > count) items_.pop_back();
+  while (items_.size() < count && add_) items_.push_back(add_({}));
+}
+
+host::Result<Variant> SimCollection::Get(std::string_view member, host::Args args) {
+  if (host::SameName(member, "Count")) {
+    if (!args.empty()) return Fail(host::kInvalidCall);
+    return Variant(static_cast<std::int32_t>(items().size()));
+  }
+  if (host::SameName(member, "Item") || member.empty()) return Item(args);
+  return Fail(host::kNoSuchMember);
+}
+
+host::Status SimCollection::Set(std::string_view member, const Variant&, host::Args) {
+  if (host::SameName(member, "Count") || host::SameName(member, "Item")) {
+    return Fail(host::kReadOnly);
+  }
+  return Fail(host::kNoSuchMember);
+}
+
+host::Result<Variant> SimCollection::Call(std::string_view member, host::Args args) {
+  if (host::SameName(member, "Item") || member.empty()) return Item(args);
+  if (host::SameName(member, "Count")) return Get(member, args);
+  if (host::SameName(member, "Add")) return Add(args);
+  if (host::SameName(member, "Remove")) {
+    auto done = Remove(args);
+    if (!done) return std::unexpected(done.error());
+    return Variant();
+  }
+  if (host::SameName(member, "Clear") && add_ && !view_) {
+    items_.clear();
+    return Variant();
+  }
+  return Fail(host::kNoSuchMember);
+}
+
+SimItem::SimItem(std::string type_name, std::vector<std::pair<std::string, Variant>> members,
+                 std::shared_ptr<SimCollection> columns)
+    : type_name_(std::move(type_name)), columns_(std::move(columns)) {
+  for (auto& [name, value] : members) members_.emplace(std::move(name), std::move(value));
+}
+
+host::Result<Variant> SimItem::Get(std::string_view member, host::Args args) {
+  if (!args.empty()) return Fail(host::kInvalidCall);
+  if (columns_ && host::SameName(member, "Columns")) return Variant(host::ObjectPtr(columns_));
+  const auto it = members_.find(member);
+  if (it == members_.end()) return Fail(host::kNoSuchMember);
+  return it->second;
+}
+
+host::Status SimItem::Set(std::string_view member, const Variant& value, host::Args args) {
+  if (!args.empty()) return Fail(host::kInvalidCall);
+  if (columns_ && host::SameName(member, "Columns")) return Fail(host::kReadOnly);
+  const auto it = members_.find(member);
+  if (it == members_.end()) return Fail(host::kNoSuchMember);
+  auto converted = ConvertLike(it->second, value);
+  if (!converted) return std::unexpected(converted.error());
+  if (host::SameName(member, "Width")) {
+    if (*converted->ToSingle() < 0) return Fail(host::kInvalidPropertyValue);
+  }
+  it->second = std::move(*converted);
+  return {};
+}
+
+host::Result<Variant> SimItem::Call(std::string_view member, host::Args args) {
+  if (args.empty()) return Get(member);
+  return Fail(host::kNoSuchMember);
+}
+
+host::ObjectPtr MakeGridColumn(float width) {
+  return std::make_shared<SimItem>("Column", std::vector<std::pair<std::string, Variant>>{
+                                                 {"Width", Variant(width)},
+                                                 {"Caption", Variant("")},
+                                                 {"Visible", Variant(host::Boolean::True())},
+                                                 {"DataField", Variant("")}});
+}
+
+host::ObjectPtr MakeColumnGroup(float width) {
+  auto columns = std::make_shared<SimCollection>(
+      "Columns", [](host::Args) { return MakeGridColumn(kDefaultColumnWidth); });
+  return std::make_shared<SimItem>(
+      "Group",
+      std::vector<std::pair<std::string, Variant>>{{"Width", Variant(width)},
+                                                   {"Caption", Variant("")},
+                                                   {"Visible", Variant(host::Boolean::True())}},
+      std::move(columns));
+}
+
+host::ObjectPtr MakeColumnHeader(std::string_view text, float width) {
+  return std::make_shared<SimItem>(
+      "ColumnHeader", std::vector<std::pair<std::string, Variant>>{{"Width", Variant(width)},
+                                                                   {"Text", Variant(text)}});
+}
+
+}  // namespace morphel::sim

@@ -1,0 +1,88 @@
+#pragma once
+// The state of one control. Geometry is kept in its container's units, as Single, unrounded.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "collection.h"
+#include "control_kind.h"
+#include "morphel/sim/control.h"
+#include "morphel/sim/picture.h"
+#include "morphel/sim/site.h"
+#include "runtime_core.h"
+
+namespace morphel::sim {
+
+struct SimControl::Impl {
+  // Makes a control of `kind` on `form`; the caller has checked name, index and container.
+  static SimControlPtr Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
+                              const std::shared_ptr<SimForm>& form, std::string name,
+                              std::optional<int> index, SimControlPtr container, int tab);
+
+  // Twips of the container's units and back (the form's when it sits on the form).
+  float ToContainerX(float twips) const;
+  float ToContainerY(float twips) const;
+  float FromContainerX(float units) const;
+  float FromContainerY(float units) const;
+
+  // Twips in one unit of the units this container gives its children.
+  double ChildUnitX() const;
+  double ChildUnitY() const;
+
+  // Applies a new size (container units); runs the AutoSize and resize-hook rules.
+  void ApplySize(float new_width, float new_height);
+  // Recomputes the size of an AutoSize label or a combo box from its text and font.
+  void FitToContent();
+  // Multiplies horizontal and vertical geometry (a container changed its unit).
+  void Rescale(double fx, double fy);
+  // Moves the control sideways by `twips` (a tabbed container parks it).
+  void Shift(float twips);
+  // Re-expresses the geometry of the children when this container's unit changes.
+  void RescaleChildren(double old_x, double old_y);
+  // Changes the current tab of a tabbed container, parking and unparking children.
+  void SwitchTab(int new_tab);
+  std::vector<SimControlPtr> Children() const;
+
+  std::shared_ptr<RuntimeCore> core;
+  KindPtr kind;
+  std::weak_ptr<SimControl> self;
+  std::weak_ptr<SimForm> form;
+  std::weak_ptr<SimControl> container;
+  std::string name;
+  std::optional<int> index;
+  int tab = -1;
+  std::string tag;
+  std::string caption;
+  float left = 0, top = 0, width = 0, height = 0;
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool visible = true;
+  bool auto_size = false;
+  std::vector<host::Variant> stored;
+  std::vector<std::shared_ptr<SimFont>> fonts;
+
+  // Containers with a scale of their own.
+  int scale_mode = 1;
+  double user_unit_x = 1, user_unit_y = 1;
+  std::shared_ptr<SimPicture> picture;
+  bool auto_redraw = false;
+
+  // Grids.
+  std::int32_t cols = 2, rows = 2;
+  std::vector<std::int32_t> col_widths, row_heights;
+  std::shared_ptr<SimCollection> columns, groups, headers;
+
+  // Tabbed container.
+  int current_tab = 0;
+  int tab_count = 3;
+
+  // The component's user control.
+  host::ObjectPtr inner;
+  std::unique_ptr<SimSite> site;
+  std::function<void()> resize_hook;
+  int hook_depth = 0;
+};
+
+}  // namespace morphel::sim

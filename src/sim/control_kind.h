@@ -1,0 +1,111 @@
+#pragma once
+// A control kind: its class name, what the host's type tests say of it, and one table from
+// member name (any letter case) to what the member is. Lookup is a single hash probe, with no
+// allocation, whether the member exists or not: most of the engine's probes miss.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "morphel/host/names.h"
+#include "morphel/sim/kind.h"
+
+namespace morphel::sim {
+
+enum class MemberId : std::uint8_t {
+  Name,
+  Tag,
+  Left,
+  Top,
+  Width,
+  Height,
+  Visible,
+  Parent,
+  Container,
+  Index,
+  Move,
+  Font,  // slot: which of the kind's fonts
+  FontName,
+  FontSize,
+  FontBold,
+  FontItalic,
+  FontUnderline,
+  FontStrikethru,
+  X1,
+  Y1,
+  X2,
+  Y2,
+  Caption,
+  AutoSize,
+  Stored,  // slot: index into the control's stored values
+  Method,  // slot: index into the kind's registered methods
+  Cols,
+  Rows,
+  ColWidth,
+  RowHeight,
+  Columns,
+  Groups,
+  ColumnHeaders,
+  Tab,
+  Tabs,
+  ScaleMode,
+  ScaleWidth,
+  ScaleHeight,
+  Picture,
+  AutoRedraw,
+  PaintPicture,
+};
+
+struct Member {
+  MemberId id;
+  std::uint16_t slot = 0;
+  bool read_only = false;              // any write fails with 383
+  bool read_only_at_run_time = false;  // a write fails with 383 in run mode
+};
+
+// Behaviour beyond stored members that some kinds have.
+enum class Special : std::uint8_t {
+  None,
+  Label,        // AutoSize
+  ComboBox,     // Height fixed by the font: read-only, no four-argument Move
+  FlexGrid,     // Cols, Rows, ColWidth(i), RowHeight(i)
+  DataGrid,     // Columns collection
+  GroupedGrid,  // Groups collection, each with Columns; Columns over all of them
+  ListView,     // ColumnHeaders collection
+  TabbedBox,    // parks the children of hidden tabs 75000 to the left
+  PictureBox,   // ScaleMode and a picture of its own
+  UserControl,  // the component: extender here, the rest forwarded
+};
+
+struct ControlKind {
+  std::string class_name;  // "VB.TextBox"
+  std::string type_name;   // "TextBox": what TypeName reports
+  host::ObjectKind object_kind = host::ObjectKind::Other;
+  Special special = Special::None;
+  bool is_container = false;
+  bool has_size = true;
+  bool generic = false;  // made for a class nobody described
+  std::unordered_map<std::string, Member, host::NameHash, host::NameEqual> members;
+  std::vector<host::Variant> stored_defaults;  // by Member::slot of Stored members
+  std::vector<std::string> stored_names;
+  std::vector<MethodSpec> methods;
+  std::size_t font_count = 0;  // Font slot 0 is "Font" when the kind has one
+
+  const Member* Find(std::string_view name) const {
+    const auto it = members.find(name);
+    return it == members.end() ? nullptr : &it->second;
+  }
+};
+
+using KindPtr = std::shared_ptr<const ControlKind>;
+
+// The kinds the runtime knows from the start, by class name.
+std::vector<KindPtr> BuiltInKinds();
+// A kind from a user's description.
+KindPtr MakeKind(const KindSpec& spec);
+// The generic kind for a class the runtime does not know: position, size, Visible, Tag.
+KindPtr MakeGenericKind(std::string_view class_name);
+
+}  // namespace morphel::sim

@@ -1,0 +1,70 @@
+#pragma once
+// The state of one form: the outer rectangle in twips, the frame, the window state, the scale
+// and the controls in creation order.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collection.h"
+#include "morphel/sim/form.h"
+#include "morphel/sim/picture.h"
+#include "runtime_core.h"
+
+namespace morphel::sim {
+
+struct Subscriber {
+  host::FormEvents events;
+  bool active = true;
+};
+struct SubscriberList {
+  std::vector<std::shared_ptr<Subscriber>> items;
+};
+
+struct SimForm::Impl {
+  static SimFormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec spec);
+
+  struct Rect {
+    float left = 0, top = 0, width = 0, height = 0;
+  };
+
+  FrameInsets Frame() const;
+  float InnerWidth() const;  // twips; 0 when minimized
+  float InnerHeight() const;
+  double UnitX() const;  // twips in one scale unit
+  double UnitY() const;
+  // Raises an event to every subscriber still active when it is its turn.
+  void Raise(JournalKind kind);
+  // Changes the outer rectangle; raises Resize when the size changed.
+  void Place(Rect r);
+  host::Status SetWindowState(int state);
+  // Re-expresses the geometry of the controls on the form after a change of unit.
+  void RescaleChildren(double old_x, double old_y);
+
+  std::shared_ptr<RuntimeCore> core;
+  std::weak_ptr<SimForm> self;
+  std::string name;
+  std::string caption;
+  std::string tag;
+  bool mdi = false;
+  int border_style = 2;
+  bool control_box = true;
+  std::optional<float> client_left, client_top;
+  Rect rect;
+  Rect normal;  // the rectangle to go back to from minimized or maximized
+  int window_state = 0;
+  int scale_mode = 1;
+  double user_unit_x = 1, user_unit_y = 1;
+  bool visible = true;
+  bool enabled = true;
+  bool auto_redraw = false;
+  bool loaded = false;
+  bool shown = false;
+  std::shared_ptr<SimFont> font;
+  std::shared_ptr<SimPicture> picture;
+  std::vector<SimControlPtr> controls;
+  std::shared_ptr<SubscriberList> subscribers = std::make_shared<SubscriberList>();
+  std::shared_ptr<SimCollection> controls_collection;
+};
+
+}  // namespace morphel::sim

@@ -1,0 +1,69 @@
+#include "morphel/sim/runtime.h"
+
+#include "form_impl.h"
+#include "morphel/host/errors.h"
+#include "runtime_core.h"
+
+namespace morphel::sim {
+
+RuntimeCore::RuntimeCore(ScreenSpec spec) : screen(spec), dialogs(journal) {
+  for (auto& kind : BuiltInKinds()) kinds.emplace(kind->class_name, kind);
+}
+
+KindPtr RuntimeCore::KindFor(std::string_view class_name) {
+  if (const auto it = kinds.find(class_name); it != kinds.end()) return it->second;
+  auto kind = MakeGenericKind(class_name);
+  kinds.emplace(std::string(class_name), kind);
+  return kind;
+}
+
+Runtime::Runtime(ScreenSpec screen) : core_(std::make_shared<RuntimeCore>(screen)) {}
+Runtime::~Runtime() = default;
+
+SimScreen& Runtime::screen() {
+  return core_->screen;
+}
+Journal& Runtime::journal() {
+  return core_->journal;
+}
+ScriptedDialogs& Runtime::dialogs() {
+  return core_->dialogs;
+}
+void Runtime::SetUserMode(bool run_mode) {
+  core_->user_mode = run_mode;
+}
+bool Runtime::UserMode() const {
+  return core_->user_mode;
+}
+
+SimFormPtr Runtime::CreateForm(FormSpec spec) {
+  auto form = SimForm::Impl::Create(core_, std::move(spec));
+  forms_.push_back(form);
+  return form;
+}
+
+const std::vector<SimFormPtr>& Runtime::forms() const {
+  return forms_;
+}
+
+void Runtime::RegisterKind(KindSpec spec) {
+  if (spec.class_name.empty()) throw host::HostError(host::kInvalidCall, "Runtime::RegisterKind");
+  const auto it = core_->kinds.find(spec.class_name);
+  // A generic kind made for a class seen before its registration gives way to the description.
+  if (it != core_->kinds.end() && !it->second->generic) {
+    throw host::HostError(host::kInvalidCall, "Runtime::RegisterKind");
+  }
+  core_->kinds.insert_or_assign(spec.class_name, MakeKind(spec));
+}
+
+bool Runtime::HasKind(std::string_view class_name) const {
+  const auto it = core_->kinds.find(class_name);
+  return it != core_->kinds.end() && !it->second->generic;
+}
+
+std::shared_ptr<SimPicture> Runtime::LoadPicture(float width_himetric, float height_himetric) {
+  return std::make_shared<SimPicture>(core_->next_picture_handle++, width_himetric,
+                                      height_himetric);
+}
+
+}  // namespace morphel::sim

@@ -1,0 +1,63 @@
+#include "morphel/sim/site.h"
+
+#include "control_impl.h"
+#include "morphel/host/errors.h"
+#include "morphel/sim/form.h"
+
+namespace morphel::sim {
+
+SimSite::SimSite(std::weak_ptr<SimControl> control, std::shared_ptr<RuntimeCore> core)
+    : control_(std::move(control)), core_(std::move(core)) {}
+
+host::Result<float> SimSite::Width() {
+  auto c = control_.lock();
+  if (!c) return host::Fail(host::kObjectNotSet);
+  return c->impl().FromContainerX(c->impl().width);
+}
+
+host::Result<float> SimSite::Height() {
+  auto c = control_.lock();
+  if (!c) return host::Fail(host::kObjectNotSet);
+  return c->impl().FromContainerY(c->impl().height);
+}
+
+host::Status SimSite::SetWidth(float twips) {
+  auto c = control_.lock();
+  if (!c) return host::Fail(host::kObjectNotSet);
+  if (!(twips >= 0)) return host::Fail(host::kInvalidPropertyValue);
+  auto& s = c->impl();
+  s.ApplySize(s.ToContainerX(twips), s.height);
+  return {};
+}
+
+host::Status SimSite::SetHeight(float twips) {
+  auto c = control_.lock();
+  if (!c) return host::Fail(host::kObjectNotSet);
+  if (!(twips >= 0)) return host::Fail(host::kInvalidPropertyValue);
+  auto& s = c->impl();
+  s.ApplySize(s.width, s.ToContainerY(twips));
+  return {};
+}
+
+host::Result<host::ObjectPtr> SimSite::Parent() {
+  auto c = control_.lock();
+  if (!c) return host::Fail(host::kObjectNotSet);
+  auto f = c->form();
+  if (!f) return host::Fail(host::kObjectNotSet);
+  return host::ObjectPtr(std::move(f));
+}
+
+host::Result<bool> SimSite::UserMode() {
+  return core_->user_mode;
+}
+
+void SimSite::PropertyChanged(std::string_view property_name) {
+  auto c = control_.lock();
+  core_->journal.Record({.kind = JournalKind::PropertyChanged,
+                         .object = c ? c->DisplayName() : std::string(),
+                         .text = std::string(property_name),
+                         .title = {},
+                         .args = {}});
+}
+
+}  // namespace morphel::sim
