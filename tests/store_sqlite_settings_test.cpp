@@ -161,6 +161,21 @@ TEST(SqliteSettingsStore, AnUnwritableLocationReadsAsEmptyAndAWriteFails) {
   EXPECT_EQ(ReadBytes(dir.path() / "plain-file"), "x");
 }
 
+TEST(SqliteSettingsStore, ARelativeNameStaysWhereItWasWhenTheStoreWasMade) {
+  TempDir first, second;
+  const fs::path previous = fs::current_path();
+  fs::current_path(first.path());
+  SqliteSettingsStore store("rel/settings.sqlite");
+  fs::current_path(second.path());
+  const bool saved = static_cast<bool>(store.SaveSetting("App", "frmMain", "k", "v"));
+  const std::string read = Get(store, "App", "frmMain", "k");
+  fs::current_path(previous);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(read, "v");
+  EXPECT_TRUE(fs::exists(first.path() / "rel" / "settings.sqlite"));
+  EXPECT_FALSE(fs::exists(second.path() / "rel"));
+}
+
 TEST(SqliteSettingsStore, TwoProcessesSavingFormsOfOneApplicationLoseNothing) {
   TempDir dir;
   const fs::path file = dir.path() / "settings.sqlite";

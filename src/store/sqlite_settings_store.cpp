@@ -72,7 +72,14 @@ SqlResult<void> Write(SqliteConnection& db, std::string_view application, std::s
 SqliteSettingsStore::SqliteSettingsStore() : SqliteSettingsStore(DefaultSettingsPath()) {}
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, SqliteSettingsOptions options)
-    : file_(std::move(file)), options_(options) {}
+    : file_(std::move(file)), options_(options) {
+  // A relative name is pinned now, so a later change of the working directory cannot move the
+  // store.
+  std::error_code ec;
+  if (!file_.empty()) {
+    if (auto absolute = std::filesystem::absolute(file_, ec); !ec) file_ = std::move(absolute);
+  }
+}
 
 host::Status SqliteSettingsStore::SaveSetting(std::string_view application,
                                               std::string_view section, std::string_view key,
