@@ -120,7 +120,7 @@ TEST_F(CaptureTest, KindsFillTheirOwnFields) {
     const Variant at[] = {Variant(i)};
     ASSERT_TRUE(grid->Set("ColWidth", Variant(widths[i]), at));
   }
-  Add("MSComctlLib.TabStrip", "Tabs1", {{"TabHeight", Variant(350.0f)}});
+  Add("TabDlg.SSTab", "Tabs1", {{"TabHeight", Variant(350.0f)}});
   Add("MSComctlLib.Toolbar", "Bar1",
       {{"ButtonHeight", Variant(330.0f)}, {"ButtonWidth", Variant(345.0f)}});
   RegisterForm(module_, *form_);

@@ -172,5 +172,44 @@ TEST_F(ColumnsTest, ShorterGroupListLeavesTheRest) {
   EXPECT_EQ(Widths(groups), (std::vector<double>{6000, 2000}));
 }
 
+// The runtime's own grids: a data grid's Columns and a grouped grid's Groups.
+TEST_F(ColumnsTest, RuntimeGridsRoundTrip) {
+  const auto object = [](const host::Result<Variant>& value) {
+    return value ? value->ToObject().value_or(nullptr) : nullptr;
+  };
+  const auto add = [&](host::Object& owner, std::string_view member, double width) {
+    auto collection = object(owner.Get(member));
+    auto item = object(collection->Call("Add"));
+    EXPECT_TRUE(item->Set("Width", Variant(width)));
+    return item;
+  };
+  const auto width = [](host::Object& item) { return item.Get("Width")->ToDouble().value_or(-1); };
+
+  auto data = form_->AddControl("MSDataGridLib.DataGrid", "Data1");
+  auto columns = object(data->Get("Columns"));
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const Variant at[] = {Variant(i)};
+    ASSERT_TRUE(object(columns->Call("Item", at))->Set("Width", Variant(1000.0 + i)));
+  }
+  EXPECT_EQ(Captured(*data), "1000,1001,");
+  ApplyColumnWidths(*data, "1000,1001,", 150);
+  const Variant first[] = {Variant(std::int32_t{0})};
+  EXPECT_EQ(width(*object(columns->Call("Item", first))), 1500);
+
+  auto grouped = form_->AddControl("SSDataWidgets_B.SSDBGrid", "Grouped1");
+  auto group1 = add(*grouped, "Groups", 3000);
+  auto column1 = add(*group1, "Columns", 1000);
+  auto column2 = add(*group1, "Columns", 2000);
+  auto group2 = add(*grouped, "Groups", 2000);
+  auto column3 = add(*group2, "Columns", 2000);
+  EXPECT_EQ(Captured(*grouped), "3000,1000,2000|2000,2000|");
+  ApplyColumnWidths(*grouped, "3000,1000,2000|2000,2000|", 50);
+  EXPECT_EQ(width(*group1), 1500);
+  EXPECT_EQ(width(*column1), 500);
+  EXPECT_EQ(width(*column2), 1000);
+  EXPECT_EQ(width(*group2), 1000);
+  EXPECT_EQ(width(*column3), 1000);
+}
+
 }  // namespace
 }  // namespace morphel::engine
