@@ -1,0 +1,39 @@
+#pragma once
+// Builds a form of the in-memory runtime from a parsed form file.
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "morphel/frm/document.h"
+#include "morphel/frm/read_error.h"
+#include "morphel/host/property_bag.h"
+#include "morphel/sim/runtime.h"
+
+namespace morphel::frm {
+
+struct BuildOptions {
+  // Twips per pixel of the machine that saved the file (15 at 96 dpi, 12 at 120 dpi): the unit
+  // of a pixel-mode container's line coordinates.
+  float twips_per_pixel = 15.0f;
+};
+
+struct BuiltForm {
+  sim::SimFormPtr form;
+  // The file's MorphelCtl.Morphel control and its stored properties (numbers as Long, strings
+  // as String); both null/empty when the file has none. Only the first one counts.
+  sim::SimControlPtr morphel;
+  std::optional<host::MemoryPropertyBag> morphel_bag;
+  // Each control's class as the file writes it ("VB.TextBox"); the runtime reports TypeName.
+  std::unordered_map<const sim::SimControl*, std::string> class_names;
+};
+
+// Creates the form and its controls in `runtime`, in file order. `file_name` names the file in
+// errors, which carry the line of the block or property at fault.
+std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
+                                              std::string_view file_name,
+                                              const BuildOptions& options = {});
+
+}  // namespace morphel::frm

@@ -1,0 +1,544 @@
+#include "morphel/frm/form_builder.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "morphel/host/names.h"
+#include "morphel/sim/units.h"
+
+namespace morphel::frm {
+
+namespace {
+
+using host::Variant;
+
+constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
+
+// What the extender of a user control holds: not part of the component's own property bag.
+constexpr std::array kExtenderNames = {
+    "Left",        "Top",           "Width",
+    "Height",      "Index",         "Tag",
+    "TabIndex",    "TabStop",       "Visible",
+    "ToolTipText", "HelpContextID", "WhatsThisHelpID",
+    "DragIcon",    "DragMode",      "CausesValidation",
+};
+
+// Members the builder sets itself, in its own order; the rest go through as written.
+constexpr std::array kHandledNames = {
+    "Left",     "Top",     "Width",     "Height",     "X1",          "Y1",
+    "X2",       "Y2",      "Caption",   "Text",       "Tag",         "Visible",
+    "AutoSize", "Index",   "ScaleMode", "ScaleWidth", "ScaleHeight", "ScaleLeft",
+    "ScaleTop", "Picture", "Icon",      "MouseIcon",  "DragIcon",
+};
+
+bool IsOneOf(std::string_view name, std::span<const char* const> names) {
+  for (const char* candidate : names) {
+    if (host::SameName(name, candidate)) return true;
+  }
+  return false;
+}
+
+bool IsSimpleName(std::string_view name) {
+  if (name.empty() || name.front() == '_') return false;
+  return name.find_first_of(".()") == std::string_view::npos;
+}
+
+const Value* NumberOf(const std::vector<Property>& properties, std::string_view name) {
+  for (const Property& property : properties) {
+    if (host::SameName(property.name, name)) {
+      return property.value.form == ValueForm::Number ? &property.value : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+// Whole numbers as Long, the rest as Double: what the host's property bag hands back.
+Variant NumberVariant(double number) {
+  if (std::nearbyint(number) == number) {
+    if (auto whole = host::ToLong(number)) return Variant(*whole);
+  }
+  return Variant(number);
+}
+
+Variant AsBoolean(double number) {
+  return Variant::FromBool(number != 0);
+}
+
+sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& legacy,
+                     sim::FontSpec font) {
+  const auto text = [](const Property* p) -> const std::string* {
+    return p != nullptr && p->value.form == ValueForm::String ? &p->value.text : nullptr;
+  };
+  const auto number = [](const Property* p) -> const double* {
+    return p != nullptr && p->value.form == ValueForm::Number ? &p->value.number : nullptr;
+  };
+  if (group != nullptr) {
+    if (const auto* name = text(group->Find("Name"))) font.name = *name;
+    if (const auto* size = number(group->Find("Size"))) font.size = static_cast<float>(*size);
+    if (const auto* weight = number(group->Find("Weight"))) font.bold = *weight >= 600;
+    if (const auto* bold = number(group->Find("Bold"))) font.bold = *bold != 0;
+    if (const auto* italic = number(group->Find("Italic"))) font.italic = *italic != 0;
+    if (const auto* underline = number(group->Find("Underline"))) font.underline = *underline != 0;
+    if (const auto* strike = number(group->Find("Strikethrough")))
+      font.strikethrough = *strike != 0;
+    if (const auto* charset = number(group->Find("Charset"))) {
+      font.charset = static_cast<std::int16_t>(std::clamp(*charset, 0.0, 255.0));
+    }
+  }
+  // Files converted from older versions still write the font as FontName, FontSize ...
+  for (const Property& p : legacy) {
+    if (host::SameName(p.name, "FontName") && p.value.form == ValueForm::String) {
+      font.name = p.value.text;
+    } else if (p.value.form != ValueForm::Number) {
+      continue;
+    } else if (host::SameName(p.name, "FontSize")) {
+      font.size = static_cast<float>(p.value.number);
+    } else if (host::SameName(p.name, "FontBold")) {
+      font.bold = p.value.number != 0;
+    } else if (host::SameName(p.name, "FontItalic")) {
+      font.italic = p.value.number != 0;
+    } else if (host::SameName(p.name, "FontUnderline")) {
+      font.underline = p.value.number != 0;
+    } else if (host::SameName(p.name, "FontStrikethru")) {
+      font.strikethrough = p.value.number != 0;
+    }
+  }
+  return font;
+}
+
+// "Tab(1).Control(0)" -> 1, or -1 for any other name.
+int TabOfControlEntry(std::string_view name) {
+  if (!name.starts_with("Tab(") && !name.starts_with("tab(")) return -1;
+  const auto close = name.find(')');
+  if (close == std::string_view::npos) return -1;
+  const std::string_view rest = name.substr(close + 1);
+  if (!rest.starts_with(".Control(") || !rest.ends_with(")")) return -1;
+  int tab = 0;
+  for (char c : name.substr(4, close - 4)) {
+    if (c < '0' || c > '9' || tab > 1000) return -1;
+    tab = tab * 10 + (c - '0');
+  }
+  return close > 4 ? tab : -1;
+}
+
+class Builder {
+ public:
+  Builder(const Document& document, sim::Runtime& runtime, std::string_view file_name,
+          const BuildOptions& options)
+      : document_(document), runtime_(runtime), file_(file_name), options_(options) {}
+
+  std::expected<BuiltForm, ReadError> Run() {
+    const Block& block = document_.form;
+    const bool mdi = host::SameName(block.class_name, "VB.MDIForm");
+    if (!mdi && !host::SameName(block.class_name, "VB.Form")) {
+      return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
+    }
+    built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
+    if (HasPicture(block)) {
+      (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
+    }
+    for (const Block& child : block.children) {
+      if (auto added = AddBlock(child, nullptr, nullptr); !added) {
+        return std::unexpected(added.error());
+      }
+    }
+    return std::move(built_);
+  }
+
+ private:
+  std::unexpected<ReadError> Fail(ReadErrorCode code, int line, std::string detail) const {
+    return std::unexpected(ReadError{code, std::string(file_), line, std::move(detail)});
+  }
+
+  static bool HasPicture(const Block& block) {
+    const Property* picture = block.Find("Picture");
+    return picture != nullptr &&
+           (picture->value.form == ValueForm::FileRef ||
+            (picture->value.form == ValueForm::String && !picture->value.text.empty()));
+  }
+
+  sim::FormSpec FormSpecOf(const Block& block, bool mdi) const {
+    sim::FormSpec spec;
+    spec.name = block.name;
+    spec.mdi = mdi;
+    const auto number = [&](std::string_view name) { return NumberOf(block.properties, name); };
+    if (const Value* v = number("BorderStyle")) spec.border_style = static_cast<int>(v->number);
+    if (const Property* caption = block.Find("Caption");
+        caption != nullptr && caption->value.form == ValueForm::String) {
+      spec.caption = caption->value.text;
+    }
+    if (const Value* v = number("ClientWidth")) spec.client_width = static_cast<float>(v->number);
+    if (const Value* v = number("ClientHeight")) spec.client_height = static_cast<float>(v->number);
+    // ClientLeft and ClientTop are where the designer left the inner area: the window's
+    // position and, seen from the window's corner, its frame. A negative one (a window dragged
+    // above the screen) says nothing about the frame, so that comes from the border style.
+    const Value* client_left = number("ClientLeft");
+    const Value* client_top = number("ClientTop");
+    if (client_left != nullptr) spec.left = static_cast<float>(client_left->number);
+    if (client_top != nullptr) spec.top = static_cast<float>(client_top->number);
+    if (client_left != nullptr && client_top != nullptr && client_left->number >= 0 &&
+        client_top->number >= 0) {
+      spec.client_left = static_cast<float>(client_left->number);
+      spec.client_top = static_cast<float>(client_top->number);
+    }
+    if (const Value* v = number("ScaleMode")) spec.scale_mode = static_cast<int>(v->number);
+    if (spec.scale_mode == sim::kScaleUser) {
+      if (const Value* v = number("ScaleWidth")) spec.scale_width = static_cast<float>(v->number);
+      if (const Value* v = number("ScaleHeight")) spec.scale_height = static_cast<float>(v->number);
+    }
+    if (const Value* v = number("WindowState")) spec.window_state = static_cast<int>(v->number);
+    if (const Value* v = number("ControlBox")) spec.control_box = v->number != 0;
+    if (const Value* v = number("AutoRedraw")) spec.auto_redraw = v->number != 0;
+    if (const Property* tag = block.Find("Tag");
+        tag != nullptr && tag->value.form == ValueForm::String) {
+      spec.tag = tag->value.text;
+    }
+    spec.font = FontOf(block.FindGroup("Font"), block.properties, spec.font);
+    return spec;
+  }
+
+  // The tab of each control on a tabbed container, from its Tab(n).Control(k) = "name" lines.
+  static std::map<std::string, int, std::less<>> TabsOf(const Block& tabbed) {
+    std::map<std::string, int, std::less<>> tabs;
+    for (const Property& property : tabbed.properties) {
+      const int tab = TabOfControlEntry(property.name);
+      if (tab >= 0 && property.value.form == ValueForm::String) {
+        tabs.emplace(host::AsciiLower(property.value.text), tab);
+      }
+    }
+    return tabs;
+  }
+
+  std::expected<void, ReadError> AddBlock(const Block& block, const sim::SimControlPtr& container,
+                                          const Block* container_block) {
+    sim::ControlOptions control_options;
+    control_options.container = container;
+    if (const Property* index = block.Find("Index")) {
+      const double value = index->value.number;
+      if (index->value.form != ValueForm::Number || value < 0 || value > 32767 ||
+          std::nearbyint(value) != value) {
+        return Fail(ReadErrorCode::BadIndex, index->line, block.name);
+      }
+      control_options.index = static_cast<int>(value);
+    }
+    std::string display = block.name;
+    if (control_options.index) display += "(" + std::to_string(*control_options.index) + ")";
+    if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
+      const auto tabs = TabsOf(*container_block);
+      if (auto it = tabs.find(host::AsciiLower(display)); it != tabs.end()) {
+        control_options.tab = it->second;
+      } else if (auto whole = tabs.find(host::AsciiLower(block.name)); whole != tabs.end()) {
+        control_options.tab = whole->second;
+      }
+    }
+    // A project's own container control (no Object line, unknown here) still holds children.
+    if (!block.children.empty() && !runtime_.HasKind(block.class_name) &&
+        !host::SameName(block.class_name, "VB.Menu")) {
+      sim::KindSpec spec;
+      spec.class_name = block.class_name;
+      spec.is_container = true;
+      runtime_.RegisterKind(std::move(spec));
+    }
+
+    sim::SimControlPtr control;
+    try {
+      control = built_.form->AddControl(block.class_name, block.name, control_options);
+    } catch (const host::HostError& error) {
+      if (error.number() == 360) return Fail(ReadErrorCode::DuplicateControl, block.line, display);
+      if (container_block != nullptr) {
+        return Fail(ReadErrorCode::NotAContainer, block.line, container_block->name);
+      }
+      return Fail(ReadErrorCode::BadValue, block.line, "'" + display + "'");
+    }
+    built_.class_names.emplace(control.get(), block.class_name);
+    if (auto applied = Apply(block, *control, container, display); !applied) {
+      return std::unexpected(applied.error());
+    }
+    if (host::SameName(block.class_name, sim::kMorphelClass) && !built_.morphel) {
+      built_.morphel = control;
+      built_.morphel_bag = BagOf(block);
+    }
+    // Menu items nest in menus but sit on the form.
+    const bool menu = host::SameName(block.class_name, "VB.Menu");
+    for (const Block& child : block.children) {
+      auto added = menu ? AddBlock(child, nullptr, nullptr) : AddBlock(child, control, &block);
+      if (!added) return std::unexpected(added.error());
+    }
+    return {};
+  }
+
+  // Twips per unit of the container along one axis (the form when `container` is null).
+  float ToUnits(const sim::SimControlPtr& container, sim::Axis axis, float twips) const {
+    if (container)
+      return axis == sim::Axis::X ? container->ToScaleX(twips) : container->ToScaleY(twips);
+    return axis == sim::Axis::X ? built_.form->ToScaleX(twips) : built_.form->ToScaleY(twips);
+  }
+
+  // A line's coordinate, written in the container's scale units as they were on the machine
+  // that saved the file, in the container's units here.
+  float LineUnits(const sim::SimControlPtr& container, sim::Axis axis, double written) const {
+    int scale_mode = sim::kScaleTwips;
+    const auto mode = container ? container->Peek("ScaleMode") : built_.form->Peek("ScaleMode");
+    if (mode) {
+      if (auto m = mode->ToLong()) scale_mode = *m;
+    }
+    if (scale_mode != sim::kScalePixels) return static_cast<float>(written);
+    return ToUnits(container, axis, static_cast<float>(written * options_.twips_per_pixel));
+  }
+
+  std::expected<void, ReadError> Set(sim::SimControl& control, const Property& property,
+                                     std::string_view display, const Variant& value) const {
+    auto status = control.Poke(property.name, value);
+    if (status || status.error().number == host::kNoSuchMember) return {};
+    return Fail(ReadErrorCode::BadValue, property.line,
+                "'" + property.name + "' of '" + std::string(display) + "'");
+  }
+
+  std::expected<void, ReadError> Apply(const Block& block, sim::SimControl& control,
+                                       const sim::SimControlPtr& container,
+                                       std::string_view display) const {
+    const auto bad = [&](const Property& p) {
+      return Fail(ReadErrorCode::BadValue, p.line,
+                  "'" + p.name + "' of '" + std::string(display) + "'");
+    };
+    // Position and size first: a container's scale rests on its size.
+    for (const char* name : {"Left", "Top", "Width", "Height"}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      const sim::Axis axis = (name[0] == 'L' || name[0] == 'W') ? sim::Axis::X : sim::Axis::Y;
+      const float units = ToUnits(container, axis, static_cast<float>(property->value.number));
+      if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
+    }
+    // Controls of other libraries give their size as extents in HiMetric.
+    for (const auto& [extent, name, axis] : {std::tuple{"_ExtentX", "Width", sim::Axis::X},
+                                             std::tuple{"_ExtentY", "Height", sim::Axis::Y}}) {
+      const Value* value = NumberOf(block.properties, extent);
+      if (value == nullptr || block.Find(name) != nullptr) continue;
+      const auto twips = static_cast<float>(std::round(value->number * kTwipsPerHiMetric));
+      (void)control.Poke(name, Variant(ToUnits(container, axis, twips)));
+    }
+    for (const char* name : {"X1", "Y1", "X2", "Y2"}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      const sim::Axis axis = name[0] == 'X' ? sim::Axis::X : sim::Axis::Y;
+      const float units = LineUnits(container, axis, property->value.number);
+      if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
+    }
+    // A container's own scale: only a user scale is set; the other modes derive it.
+    if (const Property* mode = block.Find("ScaleMode")) {
+      if (mode->value.form != ValueForm::Number) return bad(*mode);
+      (void)control.Poke("ScaleMode", NumberVariant(mode->value.number));
+      if (mode->value.number == static_cast<double>(sim::kScaleUser)) {
+        for (const char* name : {"ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight"}) {
+          if (const Value* v = NumberOf(block.properties, name)) {
+            (void)control.Poke(name, Variant(static_cast<float>(v->number)));
+          }
+        }
+      }
+    }
+    for (const Property& property : block.properties) {
+      if (!IsSimpleName(property.name) || IsOneOf(property.name, kHandledNames)) continue;
+      if (property.value.form == ValueForm::Number) {
+        (void)control.Poke(property.name, NumberVariant(property.value.number));
+      } else if (property.value.form == ValueForm::String) {
+        (void)control.Poke(property.name, Variant(property.value.text));
+      }
+    }
+    for (const char* name : {"Caption", "Text", "Tag"}) {
+      const Property* property = block.Find(name);
+      // Text kept in the .frx beside the form is not ours to read: the member keeps its default.
+      if (property == nullptr || property->value.form == ValueForm::FileRef) continue;
+      // A menu's caption lays nothing out, and the runtime fits captions to a font menus lack.
+      if (host::SameName(name, "Caption") && control.font() == nullptr) continue;
+      const std::string& text =
+          property->value.form == ValueForm::String ? property->value.text : property->value.raw;
+      if (auto set = Set(control, *property, display, Variant(text)); !set) return set;
+    }
+    for (const char* name : {"Visible", "AutoSize"}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      if (auto set = Set(control, *property, display, AsBoolean(property->value.number)); !set) {
+        return set;
+      }
+    }
+    if (HasPicture(block))
+      (void)control.Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
+    ApplyFonts(block, control);
+    ApplyColumns(block, control, container);
+    return {};
+  }
+
+  void ApplyFonts(const Block& block, sim::SimControl& control) const {
+    if (auto font = control.font()) {
+      font->Assign(FontOf(block.FindGroup("Font"), block.properties, font->spec()));
+    }
+    for (const PropertyGroup& group : block.groups) {
+      if (host::SameName(group.name, "Font")) continue;
+      auto member = control.Peek(group.name);
+      if (!member || !member->AsObject()) continue;
+      if (auto font = std::dynamic_pointer_cast<sim::SimFont>(*member->AsObject())) {
+        font->Assign(FontOf(&group, {}, font->spec()));
+      }
+    }
+  }
+
+  void ApplyColumns(const Block& block, sim::SimControl& control,
+                    const sim::SimControlPtr& container) const;
+
+  host::MemoryPropertyBag BagOf(const Block& block) const {
+    host::MemoryPropertyBag bag;
+    for (const Property& property : block.properties) {
+      if (IsOneOf(property.name, kExtenderNames)) continue;
+      switch (property.value.form) {
+        case ValueForm::Number:
+          bag.Put(property.name, NumberVariant(property.value.number));
+          break;
+        case ValueForm::String:
+          bag.Put(property.name, Variant(property.value.text));
+          break;
+        case ValueForm::Word:
+          bag.Put(property.name, Variant(property.value.raw));
+          break;
+        case ValueForm::FileRef:
+          break;
+      }
+    }
+    return bag;
+  }
+
+  const Document& document_;
+  sim::Runtime& runtime_;
+  std::string_view file_;
+  const BuildOptions& options_;
+  BuiltForm built_;
+};
+
+// "Column07" -> 7, or -1 for any other name.
+int ColumnNumber(std::string_view name) {
+  if (name.size() <= 6 || !host::SameName(name.substr(0, 6), "Column")) return -1;
+  int number = 0;
+  for (char c : name.substr(6)) {
+    if (c < '0' || c > '9' || number > 100000) return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+// "ColumnHeader(3)" -> 3 (the file counts them from 1), or -1.
+int HeaderNumber(std::string_view name) {
+  constexpr std::string_view prefix = "ColumnHeader(";
+  if (name.size() <= prefix.size() + 1 || !host::SameName(name.substr(0, prefix.size()), prefix) ||
+      !name.ends_with(')')) {
+    return -1;
+  }
+  int number = 0;
+  for (char c : name.substr(prefix.size(), name.size() - prefix.size() - 1)) {
+    if (c < '0' || c > '9' || number > 100000) return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
+  auto member = control.Peek(name);
+  if (!member || member->AsObject() == nullptr) return nullptr;
+  return *member->AsObject();
+}
+
+// Grows or shrinks a collection to `count` members.
+void ResizeCollection(host::Object& collection, std::int32_t count) {
+  for (int guard = 0; guard < 100000; ++guard) {
+    auto current = collection.Get("Count");
+    if (!current) return;
+    const std::int32_t n = current->ToLong().value_or(count);
+    if (n == count) return;
+    const Variant at(n < count ? n : n - 1);
+    if (!(n < count ? collection.Call("Add", std::span(&at, 1))
+                    : collection.Call("Remove", std::span(&at, 1)))) {
+      return;
+    }
+  }
+}
+
+void SetItemWidth(host::Object& collection, std::int32_t position, float width) {
+  const Variant at(position);
+  auto item = collection.Call("Item", std::span(&at, 1));
+  if (item && item->AsObject() != nullptr && *item->AsObject()) {
+    (void)(*item->AsObject())->Set("Width", Variant(width));
+  }
+}
+
+// Column widths where the file gives them; grids without keep the runtime's default per column.
+void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
+                           const sim::SimControlPtr& container) const {
+  // Flex grids: ColWidth(i) in twips, whatever the container's scale.
+  for (const Property& property : block.properties) {
+    constexpr std::string_view prefix = "ColWidth(";
+    if (property.value.form != ValueForm::Number || !property.name.ends_with(')') ||
+        property.name.size() <= prefix.size() + 1 ||
+        !host::SameName(std::string_view(property.name).substr(0, prefix.size()), prefix)) {
+      continue;
+    }
+    const auto digits = std::string_view(property.name)
+                            .substr(prefix.size(), property.name.size() - prefix.size() - 1);
+    int column = 0;
+    bool whole = !digits.empty();
+    for (char c : digits)
+      whole = whole && c >= '0' && c <= '9' && (column = column * 10 + (c - '0')) < 100000;
+    if (!whole) continue;
+    const Variant at(static_cast<std::int32_t>(column));
+    (void)control.Set("ColWidth", NumberVariant(property.value.number), std::span(&at, 1));
+  }
+  // Data grids: ColumnCount, Column00 ... and the widths of the first split.
+  if (auto columns = CollectionOf(control, "Columns")) {
+    int count = -1;
+    for (const PropertyGroup& group : block.groups)
+      count = std::max(count, ColumnNumber(group.name));
+    ++count;
+    if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
+      count = std::clamp(static_cast<int>(declared->number), 0, 10000);
+    }
+    if (count > 0) ResizeCollection(*columns, count);
+    if (const PropertyGroup* split = block.FindGroup("Split0")) {
+      for (const PropertyGroup& column : split->groups) {
+        const int number = ColumnNumber(column.name);
+        const Property* width = column.Find("ColumnWidth");
+        if (number < 0 || width == nullptr || width->value.form != ValueForm::Number) continue;
+        SetItemWidth(*columns, number,
+                     ToUnits(container, sim::Axis::X, static_cast<float>(width->value.number)));
+      }
+    }
+  }
+  // List views: ColumnHeader(1) ... with Text and Object.Width.
+  if (auto headers = CollectionOf(control, "ColumnHeaders")) {
+    for (const PropertyGroup& group : block.groups) {
+      if (HeaderNumber(group.name) < 1) continue;
+      const Property* text = group.Find("Text");
+      const Property* width = group.Find("Object.Width");
+      std::array<Variant, 4> args{
+          Variant(), Variant(),
+          Variant(text != nullptr && text->value.form == ValueForm::String ? text->value.text
+                                                                           : std::string()),
+          Variant()};
+      if (width != nullptr && width->value.form == ValueForm::Number) {
+        args[3] =
+            Variant(ToUnits(container, sim::Axis::X, static_cast<float>(width->value.number)));
+      }
+      (void)headers->Call("Add", args);
+    }
+  }
+}
+
+}  // namespace
+
+std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
+                                              std::string_view file_name,
+                                              const BuildOptions& options) {
+  return Builder(document, runtime, file_name, options).Run();
+}
+
+}  // namespace morphel::frm
