@@ -251,7 +251,7 @@ std::vector<HostCall> RecordPass(ResizedForm& fixture) {
 // Arg 0: the pass itself; arg 1: the replay of its host calls. The ratio of the two is the
 // engine's own overhead.
 void BM_PassAgainstReplay(benchmark::State& state) {
-  ResizedForm fixture(1000, state.range(1) != 0);
+  ResizedForm fixture(static_cast<int>(state.range(2)), state.range(1) != 0);
   const auto calls = RecordPass(fixture);
   state.counters["host_calls"] = static_cast<double>(calls.size());
   if (state.range(0) == 0) {
@@ -261,11 +261,13 @@ void BM_PassAgainstReplay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PassAgainstReplay)
-    ->ArgNames({"replay", "hide"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
+    ->ArgNames({"replay", "hide", "controls"})
+    ->Args({0, 0, 1000})
+    ->Args({1, 0, 1000})
+    ->Args({0, 1, 1000})
+    ->Args({1, 1, 1000})
+    ->Args({0, 0, 10000})
+    ->Args({1, 0, 10000})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
