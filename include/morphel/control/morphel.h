@@ -132,6 +132,7 @@ class Morphel final : public host::Object {
   host::Result<host::Variant> Invoke(std::int32_t dispid, InvokeKind kind, host::Args args = {});
 
  private:
+  friend struct PersistenceAccess;
   struct Handlers;
   host::Result<host::Variant> InvokeMember(const MemberInfo& member, InvokeKind kind,
                                            host::Args args);

@@ -1,0 +1,111 @@
+// The instance on its form: its fixed size, the binding to the parent form, and the methods that
+// hand work to the layout engine.
+
+#include "morphel/control/morphel.h"
+#include "morphel/engine/capture.h"
+#include "morphel/engine/resize_pass.h"
+#include "morphel/engine/save_restore.h"
+#include "morphel/host/errors.h"
+#include "morphel/host/step.h"
+
+namespace morphel::control {
+namespace {
+
+constexpr float kSquareTwips = 480;
+
+// The form interface of an object handed in by the application: 91 when there is none, 13 when
+// it is neither a Form nor an MDIForm.
+host::Form& TakeAsForm(const host::ObjectPtr& object, std::string_view source) {
+  if (!object) throw host::HostError(host::kObjectNotSet, source);
+  host::Form* form = object->AsForm();
+  if (form == nullptr) throw host::HostError(host::kTypeMismatch, source);
+  return *form;
+}
+
+}  // namespace
+
+void Morphel::UserControl_Resize() {
+  // Setting the size raises this again from inside the host; the outer call finishes the job.
+  if (snapping_) return;
+  snapping_ = true;
+  host::Step([&] { return env_.site->SetWidth(kSquareTwips); });
+  host::Step([&] { return env_.site->SetHeight(kSquareTwips); });
+  snapping_ = false;
+}
+
+void Morphel::UserControl_Terminate() {
+  parent_events_.Release();
+  MyParent_.reset();
+  MyParentMDI_.reset();
+}
+
+void Morphel::BindParent() {
+  // A second read of stored properties binds afresh rather than twice.
+  UserControl_Terminate();
+  auto parent = env_.site->Parent();
+  if (!parent || !*parent) return;
+  const host::ObjectPtr& object = *parent;
+  host::Form* form = object->AsForm();
+  if (form == nullptr) return;
+  if (object->IsMDIForm()) {
+    MyParentMDI_ = object;
+    parent_events_ = form->Subscribe(
+        {.load = [this] { MyParentMDI_Load(); }, .resize = [this] { MyParentMDI_Resize(); }});
+  } else if (object->IsForm()) {
+    MyParent_ = object;
+    parent_events_ = form->Subscribe(
+        {.load = [this] { MyParent_Load(); }, .resize = [this] { MyParent_Resize(); }});
+  }
+}
+
+host::Form* Morphel::ParentForm() const {
+  const host::ObjectPtr& parent = MyParent_ ? MyParent_ : MyParentMDI_;
+  return parent ? parent->AsForm() : nullptr;
+}
+
+void Morphel::SaveForm(const host::ObjectPtr& FormObject, bool SavePersistent,
+                       std::string_view StrApplicationName) {
+  host::Form& form = TakeAsForm(FormObject, "Morphel::SaveForm");
+  engine::SaveLayout(*module_, form, SavePersistent, StrApplicationName, Settings());
+}
+
+void Morphel::RestoreForm(const host::ObjectPtr& FormObject, bool RestoreFromPersistent,
+                          std::string_view StrApplicationName) {
+  // Recorded before anything can fail, so that the first Resize after the next Load repeats it.
+  state_.RestoreRequested = true;
+  state_.RestorePersistent = RestoreFromPersistent;
+  state_.RestoreApplicationName = std::string(StrApplicationName);
+  host::Form& form = TakeAsForm(FormObject, "Morphel::RestoreForm");
+  engine::RestoreLayout(*module_, form, RestoreFromPersistent, StrApplicationName, Settings());
+}
+
+void Morphel::ResizeControls() {
+  engine::EngineSettings& settings = module_->settings;
+  settings.ResizeFonts = ResizeFonts_;
+  settings.AutoCenterForm = AutoCenterForm_;
+  settings.ResizeFormBackground = ResizeFormBackground_;
+  settings.HideControlsOnResize = HideControlsOnResize_;
+  settings.FormWidthDT = FormWidthDT_;
+  settings.FormHeightDT = FormHeightDT_;
+  settings.FormScaleWidthDT = FormScaleWidthDT_;
+  settings.FormScaleHeightDT = FormScaleHeightDT_;
+
+  constexpr std::string_view kSource = "Morphel::ResizeControls";
+  const host::ObjectPtr parent = host::ValueOrThrow(env_.site->Parent(), kSource);
+  const host::ObjectPtr& bound = (parent && parent->IsMDIForm()) ? MyParentMDI_ : MyParent_;
+  // An instance that was never bound has no form to resize: say so rather than do nothing.
+  host::Form& form = TakeAsForm(bound, kSource);
+  engine::ResizePass(*module_, form);
+}
+
+void Morphel::Reset() {
+  // Only a Form parent: on an MDIForm there is nothing to capture afresh.
+  if (!MyParent_) return;
+  if (host::Form* form = MyParent_->AsForm()) engine::CaptureNewControls(*module_, *form);
+}
+
+void Morphel::About() {
+  host::ValueOrThrow(env_.dialogs->ShowAbout(product_name_, Version()), "Morphel::About");
+}
+
+}  // namespace morphel::control

@@ -1,0 +1,67 @@
+// Load of the parent form: the form gets its design-time size scaled to this screen, centered or
+// where it is, and the first Resize after Load is armed.
+
+#include <array>
+
+#include "morphel/control/morphel.h"
+#include "morphel/host/step.h"
+
+namespace morphel::control {
+namespace {
+
+host::Result<double> ReadDouble(const host::ObjectPtr& form, std::string_view member) {
+  return host::Then(host::GetMember(form, member),
+                    [](const host::Variant& value) { return value.ToDouble(); });
+}
+
+}  // namespace
+
+void Morphel::MyParent_Load() {
+  HandleLoad(MyParent_);
+}
+void Morphel::MyParentMDI_Load() {
+  HandleLoad(MyParentMDI_);
+}
+
+void Morphel::HandleLoad(const host::ObjectPtr& bound) {
+  // Held here: an application handler may unbind the instance while the form moves.
+  const host::ObjectPtr form = bound;
+  state_.FirstResizePending = true;
+  restore_repeated_ = false;
+
+  const double width_ratio = module_->ScreenWidthRatio;
+  const double height_ratio = module_->ScreenHeightRatio;
+  const double height = height_ratio * FormHeightDT_;
+  const double width = width_ratio * FormWidthDT_;
+  double left = 0;
+  double top = 0;
+  // Without its position the form is not moved at all, rather than to a made-up corner.
+  bool placed = false;
+  if (AutoCenterForm_) {
+    auto screen_height = env_.screen->Height();
+    auto screen_width = env_.screen->Width();
+    if (screen_height && screen_width) {
+      top = (*screen_height - height_ratio * FormScaleHeightDT_) / 2;
+      left = (*screen_width - width_ratio * FormScaleWidthDT_) / 2;
+      placed = true;
+    }
+  } else {
+    auto current_top = ReadDouble(form, "Top");
+    auto current_left = ReadDouble(form, "Left");
+    if (current_top && current_left) {
+      top = *current_top;
+      left = *current_left;
+      placed = true;
+    }
+  }
+
+  state_.LoadInProgress = true;
+  if (placed) {
+    const std::array<host::Variant, 4> args{host::Variant(left), host::Variant(top),
+                                            host::Variant(width), host::Variant(height)};
+    host::Step([&] { return host::CallMember(form, "Move", args); });
+  }
+  state_.LoadInProgress = false;
+}
+
+}  // namespace morphel::control
