@@ -725,7 +725,9 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
   }
   switch (m->id) {
     case MemberId::Move: {
-      if (args.empty() || args.size() > 4) return Fail(kWrongArguments);
+      if (args.empty() || args.size() > (s.kind->has_size ? 4u : 2u)) {
+        return Fail(kWrongArguments);
+      }
       if (args.size() == 4 && s.kind->special == Special::ComboBox) return Fail(host::kReadOnly);
       float v[4] = {s.left, s.top, s.width, s.height};
       // Every argument is checked before anything moves.
