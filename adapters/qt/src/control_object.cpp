@@ -257,6 +257,7 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
     case Member::Tag:
       return host::Variant(ToStdString(w.property("tag").toString()));
     case Member::Name:
+      if (w.objectName().isEmpty()) return host::Variant(assigned_name_);
       return host::Variant(ToStdString(w.objectName()));
     case Member::Index: {
       const QVariant index = w.property("index");

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "morphel/host/object.h"
 
@@ -27,6 +28,11 @@ class ControlObject final : public host::Object {
 
   QWidget* widget() const { return widget_.data(); }
 
+  // The Name of a widget without an objectName, given by its form: the engine tells controls
+  // apart by Name (and Index), so unnamed widgets must not all be "".
+  const std::string& assigned_name() const { return assigned_name_; }
+  void AssignName(std::string name) { assigned_name_ = std::move(name); }
+
   // What the widget is, fixed when the object is made (a widget does not change its class).
   enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
 
@@ -34,6 +40,7 @@ class ControlObject final : public host::Object {
   QPointer<QWidget> widget_;
   std::weak_ptr<QtForm> form_;
   Shape shape_;
+  std::string assigned_name_;
 };
 
 }  // namespace morphel::qt

@@ -13,9 +13,11 @@
 #include <QWidget>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "control_object.h"
 #include "form_members.h"
+#include "qt_values.h"
 
 namespace morphel::qt {
 
@@ -97,6 +99,10 @@ struct QtForm::State {
   // One control object per widget, kept while the widget lives, so that repeated
   // enumerations hand out the same objects cheaply.
   std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
+  // The last number given to an unnamed widget of each class.
+  std::unordered_map<std::string, int> name_counters;
+
+  void NameUnnamed(const std::vector<ControlObject*>& unnamed);
 
   template <class Pick>
   void Raise(Pick pick) {
@@ -124,6 +130,29 @@ struct QtForm::State {
     Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.resize; });
   }
 };
+
+// Names in the host's manner: the class without Qt's "Q", numbered from 1 in the order of the
+// form's controls ("PushButton1", "Label2"), skipping names the form already uses. The same
+// design thus gets the same names in every window made from it.
+void QtForm::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
+  std::unordered_set<std::string> used;
+  for (const auto& [child, control] : controls) {
+    if (control->widget() == nullptr) continue;
+    used.insert(child->objectName().isEmpty() ? control->assigned_name()
+                                              : ToStdString(child->objectName()));
+  }
+  for (ControlObject* control : unnamed) {
+    std::string base = control->widget()->metaObject()->className();
+    if (base.size() > 1 && base[0] == 'Q' && base[1] >= 'A' && base[1] <= 'Z') base.erase(0, 1);
+    if (control->Kind() == host::ObjectKind::Line) base = "Line";
+    std::string name;
+    do {
+      name = base + std::to_string(++name_counters[base]);
+    } while (used.contains(name));
+    used.insert(name);
+    control->AssignName(std::move(name));
+  }
+}
 
 bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   if (watched != state_.widget) return false;
@@ -160,7 +189,14 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
 QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
   state_->widget = widget;
   state_->pump = std::make_unique<FormEventPump>(*state_);
-  if (widget != nullptr) widget->installEventFilter(state_->pump.get());
+  if (widget == nullptr) return;
+  widget->installEventFilter(state_->pump.get());
+  // A window shown before it became a form has had its Load.
+  if (widget->isVisible()) {
+    state_->loaded = true;
+    state_->reported_size = widget->size();
+    state_->reported_minimized = widget->isMinimized();
+  }
 }
 
 QtForm::~QtForm() {
@@ -200,8 +236,15 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
 std::vector<host::ObjectPtr> QtForm::Controls() {
   std::vector<host::ObjectPtr> result;
   if (!state_->widget) return result;
-  auto visit = [&](QWidget* child) { result.push_back(ControlFor(child)); };
+  std::vector<ControlObject*> unnamed;
+  auto visit = [&](QWidget* child) {
+    auto control = ControlFor(child);
+    auto* object = static_cast<ControlObject*>(control.get());
+    if (child->objectName().isEmpty() && object->assigned_name().empty()) unnamed.push_back(object);
+    result.push_back(std::move(control));
+  };
   ForEachControl(*state_->widget, visit);
+  if (!unnamed.empty()) state_->NameUnnamed(unnamed);
   if (state_->controls.size() > result.size()) {
     std::erase_if(state_->controls,
                   [](const auto& entry) { return entry.second->widget() == nullptr; });

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +52,27 @@ TEST(FormControls, AreTheDesignedWidgetsInTreeOrderWithoutQtsInnerParts) {
                                                        "OnPage", "Grid", "Combo"}));
   // The same objects again: a pass enumerates the form several times.
   EXPECT_EQ(form->Controls(), controls);
+}
+
+// The engine tells controls apart by Name: unnamed widgets must not all answer "".
+TEST(FormControls, UnnamedWidgetsGetTheHostsKindOfNameTheSameInEveryWindow) {
+  auto names_of_design = [] {
+    QWidget window;
+    new QPushButton(&window);
+    Named(new QPushButton(&window), "PushButton2");
+    new QPushButton(&window);
+    new QLabel(&window);
+    auto* line = new QFrame(&window);
+    line->setFrameShape(QFrame::HLine);
+    auto form = MakeForm(&window);
+    auto names = Names(form->Controls());
+    EXPECT_EQ(Names(form->Controls()), names);  // kept, not renumbered
+    return names;
+  };
+  const auto first = names_of_design();
+  EXPECT_EQ(first, (std::vector<std::string>{"PushButton1", "PushButton2", "PushButton3", "Label1",
+                                             "Line1"}));
+  EXPECT_EQ(names_of_design(), first);
 }
 
 TEST(FormControls, ADestroyedWidgetLeavesTheList) {

@@ -1,0 +1,79 @@
+#pragma once
+// One call gives a Qt window the Morphel component: its layout then follows the window's size.
+//
+//   auto morphel = morphel::qt::Attach(&window);   // before window.show()
+//   morphel->SetMinFormWidth(320);
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "morphel/control/morphel.h"
+#include "morphel/host/property_bag.h"
+#include "morphel/host/settings_store.h"
+#include "morphel/qt/form.h"
+
+class QWidget;
+
+namespace morphel::qt {
+
+// The component's properties as an application gives them in code. The design-time sizes,
+// when not given, are the window's at Attach (inner size) and at its first show (outer size);
+// the design-time screen, when not given, is the current one, so the window keeps its size.
+struct MorphelSettings {
+  bool ResizeFonts = true;
+  bool AutoResizeControls = true;
+  bool AutoResizeOnLoad = true;
+  std::int32_t MaxFormHeight = 0;
+  std::int32_t MaxFormWidth = 0;
+  bool AllowFormMaximized = true;
+  bool AllowFormMinimized = true;
+  std::int32_t MinFormHeight = 0;
+  std::int32_t MinFormWidth = 0;
+  bool AutoCenterForm = false;
+  bool ResizeFormBackground = false;
+  bool HideControlsOnResize = false;
+  std::optional<std::int32_t> FormWidthDT, FormHeightDT, FormScaleWidthDT, FormScaleHeightDT;
+  std::optional<std::int32_t> ScreenWidthDT, ScreenHeightDT;
+};
+
+struct AttachOptions {
+  MorphelSettings settings;
+  // A stored set of properties (keys are the property names); where it holds a key, its value
+  // wins over `settings`. Read once, during Attach.
+  host::PropertyBag* properties = nullptr;
+  // Where SaveForm and RestoreForm keep layouts; null: the user's QSettings store.
+  host::SettingsStore* store = nullptr;
+  // The engine's state; null: the calling thread's.
+  engine::Module* module = nullptr;
+  std::string product_name = "Morphel";
+};
+
+// Owns the component and the Qt services it uses; destroying it detaches the window.
+class Attachment {
+ public:
+  Attachment(Attachment&&) noexcept;
+  Attachment& operator=(Attachment&&) noexcept;
+  ~Attachment();
+
+  control::Morphel& component() const;
+  control::Morphel* operator->() const { return &component(); }
+  // The component as the host object that its late-bound members are reached through.
+  std::shared_ptr<control::Morphel> shared() const;
+  // The window as the host's form (SaveForm and RestoreForm take it).
+  std::shared_ptr<QtForm> form() const;
+
+ private:
+  friend Attachment Attach(QWidget* window, AttachOptions options);
+  struct State;
+  explicit Attachment(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+// Attaches the component to `window` (a top-level widget). Attach before the first show: the
+// show is the form's Load. A window that is already shown gets its Load and Resize at once.
+// Throws host::HostError(91) for a null window.
+Attachment Attach(QWidget* window, AttachOptions options = {});
+
+}  // namespace morphel::qt

@@ -1,0 +1,179 @@
+#include "morphel/qt/attach.h"
+
+#include <QWidget>
+
+#include "morphel/qt/dialogs.h"
+#include "morphel/qt/screen.h"
+#include "morphel/qt/settings_store.h"
+
+namespace morphel::qt {
+
+namespace {
+
+// What the component gets from its container. The component has no widget of its own: its
+// extender size is kept here, and its parent is the window.
+class WindowSite final : public host::Site {
+ public:
+  explicit WindowSite(std::weak_ptr<QtForm> form) : form_(std::move(form)) {}
+  host::Result<float> Width() override { return width_; }
+  host::Result<float> Height() override { return height_; }
+  host::Status SetWidth(float twips) override {
+    width_ = twips;
+    return {};
+  }
+  host::Status SetHeight(float twips) override {
+    height_ = twips;
+    return {};
+  }
+  host::Result<host::ObjectPtr> Parent() override {
+    auto form = form_.lock();
+    if (!form) return host::Fail(host::kObjectNotSet);
+    return host::ObjectPtr(std::move(form));
+  }
+  host::Result<bool> UserMode() override { return true; }
+  void PropertyChanged(std::string_view) override {}
+
+ private:
+  std::weak_ptr<QtForm> form_;
+  float width_ = 480;
+  float height_ = 480;
+};
+
+bool Has(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
+  if (bag == nullptr) return false;
+  auto stored = bag->ReadProperty(key, host::Variant());
+  if (!stored || stored->IsEmpty()) return false;
+  value = std::move(*stored);
+  return true;
+}
+
+bool Given(host::PropertyBag* bag, std::string_view key) {
+  host::Variant ignored;
+  return Has(bag, key, ignored);
+}
+
+}  // namespace
+
+struct Attachment::State {
+  // Declared before the component, which borrows them and so must go first.
+  std::shared_ptr<QtForm> form;
+  std::unique_ptr<WindowSite> site;
+  std::unique_ptr<QtScreen> screen;
+  std::unique_ptr<QtDialogs> dialogs;
+  std::unique_ptr<QtSettingsStore> own_store;
+  host::Subscription outer_size_at_load;
+  std::shared_ptr<control::Morphel> component;
+
+  ~State() {
+    if (component) component->UserControl_Terminate();
+    component.reset();
+  }
+};
+
+Attachment::Attachment(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Attachment::Attachment(Attachment&&) noexcept = default;
+Attachment& Attachment::operator=(Attachment&&) noexcept = default;
+Attachment::~Attachment() = default;
+
+control::Morphel& Attachment::component() const {
+  return *state_->component;
+}
+std::shared_ptr<control::Morphel> Attachment::shared() const {
+  return state_->component;
+}
+std::shared_ptr<QtForm> Attachment::form() const {
+  return state_->form;
+}
+
+Attachment Attach(QWidget* window, AttachOptions options) {
+  if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::qt::Attach");
+  auto state = std::make_unique<Attachment::State>();
+  state->form = MakeForm(window);
+  state->site = std::make_unique<WindowSite>(state->form);
+  state->screen = std::make_unique<QtScreen>(window);
+  state->dialogs = std::make_unique<QtDialogs>(window);
+  host::SettingsStore* store = options.store;
+  if (store == nullptr) {
+    state->own_store = std::make_unique<QtSettingsStore>();
+    store = state->own_store.get();
+  }
+
+  const MorphelSettings& s = options.settings;
+  const auto screen_width = state->screen->Width();
+  const auto screen_height = state->screen->Height();
+  auto screen_pixels = [](const host::Result<float>& twips) {
+    return twips ? static_cast<std::int32_t>(*twips) : 0;
+  };
+  const QSize frame = window->frameGeometry().size() - window->size();
+  host::MemoryPropertyBag bag;
+  auto put = [&](std::string_view key, host::Variant value) {
+    host::Variant stored;
+    bag.Put(key, Has(options.properties, key, stored) ? std::move(stored) : std::move(value));
+  };
+  auto boolean = [](bool b) { return host::Variant::FromBool(b); };
+  put("ResizeFonts", boolean(s.ResizeFonts));
+  put("ScreenHeightDT", s.ScreenHeightDT.value_or(screen_pixels(screen_height)));
+  put("ScreenWidthDT", s.ScreenWidthDT.value_or(screen_pixels(screen_width)));
+  put("AutoResizeControls", boolean(s.AutoResizeControls));
+  put("AutoResizeOnLoad", boolean(s.AutoResizeOnLoad));
+  put("MaxFormHeight", s.MaxFormHeight);
+  put("MaxFormWidth", s.MaxFormWidth);
+  put("AllowFormMaximized", boolean(s.AllowFormMaximized));
+  put("AllowFormMinimized", boolean(s.AllowFormMinimized));
+  put("MinFormHeight", s.MinFormHeight);
+  put("MinFormWidth", s.MinFormWidth);
+  put("AutoCenterForm", boolean(s.AutoCenterForm));
+  put("FormHeightDT", s.FormHeightDT.value_or(window->height() + frame.height()));
+  put("FormWidthDT", s.FormWidthDT.value_or(window->width() + frame.width()));
+  put("FormScaleHeightDT", s.FormScaleHeightDT.value_or(window->height()));
+  put("FormScaleWidthDT", s.FormScaleWidthDT.value_or(window->width()));
+  put("ResizeFormBackground", boolean(s.ResizeFormBackground));
+  put("HideControlsOnResize", boolean(s.HideControlsOnResize));
+  for (std::string_view key : {"Resolution", "ScreenHeight", "ScreenWidth"}) {
+    host::Variant stored;
+    if (Has(options.properties, key, stored)) bag.Put(key, std::move(stored));
+  }
+
+  control::Environment env;
+  env.site = state->site.get();
+  env.screen = state->screen.get();
+  env.dialogs = state->dialogs.get();
+  env.settings = store;
+  env.module = options.module;
+  env.product_name = std::move(options.product_name);
+  state->component = std::make_shared<control::Morphel>(std::move(env));
+
+  // Before its first show a window has no frame, so the outer design size taken above is its
+  // inner size. The first show knows the frame: the outer size is completed then, before the
+  // component's Load handler reads it (this subscription comes first).
+  const bool outer_width_given = s.FormWidthDT || Given(options.properties, "FormWidthDT");
+  const bool outer_height_given = s.FormHeightDT || Given(options.properties, "FormHeightDT");
+  if (!window->isVisible() && (!outer_width_given || !outer_height_given)) {
+    std::weak_ptr<control::Morphel> weak = state->component;
+    QtForm* form = state->form.get();
+    state->outer_size_at_load = state->form->Subscribe(
+        {[weak, form, outer_width_given, outer_height_given] {
+           auto component = weak.lock();
+           QWidget* widget = form->widget();
+           if (!component || widget == nullptr) return;
+           const QSize extra = widget->frameGeometry().size() - widget->size();
+           if (!outer_width_given) {
+             component->SetFormWidthDT(component->FormScaleWidthDT() + extra.width());
+           }
+           if (!outer_height_given) {
+             component->SetFormHeightDT(component->FormScaleHeightDT() + extra.height());
+           }
+         },
+         {}});
+  }
+
+  const bool shown = window->isVisible();
+  state->component->ReadProperties(bag);
+  if (shown) {
+    state->component->MyParent_Load();
+    state->component->MyParent_Resize();
+  }
+  return Attachment(std::move(state));
+}
+
+}  // namespace morphel::qt
