@@ -1,0 +1,189 @@
+// The Morphel component on a real window through one Attach call: the form's own events drive
+// it, its limits hold, its events are raised, and layouts go to QSettings and come back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "morphel/qt/attach.h"
+#include "morphel/qt/settings_store.h"
+#include "test_support.h"
+
+namespace morphel::qt {
+namespace {
+
+using namespace testing;
+
+class AttachTest : public ::testing::Test {
+ protected:
+  AttachTest() : store_(dir_.filePath("settings.ini")) {
+    window_.setObjectName("Order");
+    window_.resize(400, 300);
+    button_ = new QPushButton("OK", &window_);
+    button_->setGeometry(40, 30, 100, 30);
+    SetPointSize(button_, 10);
+    edit_ = new QLineEdit(&window_);
+    edit_->setGeometry(200, 100, 100, 20);
+    options_.store = &store_;
+    options_.module = &module_;
+  }
+  static void SetPointSize(QWidget* widget, double points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+  }
+  int OuterWidth() const { return window_.frameGeometry().width(); }
+  int OuterHeight() const { return window_.frameGeometry().height(); }
+
+  QTemporaryDir dir_;
+  QtSettingsStore store_;
+  engine::Module module_;
+  AttachOptions options_;
+  QWidget window_;
+  QPushButton* button_;
+  QLineEdit* edit_;
+};
+
+TEST_F(AttachTest, TheWindowKeepsItsSizeAtShowAndItsControlsFollowItsResizes) {
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  EXPECT_EQ(window_.size(), QSize(400, 300));
+  EXPECT_EQ(morphel->FormScaleWidthDT(), 400);
+  EXPECT_EQ(morphel->FormWidthDT(), OuterWidth());  // completed at the show, frame included
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+
+  window_.resize(600, 360);
+  EXPECT_EQ(button_->geometry(), QRect(60, 36, 150, 36));
+  EXPECT_EQ(edit_->geometry(), QRect(300, 120, 150, 24));
+  EXPECT_DOUBLE_EQ(button_->font().pointSizeF(), 12.0);
+  window_.resize(400, 300);
+  EXPECT_EQ(button_->geometry(), QRect(40, 30, 100, 30));
+}
+
+TEST_F(AttachTest, ATagKeywordHoldsItsControlBack) {
+  edit_->setProperty("tag", "ex_width ex_height");
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  window_.resize(800, 600);
+  EXPECT_EQ(edit_->geometry(), QRect(400, 200, 100, 20));
+  EXPECT_EQ(button_->geometry(), QRect(80, 60, 200, 60));
+}
+
+TEST_F(AttachTest, SizeLimitsCorrectTheOuterSize) {
+  options_.settings.MinFormWidth = 300;
+  options_.settings.MaxFormHeight = 500;
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  window_.resize(100, 700);
+  EXPECT_EQ(OuterWidth(), 300);
+  EXPECT_EQ(OuterHeight(), 500);
+  // The controls follow the corrected size.
+  const int width_percent = static_cast<int>(std::nearbyint(window_.width() * 100.0 / 400));
+  EXPECT_EQ(button_->width(), 100 * width_percent / 100);
+  // Within the limits nothing is corrected.
+  window_.resize(350, 250);
+  EXPECT_EQ(window_.size(), QSize(350, 250));
+}
+
+TEST_F(AttachTest, AForbiddenMaximizeIsPutBack) {
+  options_.settings.AllowFormMaximized = false;
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  window_.showMaximized();
+  QApplication::processEvents();
+  EXPECT_FALSE(window_.isMaximized());
+}
+
+TEST_F(AttachTest, BeforeResizeMayCancelThePassAndResizeCompleteFollows) {
+  auto morphel = Attach(&window_, options_);
+  bool cancel = false;
+  int before = 0;
+  int complete = 0;
+  auto on_before = morphel->OnBeforeResize([&](host::Boolean& Cancel) {
+    ++before;
+    if (cancel) Cancel = host::Boolean::True();
+  });
+  auto on_complete = morphel->OnResizeComplete([&] { ++complete; });
+  window_.show();
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(complete, 1);
+  cancel = true;
+  window_.resize(800, 600);
+  EXPECT_EQ(before, 2);
+  EXPECT_EQ(button_->geometry(), QRect(40, 30, 100, 30));
+}
+
+TEST_F(AttachTest, PropertiesAreReachedByNameAndAStoredBagWins) {
+  host::MemoryPropertyBag bag;
+  bag.Put("MinFormHeight", host::Variant(std::int32_t{222}));
+  bag.Put("ResizeFonts", host::Variant::FromBool(false));
+  options_.properties = &bag;
+  options_.settings.MinFormHeight = 111;
+  auto morphel = Attach(&window_, options_);
+  EXPECT_EQ(morphel->MinFormHeight(), 222);
+  EXPECT_FALSE(morphel->ResizeFonts());
+  EXPECT_EQ(Read(*morphel.shared(), "MinFormHeight"), host::Variant(std::int32_t{222}));
+  ASSERT_TRUE(morphel.shared()->Set("ResizeFonts", host::Variant::FromBool(true)));
+  EXPECT_TRUE(morphel->ResizeFonts());
+}
+
+TEST_F(AttachTest, ALayoutSavedToQSettingsIsRestoredOnTheNextLoad) {
+  {
+    auto morphel = Attach(&window_, options_);
+    window_.show();
+    window_.move(120, 90);
+    window_.resize(600, 450);
+    morphel->SaveForm(morphel.form(), true, "Morphel Tests");
+  }
+  const QString saved = QSettings(dir_.filePath("settings.ini"), QSettings::IniFormat)
+                            .value("Morphel Tests/Order/LastSavedState")
+                            .toString();
+  EXPECT_EQ(saved, QStringLiteral("120,90,%1,%2,0").arg(OuterWidth()).arg(OuterHeight()));
+
+  // The next run: a new window of the same design, restored while it loads.
+  QWidget next;
+  next.setObjectName("Order");
+  next.resize(400, 300);
+  auto* button = new QPushButton("OK", &next);
+  button->setGeometry(40, 30, 100, 30);
+  engine::Module fresh;
+  options_.module = &fresh;
+  auto morphel = Attach(&next, options_);
+  morphel->RestoreForm(morphel.form(), true, "Morphel Tests");  // too early: repeated later
+  next.show();
+  EXPECT_EQ(next.frameGeometry(), QRect(120, 90, OuterWidth(), OuterHeight()));
+  EXPECT_EQ(button->geometry(), QRect(60, 45, 150, 45));
+}
+
+TEST_F(AttachTest, AWindowAlreadyShownIsLoadedAtOnce) {
+  window_.show();
+  auto morphel = Attach(&window_, options_);
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+  window_.resize(800, 600);
+  EXPECT_EQ(button_->geometry(), QRect(80, 60, 200, 60));
+}
+
+TEST_F(AttachTest, ADetachedWindowIsLeftAlone) {
+  {
+    auto morphel = Attach(&window_, options_);
+    window_.show();
+  }
+  window_.resize(800, 600);
+  EXPECT_EQ(button_->geometry(), QRect(40, 30, 100, 30));
+}
+
+TEST(Attach, ANullWindowFailsWith91) {
+  try {
+    Attach(nullptr);
+    FAIL() << "no error";
+  } catch (const host::HostError& error) {
+    EXPECT_EQ(error.number(), host::kObjectNotSet);
+  }
+}
+
+}  // namespace
+}  // namespace morphel::qt
