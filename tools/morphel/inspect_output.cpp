@@ -1,0 +1,83 @@
+#include "inspect_output.h"
+
+#include <algorithm>
+
+#include "morphel/host/variant.h"
+
+namespace morphel::tool {
+
+namespace {
+
+std::string_view FormName(frm::ValueForm form) {
+  switch (form) {
+    case frm::ValueForm::Number:
+      return "number";
+    case frm::ValueForm::String:
+      return "string";
+    case frm::ValueForm::FileRef:
+      return "file";
+    case frm::ValueForm::Word:
+      return "word";
+  }
+  return "?";
+}
+
+void Properties(std::string& out, const std::vector<frm::Property>& properties,
+                const std::string& indent) {
+  for (const frm::Property& p : properties) {
+    out += indent + p.name + " = " + p.value.raw;
+    out += "  [" + std::string(FormName(p.value.form));
+    if (p.value.form == frm::ValueForm::Number && p.value.raw != host::NumberText(p.value.number)) {
+      out += " " + host::NumberText(p.value.number);
+    }
+    if (!p.value.comment.empty()) out += ", '" + p.value.comment;
+    out += "]\n";
+  }
+}
+
+void Group(std::string& out, const frm::PropertyGroup& group, const std::string& indent) {
+  out += indent + "BeginProperty " + group.name + (group.guid.empty() ? "" : " " + group.guid) +
+         "  (line " + std::to_string(group.line) + ")\n";
+  Properties(out, group.properties, indent + "  ");
+  for (const frm::PropertyGroup& inner : group.groups) Group(out, inner, indent + "  ");
+}
+
+void Block(std::string& out, const frm::Block& block, const std::string& indent) {
+  out += indent + block.class_name + " " + block.name + "  (line " + std::to_string(block.line) +
+         ", code page " + std::to_string(block.code_page) + ")\n";
+  Properties(out, block.properties, indent + "  ");
+  for (const frm::PropertyGroup& group : block.groups) Group(out, group, indent + "  ");
+  for (const frm::Block& child : block.children) Block(out, child, indent + "  ");
+}
+
+}  // namespace
+
+std::string DocumentTree(const frm::Document& document) {
+  std::string out = "VERSION " + document.version + "\n";
+  for (const frm::ObjectLine& object : document.objects) {
+    out += "Object " + object.library + (object.file.empty() ? "" : "; " + object.file) + "\n";
+  }
+  Block(out, document.form, "");
+  return out;
+}
+
+std::string ReferenceTable(const std::vector<engine::ControlRecord>& records) {
+  std::string out = "Reference layout (" + std::to_string(records.size()) + " controls)\n";
+  for (const engine::ControlRecord& r : records) {
+    out += "  " + r.FormName + "." + r.Name;
+    if (r.Index != 0) out += "(" + std::to_string(r.Index) + ")";
+    out += ": left " + std::to_string(r.Left) + ", top " + std::to_string(r.Top) + ", width " +
+           std::to_string(r.Width) + ", height " + std::to_string(r.Height);
+    if (r.FontSize != 0) out += ", font " + host::NumberText(r.FontSize);
+    if (r.HeadFontSize != 0) out += ", head font " + host::NumberText(r.HeadFontSize);
+    if (!r.ColumnWidths.empty()) out += ", columns " + r.ColumnWidths;
+    if (r.TabHeight != 0) out += ", tab height " + std::to_string(r.TabHeight);
+    if (r.ButtonWidth != 0 || r.ButtonHeight != 0) {
+      out += ", buttons " + std::to_string(r.ButtonWidth) + " x " + std::to_string(r.ButtonHeight);
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace morphel::tool

@@ -1,0 +1,97 @@
+#include "json_output.h"
+
+#include <cstdio>
+
+namespace morphel::tool {
+
+namespace {
+
+std::string Or(const std::optional<Number>& number) {
+  return number ? NumberText(*number) : std::string("null");
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string LayoutJson(const FormLayout& layout) {
+  std::string out = "{\"form\": {";
+  out += "\"name\": " + JsonString(layout.name);
+  out += ", \"width\": " + NumberText(layout.width);
+  out += ", \"height\": " + NumberText(layout.height);
+  out += ", \"scale_width\": " + NumberText(layout.scale_width);
+  out += ", \"scale_height\": " + NumberText(layout.scale_height);
+  out += ", \"width_percent\": " +
+         (layout.width_percent ? std::to_string(*layout.width_percent) : std::string("null"));
+  out += ", \"height_percent\": " +
+         (layout.height_percent ? std::to_string(*layout.height_percent) : std::string("null"));
+  out += ", \"window_state\": " + std::to_string(layout.window_state);
+  out += "}, \"controls\": [";
+  bool first = true;
+  for (const ControlLayout& c : layout.controls) {
+    out += first ? "\n  {" : ",\n  {";
+    first = false;
+    out += "\"name\": " + JsonString(c.name);
+    out += ", \"index\": " + (c.index ? std::to_string(*c.index) : std::string("null"));
+    out += ", \"kind\": " + JsonString(c.kind);
+    out += ", \"container\": " + (c.container ? JsonString(*c.container) : std::string("null"));
+    out += ", \"left\": " + Or(c.left);
+    out += ", \"top\": " + Or(c.top);
+    out += ", \"width\": " + Or(c.width);
+    out += ", \"height\": " + Or(c.height);
+    out += ", \"x1\": " + Or(c.x1);
+    out += ", \"y1\": " + Or(c.y1);
+    out += ", \"x2\": " + Or(c.x2);
+    out += ", \"y2\": " + Or(c.y2);
+    out += ", \"font_size\": " + Or(c.font_size);
+    out += ", \"visible\": " +
+           (c.visible ? std::string(*c.visible ? "true" : "false") : std::string("null"));
+    out += ", \"tag\": " + (c.tag ? JsonString(*c.tag) : std::string("null"));
+    out += ", \"column_widths\": ";
+    if (c.column_widths) {
+      out += "[";
+      for (std::size_t i = 0; i < c.column_widths->size(); ++i) {
+        if (i > 0) out += ", ";
+        out += NumberText((*c.column_widths)[i]);
+      }
+      out += "]";
+    } else {
+      out += "null";
+    }
+    out += "}";
+  }
+  out += layout.controls.empty() ? "]}\n" : "\n]}\n";
+  return out;
+}
+
+}  // namespace morphel::tool

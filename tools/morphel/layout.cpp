@@ -1,0 +1,178 @@
+#include "layout.h"
+
+#include <map>
+
+#include "morphel/host/names.h"
+#include "morphel/host/variant.h"
+
+namespace morphel::tool {
+
+namespace {
+
+// Tabbed containers move the controls of hidden tabs this far to the left.
+constexpr double kParkedBelow = -30000;
+
+std::optional<Number> NumberOf(const std::optional<host::Variant>& value) {
+  if (!value || !value->IsNumeric()) return std::nullopt;
+  if (value->type() == host::VarType::Single) {
+    return Number{static_cast<double>(value->ToSingle().value_or(0)), true};
+  }
+  return Number{value->ToDouble().value_or(0), false};
+}
+
+std::optional<std::string> TextOf(const std::optional<host::Variant>& value) {
+  if (!value || value->type() != host::VarType::String) return std::nullopt;
+  return *value->AsString();
+}
+
+std::optional<Number> Member(sim::SimControl& control, std::string_view member,
+                             host::Args args = {}) {
+  return NumberOf(control.Peek(member, args));
+}
+
+// Column widths as the kind keeps them: ColWidth(i), Columns(i).Width or ColumnHeaders(i).Width.
+std::optional<std::vector<Number>> ColumnWidths(sim::SimControl& control) {
+  if (auto cols = Member(control, "Cols")) {
+    std::vector<Number> widths;
+    const auto count = static_cast<int>(cols->value);
+    for (int i = 0; i < count && i < 10000; ++i) {
+      const host::Variant arg(static_cast<std::int32_t>(i));
+      if (auto width = Member(control, "ColWidth", std::span(&arg, 1))) widths.push_back(*width);
+    }
+    return widths;
+  }
+  for (const char* collection : {"Columns", "ColumnHeaders"}) {
+    auto member = control.Peek(collection);
+    if (!member || !member->AsObject() || !*member->AsObject()) continue;
+    const host::ObjectPtr& columns = *member->AsObject();
+    auto count = columns->Get("Count");
+    if (!count) continue;
+    std::vector<Number> widths;
+    const auto n = count->ToLong().value_or(0);
+    for (int i = 0; i < n && i < 10000; ++i) {
+      const host::Variant arg(static_cast<std::int32_t>(i));
+      auto item = columns->Call("Item", std::span(&arg, 1));
+      if (!item || !item->AsObject() || !*item->AsObject()) continue;
+      if (auto width = NumberOf((*item->AsObject())->Get("Width").value_or(host::Variant()))) {
+        widths.push_back(*width);
+      }
+    }
+    return widths;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string NumberText(const Number& number) {
+  return number.single ? host::NumberText(static_cast<float>(number.value))
+                       : host::NumberText(number.value);
+}
+
+FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
+                      const sim::SimControlPtr& skip) {
+  FormLayout layout;
+  layout.name = form.name();
+  layout.mdi = form.mdi();
+  layout.caption = TextOf(form.Peek("Caption")).value_or(form.name());
+  layout.width = NumberOf(form.Peek("Width")).value_or(Number{});
+  layout.height = NumberOf(form.Peek("Height")).value_or(Number{});
+  layout.scale_width = NumberOf(form.Peek("ScaleWidth")).value_or(Number{});
+  layout.scale_height = NumberOf(form.Peek("ScaleHeight")).value_or(Number{});
+  layout.inner_width_twips = form.FromScaleX(static_cast<float>(layout.scale_width.value));
+  layout.inner_height_twips = form.FromScaleY(static_cast<float>(layout.scale_height.value));
+  const sim::FrameInsets frame = form.frame();
+  layout.frame_left = frame.left;
+  layout.frame_top = frame.top;
+  if (auto state = form.Peek("WindowState")) layout.window_state = state->ToLong().value_or(0);
+
+  struct Place {
+    double left = 0, top = 0;
+    bool visible = true;
+  };
+  std::map<const sim::SimControl*, Place> places;  // each container's inner corner, in twips
+  for (const sim::SimControlPtr& control : form.SimControls()) {
+    if (control == skip) continue;
+    ControlLayout c;
+    c.name = control->name();
+    c.index = control->index();
+    const auto class_name = class_names.find(control.get());
+    c.kind =
+        class_name != class_names.end() ? class_name->second : std::string(control->ClassName());
+    const sim::SimControlPtr container = control->container();
+    if (container) {
+      c.container = container->DisplayName();
+    } else if (control->Peek("Container")) {
+      c.container = form.name();
+    }
+    c.left = Member(*control, "Left");
+    c.top = Member(*control, "Top");
+    c.width = Member(*control, "Width");
+    c.height = Member(*control, "Height");
+    c.x1 = Member(*control, "X1");
+    c.y1 = Member(*control, "Y1");
+    c.x2 = Member(*control, "X2");
+    c.y2 = Member(*control, "Y2");
+    if (control->font()) c.font_size = Member(*control, "FontSize");
+    if (auto visible = control->Peek("Visible")) c.visible = visible->ToBool().value_or(true);
+    c.tag = TextOf(control->Peek("Tag"));
+    c.caption = TextOf(control->Peek("Caption"));
+    if (!c.caption) c.caption = TextOf(control->Peek("Text"));
+    c.column_widths = ColumnWidths(*control);
+
+    // From the container's units to twips from the form's inner corner.
+    Place base;
+    const auto to_twips_x = [&](double units) {
+      return container ? container->FromScaleX(static_cast<float>(units))
+                       : form.FromScaleX(static_cast<float>(units));
+    };
+    const auto to_twips_y = [&](double units) {
+      return container ? container->FromScaleY(static_cast<float>(units))
+                       : form.FromScaleY(static_cast<float>(units));
+    };
+    if (container) {
+      if (auto it = places.find(container.get()); it != places.end()) base = it->second;
+      if (host::SameName(container->ClassName(), "TabDlg.SSTab") && c.left &&
+          c.left->value < kParkedBelow) {
+        c.parked = true;
+      }
+    }
+    c.abs_left = base.left + (c.left ? to_twips_x(c.left->value) : 0);
+    c.abs_top = base.top + (c.top ? to_twips_y(c.top->value) : 0);
+    c.abs_width = c.width ? to_twips_x(c.width->value) : 0;
+    c.abs_height = c.height ? to_twips_y(c.height->value) : 0;
+    c.abs_x1 = base.left + (c.x1 ? to_twips_x(c.x1->value) : 0);
+    c.abs_y1 = base.top + (c.y1 ? to_twips_y(c.y1->value) : 0);
+    c.abs_x2 = base.left + (c.x2 ? to_twips_x(c.x2->value) : 0);
+    c.abs_y2 = base.top + (c.y2 ? to_twips_y(c.y2->value) : 0);
+    c.drawn_visible = base.visible && c.visible.value_or(true);
+    if (c.column_widths) {
+      // A flex grid keeps its column widths in twips; the others in their container's units.
+      const bool twips = Member(*control, "Cols").has_value();
+      for (const Number& w : *c.column_widths) {
+        c.abs_column_widths.push_back(twips ? w.value : to_twips_x(w.value));
+      }
+    }
+    if (auto tabs = Member(*control, "Tabs")) {
+      c.tabs = static_cast<int>(tabs->value);
+      c.current_tab = static_cast<int>(Member(*control, "Tab").value_or(Number{}).value);
+      c.abs_tab_height =
+          to_twips_y(Member(*control, "TabHeight").value_or(Number{300, false}).value);
+    }
+    places[control.get()] = Place{c.abs_left, c.abs_top, c.drawn_visible && !c.parked};
+    layout.controls.push_back(std::move(c));
+  }
+  // A control inside a parked one is parked too.
+  std::map<std::string, bool> parked;
+  for (ControlLayout& c : layout.controls) {
+    std::string display = c.name;
+    if (c.index) display += "(" + std::to_string(*c.index) + ")";
+    if (c.container) {
+      if (auto it = parked.find(*c.container); it != parked.end() && it->second) c.parked = true;
+    }
+    parked[display] = c.parked;
+  }
+  return layout;
+}
+
+}  // namespace morphel::tool

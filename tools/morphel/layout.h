@@ -1,0 +1,65 @@
+#pragma once
+// Where every control of a form is, read back from the runtime as the host reports it.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "morphel/sim/form.h"
+
+namespace morphel::tool {
+
+// A number as the host reported it: Singles keep their shortest Single text.
+struct Number {
+  double value = 0;
+  bool single = false;
+};
+
+struct ControlLayout {
+  std::string name;
+  std::optional<int> index;
+  std::string kind;                      // the class name, as the file writes it
+  std::optional<std::string> container;  // the container's name (the form's for the form)
+  std::optional<Number> left, top, width, height;
+  std::optional<Number> x1, y1, x2, y2;
+  std::optional<Number> font_size;
+  std::optional<bool> visible;
+  std::optional<std::string> tag;
+  std::optional<std::string> caption;  // Caption, else Text: for pictures only
+  std::optional<std::vector<Number>> column_widths;
+  // Where it is on the form, in twips from the inner area's corner, for drawing.
+  double abs_left = 0, abs_top = 0, abs_width = 0, abs_height = 0;
+  double abs_x1 = 0, abs_y1 = 0, abs_x2 = 0, abs_y2 = 0;
+  std::vector<double> abs_column_widths;  // twips
+  int tabs = 0, current_tab = 0;          // a tabbed container's
+  double abs_tab_height = 0;
+  bool parked = false;        // on a hidden tab of a tabbed container
+  bool drawn_visible = true;  // itself and every container visible
+};
+
+struct FormLayout {
+  std::string name;
+  std::string caption;
+  bool mdi = false;
+  Number width, height;  // outer, twips
+  Number scale_width, scale_height;
+  double inner_width_twips = 0, inner_height_twips = 0;
+  double frame_left = 0, frame_top = 0;
+  std::optional<int> width_percent, height_percent;
+  int window_state = 0;
+  std::vector<ControlLayout> controls;
+};
+
+using ClassNames = std::unordered_map<const sim::SimControl*, std::string>;
+
+// Reads the form and its controls in enumeration order, each named by its class in
+// `class_names` where it has one; `skip` (the component the tool added for a file without one)
+// is left out.
+FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
+                      const sim::SimControlPtr& skip = nullptr);
+
+// Plain decimal text of a reported number.
+std::string NumberText(const Number& number);
+
+}  // namespace morphel::tool

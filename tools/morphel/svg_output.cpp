@@ -1,0 +1,240 @@
+#include "svg_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "morphel/host/names.h"
+
+namespace morphel::tool {
+
+namespace {
+
+constexpr double kPixelsPerTwip = 1.0 / 15.0;  // drawn at 96 dots per inch
+constexpr double kMargin = 20;
+constexpr double kLabelHeight = 24;
+
+std::string Px(double twips) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", twips * kPixelsPerTwip);
+  return text;
+}
+
+std::string Fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        // XML 1.0 has no place for most control characters.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+    }
+  }
+  return out;
+}
+
+// A caption as the form shows it: "&&" is an ampersand, a single '&' marks the access key.
+std::string Shown(std::string_view caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        out += '&';
+        ++i;
+      }
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
+bool Is(const ControlLayout& c, std::string_view class_name) {
+  return host::SameName(c.kind, class_name);
+}
+
+class Drawing {
+ public:
+  void Text(double x_twips, double y_twips, std::string_view text, double size_px,
+            std::string_view anchor = "start", bool bold = false) {
+    if (text.empty()) return;
+    out_ += "<text x=\"" + Px(x_twips) + "\" y=\"" + Px(y_twips) + "\" font-size=\"" +
+            Fixed(size_px) + "\"";
+    if (anchor != "start") out_ += " text-anchor=\"" + std::string(anchor) + "\"";
+    if (bold) out_ += " font-weight=\"bold\"";
+    out_ += ">" + Escape(text) + "</text>\n";
+  }
+  void Rect(double x, double y, double w, double h, std::string_view style) {
+    out_ += "<rect x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" width=\"" + Px(std::max(w, 0.0)) +
+            "\" height=\"" + Px(std::max(h, 0.0)) + "\" " + std::string(style) + "/>\n";
+  }
+  void Line(double x1, double y1, double x2, double y2, std::string_view style) {
+    out_ += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" +
+            Px(y2) + "\" " + std::string(style) + "/>\n";
+  }
+  void Raw(std::string_view text) { out_ += text; }
+  std::string& out() { return out_; }
+
+ private:
+  std::string out_;
+};
+
+double FontPx(const ControlLayout& c) {
+  const double points = c.font_size ? c.font_size->value : 8.25;
+  return std::clamp(points * 96.0 / 72.0, 4.0, 72.0);
+}
+
+void DrawControl(Drawing& d, const ControlLayout& c) {
+  const double x = c.abs_left, y = c.abs_top, w = c.abs_width, h = c.abs_height;
+  const double font = FontPx(c);
+  const std::string caption = Shown(c.caption.value_or(""));
+  const std::string id = "class=\"control\" data-name=\"" + Escape(c.name) +
+                         (c.index ? "(" + std::to_string(*c.index) + ")" : std::string()) + "\"";
+  d.Raw("<g " + id + ">\n");
+  const double baseline = y + std::min(h, font * 15.0 * 1.1);
+  if (Is(c, "VB.Line")) {
+    d.Line(c.abs_x1, c.abs_y1, c.abs_x2, c.abs_y2, "stroke=\"#000080\" stroke-width=\"1.5\"");
+  } else if (Is(c, "VB.Label")) {
+    d.Text(x, baseline, caption, font);
+  } else if (Is(c, "VB.CommandButton")) {
+    d.Rect(x, y, w, h, "rx=\"2\" fill=\"#e1e1e1\" stroke=\"#555\"");
+    d.Text(x + w / 2, y + h / 2 + font * 15.0 * 0.35, caption, font, "middle");
+  } else if (Is(c, "VB.Frame")) {
+    d.Rect(x, y + 90, w, h - 90, "fill=\"none\" stroke=\"#999\"");
+    if (!caption.empty()) {
+      d.Rect(x + 90, y, static_cast<double>(caption.size()) * font * 0.55 * 15.0 + 60, 180,
+             "fill=\"#ece9d8\"");
+      d.Text(x + 120, y + 150, caption, font);
+    }
+  } else if (Is(c, "VB.CheckBox") || Is(c, "VB.OptionButton")) {
+    const double box = std::min(195.0, h);
+    const double top = y + (h - box) / 2;
+    if (Is(c, "VB.CheckBox")) {
+      d.Rect(x, top, box, box, "fill=\"white\" stroke=\"#555\"");
+    } else {
+      d.Raw("<circle cx=\"" + Px(x + box / 2) + "\" cy=\"" + Px(top + box / 2) + "\" r=\"" +
+            Px(box / 2) + "\" fill=\"white\" stroke=\"#555\"/>\n");
+    }
+    d.Text(x + box + 60, y + h / 2 + font * 15.0 * 0.35, caption, font);
+  } else if (Is(c, "TabDlg.SSTab")) {
+    const double tab_height = std::clamp(c.abs_tab_height, 0.0, h);
+    d.Rect(x, y + tab_height, w, h - tab_height, "fill=\"#ece9d8\" stroke=\"#777\"");
+    const int tabs = std::clamp(c.tabs, 1, 64);
+    for (int i = 0; i < tabs; ++i) {
+      const double tab_w = w / tabs;
+      d.Rect(x + i * tab_w, y, tab_w, tab_height,
+             i == c.current_tab ? "fill=\"#ece9d8\" stroke=\"#777\""
+                                : "fill=\"#d4d0c8\" stroke=\"#777\"");
+      d.Text(x + i * tab_w + tab_w / 2, y + tab_height * 0.7, "Tab " + std::to_string(i), font,
+             "middle", i == c.current_tab);
+    }
+  } else if (!c.abs_column_widths.empty() || c.column_widths) {
+    d.Rect(x, y, w, h, "fill=\"white\" stroke=\"#777\"");
+    const double header = std::min(h, 270.0);
+    d.Rect(x, y, w, header, "fill=\"#d4d0c8\" stroke=\"#777\"");
+    double at = x;
+    for (double column : c.abs_column_widths) {
+      at += column;
+      if (at >= x + w) break;
+      d.Line(at, y, at, y + h, "stroke=\"#aaa\"");
+    }
+    d.Text(x + 60, y + h - 60, c.name, font * 0.9);
+  } else if (Is(c, "VB.TextBox") || Is(c, "VB.ComboBox") || Is(c, "VB.ListBox")) {
+    d.Rect(x, y, w, h, "fill=\"white\" stroke=\"#7a7a7a\"");
+    if (Is(c, "VB.ComboBox"))
+      d.Rect(x + w - std::min(w, 255.0), y, std::min(w, 255.0), h,
+             "fill=\"#e1e1e1\" stroke=\"#7a7a7a\"");
+    d.Text(x + 45, y + std::min(h, font * 15.0 * 1.1), caption, font);
+  } else if (Is(c, "VB.PictureBox")) {
+    d.Rect(x, y, w, h, "fill=\"#f7f7f7\" stroke=\"#7a7a7a\"");
+  } else if (Is(c, "VB.Shape")) {
+    d.Rect(x, y, w, h, "fill=\"none\" stroke=\"#000\"");
+  } else {
+    d.Rect(x, y, w, h, "fill=\"#f0f0ff\" stroke=\"#88a\" stroke-dasharray=\"4 2\"");
+    d.Text(x + 45, y + std::min(h, 180.0), c.name, font * 0.9);
+  }
+  d.Raw("</g>\n");
+}
+
+// Things without a surface at run time are not drawn.
+bool Drawn(const ControlLayout& c) {
+  if (c.parked || !c.drawn_visible) return false;
+  if (Is(c, "VB.Line")) return c.x1.has_value();
+  if (Is(c, "VB.Menu") || Is(c, "VB.Timer") || Is(c, "MorphelCtl.Morphel")) return false;
+  return c.width.has_value() && c.height.has_value();
+}
+
+void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std::string_view label,
+              int clip_id) {
+  const double outer_w = form.width.value, outer_h = form.height.value;
+  d.Raw("<g transform=\"translate(" + Fixed(x_px) + "," + Fixed(y_px) + ")\">\n");
+  d.Raw("<text x=\"0\" y=\"-8\" font-size=\"13\" font-weight=\"bold\">" + Escape(label) +
+        "</text>\n");
+  d.Rect(0, 0, outer_w, outer_h, "fill=\"#d4d0c8\" stroke=\"#333\"");
+  d.Rect(form.frame_left * 0.5, form.frame_left * 0.5, outer_w - form.frame_left,
+         std::max(form.frame_top - form.frame_left, 0.0), "fill=\"#0a246a\"");
+  d.Raw("<text x=\"" + Px(form.frame_left + 60) + "\" y=\"" +
+        Px(std::max(form.frame_top - form.frame_left * 1.5, 150.0)) +
+        "\" font-size=\"12\" fill=\"white\" font-weight=\"bold\">" + Escape(form.caption) +
+        "</text>\n");
+  d.Raw("<clipPath id=\"client" + std::to_string(clip_id) + "\"><rect x=\"0\" y=\"0\" width=\"" +
+        Px(form.inner_width_twips) + "\" height=\"" + Px(form.inner_height_twips) +
+        "\"/></clipPath>\n");
+  d.Raw("<g transform=\"translate(" + Px(form.frame_left) + "," + Px(form.frame_top) +
+        ")\" clip-path=\"url(#client" + std::to_string(clip_id) + ")\" font-family=\"Tahoma, " +
+        "Verdana, sans-serif\">\n");
+  d.Rect(0, 0, form.inner_width_twips, form.inner_height_twips,
+         form.mdi ? "fill=\"#808080\"" : "fill=\"#ece9d8\"");
+  for (const ControlLayout& c : form.controls) {
+    if (Drawn(c)) DrawControl(d, c);
+  }
+  d.Raw("</g>\n</g>\n");
+}
+
+std::string SizeLabel(std::string_view what, const FormLayout& form) {
+  return std::string(what) + ": " + NumberText(form.width) + " x " + NumberText(form.height) +
+         " twips";
+}
+
+}  // namespace
+
+std::string LayoutSvg(const FormLayout& design, const FormLayout& after) {
+  Drawing d;
+  const double design_w = design.width.value * kPixelsPerTwip;
+  const double after_w = after.width.value * kPixelsPerTwip;
+  const double total_w = kMargin * 3 + std::max(design_w, 0.0) + std::max(after_w, 0.0);
+  const double total_h =
+      kMargin * 2 + kLabelHeight +
+      std::max({design.height.value * kPixelsPerTwip, after.height.value * kPixelsPerTwip, 0.0});
+  d.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  d.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Fixed(total_w) + "\" height=\"" +
+        Fixed(total_h) + "\" viewBox=\"0 0 " + Fixed(total_w) + " " + Fixed(total_h) +
+        "\" font-family=\"Tahoma, Verdana, sans-serif\">\n");
+  d.Raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
+  DrawForm(d, design, kMargin, kMargin + kLabelHeight, SizeLabel("Design", design), 1);
+  DrawForm(d, after, kMargin * 2 + design_w, kMargin + kLabelHeight, SizeLabel("Resized", after),
+           2);
+  d.Raw("</svg>\n");
+  return std::move(d.out());
+}
+
+}  // namespace morphel::tool
