@@ -1,6 +1,8 @@
 #include "morphel/engine/module.h"
 
 #include "engine/arithmetic.h"
+#include "engine/percent.h"
+#include "morphel/host/step.h"
 
 namespace morphel::engine {
 
@@ -9,29 +11,28 @@ Module& Module::ForThisThread() {
   return module;
 }
 
-namespace {
-
-host::Result<std::int32_t> PercentOf(Module& module, host::Form& form, std::string_view member,
-                                     bool width) {
-  auto position = FindFormRecord(module.registry, form);
-  if (!position) return std::unexpected(position.error());
-  auto measured = form.Get(member);
-  if (!measured) return std::unexpected(measured.error());
-  auto size = measured->ToSingle();
+host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry, std::int32_t position,
+                                     host::Form& form, bool width) {
+  if (position < 0 || position >= registry.FormCount()) {
+    return host::Fail(host::kSubscriptOutOfRange);
+  }
+  auto size = host::Then(form.Get(width ? "ScaleWidth" : "ScaleHeight"),
+                         [](const host::Variant& v) { return v.ToSingle(); });
   if (!size) return std::unexpected(size.error());
-  if (*position < 0) return host::Fail(host::kSubscriptOutOfRange);
-  const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(*position)];
+  const FormRecord& record = registry.FormRecords()[static_cast<std::size_t>(position)];
   return ReferencePercent(*size, width ? record.FormScaleWidthDT : record.FormScaleHeightDT);
 }
 
-}  // namespace
-
 host::Result<std::int32_t> ScaleWidthPercent(Module& module, host::Form& form) {
-  return PercentOf(module, form, "ScaleWidth", true);
+  auto position = FindFormRecord(module.registry, form);
+  if (!position) return std::unexpected(position.error());
+  return PercentAt(module.registry, *position, form, true);
 }
 
 host::Result<std::int32_t> ScaleHeightPercent(Module& module, host::Form& form) {
-  return PercentOf(module, form, "ScaleHeight", false);
+  auto position = FindFormRecord(module.registry, form);
+  if (!position) return std::unexpected(position.error());
+  return PercentAt(module.registry, *position, form, false);
 }
 
 }  // namespace morphel::engine

@@ -6,20 +6,12 @@
 
 #include "engine/access.h"
 #include "engine/arithmetic.h"
+#include "engine/percent.h"
 #include "morphel/engine/capture.h"
 #include "morphel/engine/placement.h"
 
 namespace morphel::engine {
 namespace {
-
-host::Result<std::int32_t> Percent(Module& module, host::Form& form, std::int32_t position,
-                                   std::string_view member, bool width) {
-  if (position < 0) return host::Fail(host::kSubscriptOutOfRange);
-  auto size = host::Then(form.Get(member), [](const host::Variant& v) { return v.ToSingle(); });
-  if (!size) return std::unexpected(size.error());
-  const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(position)];
-  return ReferencePercent(*size, width ? record.FormScaleWidthDT : record.FormScaleHeightDT);
-}
 
 // The picture's handle: its default value, 0 when there is none.
 host::Result<double> PictureHandle(const host::Variant& picture) {
@@ -67,8 +59,8 @@ void ResizePass(Module& module, host::Form& form) {
       if (position < 0) position = RegisterForm(module, form);
     }
   }
-  const auto HeightPercent = Percent(module, form, position, "ScaleHeight", false);
-  const auto WidthPercent = Percent(module, form, position, "ScaleWidth", true);
+  const auto HeightPercent = PercentAt(module.registry, position, form, false);
+  const auto WidthPercent = PercentAt(module.registry, position, form, true);
   const EngineSettings& settings = module.settings;
 
   // Without both percentages there is no size to place at: collapsing every control to 0 would

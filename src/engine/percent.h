@@ -1,0 +1,16 @@
+#pragma once
+// The form's inner size as a percentage of the reference of the entry at a known position.
+
+#include <cstdint>
+
+#include "morphel/engine/registry.h"
+#include "morphel/host/form.h"
+
+namespace morphel::engine {
+
+// ScaleWidth (`width`) or ScaleHeight against the entry at `position`; fails for a position
+// outside the table (9), a reference of 0 (11) and a size that cannot be read.
+host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry, std::int32_t position,
+                                     host::Form& form, bool width);
+
+}  // namespace morphel::engine
