@@ -153,11 +153,17 @@ TEST_F(CaptureTest, LateControlsAreUnscaledByTheFormsCurrentSize) {
        {"Y1", Variant(600.0f)},
        {"X2", Variant(900.0f)},
        {"Y2", Variant(1200.0f)}});
+  auto grid = Add("MSFlexGridLib.MSFlexGrid", "Grid1", {{"Cols", Variant(std::int32_t{2})}});
+  for (std::int32_t i = 0; i < 2; ++i) {
+    const Variant at[] = {Variant(i)};
+    ASSERT_TRUE(grid->Set("ColWidth", Variant(1500.0f + static_cast<float>(i)), at));
+  }
   const auto before = module_.registry.ControlRecords()[0];
 
   CaptureNewControls(module_, *form_);
   EXPECT_FALSE(module_.registry.UnscaleOnCapture);
-  EXPECT_EQ(module_.registry.ControlCount(), 3);
+  EXPECT_EQ(module_.registry.ControlCount(), 4);
+  EXPECT_EQ(Record("Grid1").ColumnWidths, "1000,1000.6666666666666,");  // widths are not rounded
   const ControlRecord& text = Record("Text1", 1);
   EXPECT_EQ(text.Left, 1000);
   EXPECT_EQ(text.Top, 1000);

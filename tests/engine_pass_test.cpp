@@ -197,5 +197,29 @@ TEST_F(PassTest, ControlsAddedAfterRegistrationAreLeftAlone) {
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{800, 600, 2400, 600}));
 }
 
+TEST_F(PassTest, ControlsWithoutAnyMemberOfInterestPassUnharmed) {
+  runtime_.RegisterKind(sim::KindSpec{.class_name = "Test.Bare",
+                                      .has_position = false,
+                                      .has_size = false,
+                                      .has_move = false,
+                                      .has_visible = false,
+                                      .has_container = false});
+  form_->AddControl("Test.Bare", "Bare1");
+  auto tagged = form_->AddControl("Test.Bare", "Bare2");
+  (void)tagged->Poke("Tag", Variant("ex_left ex_columns"));
+  module_.settings.ResizeFonts = true;
+  module_.settings.HideControlsOnResize = true;
+  module_.settings.ResizeFormBackground = true;
+  ResizePass(module_, *form_);
+  ResizeTo(150, 150);
+  ResizePass(module_, *form_);
+  EXPECT_EQ(module_.registry.ControlCount(), 3);
+  const ControlRecord& bare = module_.registry.ControlRecords()[1];
+  EXPECT_EQ(bare.Name, "Bare1");
+  EXPECT_EQ(bare.Left, 0);
+  EXPECT_EQ(bare.ColumnWidths, "");
+  EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 450, 1800, 450}));
+}
+
 }  // namespace
 }  // namespace morphel::engine
