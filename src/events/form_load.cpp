@@ -31,34 +31,39 @@ void Morphel::HandleLoad(const host::ObjectPtr& bound) {
 
   const double width_ratio = module_->ScreenWidthRatio;
   const double height_ratio = module_->ScreenHeightRatio;
-  const double height = height_ratio * FormHeightDT_;
-  const double width = width_ratio * FormWidthDT_;
+  // A form whose size was never stored with it (0) keeps its own size instead of collapsing.
+  auto height = FormHeightDT_ > 0 ? host::Result<double>(height_ratio * FormHeightDT_)
+                                  : ReadDouble(form, "Height");
+  auto width = FormWidthDT_ > 0 ? host::Result<double>(width_ratio * FormWidthDT_)
+                                : ReadDouble(form, "Width");
   double left = 0;
   double top = 0;
   // Without its position the form is not moved at all, rather than to a made-up corner.
-  bool placed = false;
+  bool placed = height && width;
   if (AutoCenterForm_) {
     auto screen_height = env_.screen->Height();
     auto screen_width = env_.screen->Width();
-    if (screen_height && screen_width) {
+    if (placed && screen_height && screen_width) {
       top = (*screen_height - height_ratio * FormScaleHeightDT_) / 2;
       left = (*screen_width - width_ratio * FormScaleWidthDT_) / 2;
-      placed = true;
+    } else {
+      placed = false;
     }
   } else {
     auto current_top = ReadDouble(form, "Top");
     auto current_left = ReadDouble(form, "Left");
-    if (current_top && current_left) {
+    if (placed && current_top && current_left) {
       top = *current_top;
       left = *current_left;
-      placed = true;
+    } else {
+      placed = false;
     }
   }
 
   state_.LoadInProgress = true;
   if (placed) {
     const std::array<host::Variant, 4> args{host::Variant(left), host::Variant(top),
-                                            host::Variant(width), host::Variant(height)};
+                                            host::Variant(*width), host::Variant(*height)};
     host::Step([&] { return host::CallMember(form, "Move", args); });
   }
   state_.LoadInProgress = false;
