@@ -117,6 +117,26 @@ TEST(SimFormResize, RaisedForEverySizeChangeAndNestedWhenAHandlerResizes) {
   EXPECT_EQ(rt.journal().Count(JournalKind::Resize), 4u);
 }
 
+TEST(SimFormResize, AHandlerThatAlwaysResizesEndsInsteadOfOverflowingTheStack) {
+  Runtime rt;
+  auto form = rt.CreateForm({.name = "Form1"});
+  int runs = 0;
+  std::int32_t refused = 0;
+  auto sub = form->Subscribe({.load = {}, .resize = [&] {
+                                ++runs;
+                                const float w = Single(*form, "Width");
+                                auto s = form->Set("Width", Variant(w + 15));
+                                if (!s) refused = s.error().number;
+                              }});
+  ASSERT_TRUE(form->UserResize(6000, 4000));
+  EXPECT_EQ(refused, 28);
+  EXPECT_EQ(runs, 64);
+  EXPECT_FLOAT_EQ(Single(*form, "Width"), 6000 + 63 * 15);
+  // The form takes sizes again once the handlers have returned.
+  sub.Release();
+  ASSERT_TRUE(form->Set("Width", Variant(5000.0f)));
+}
+
 TEST(SimFormResize, NoneForAMoveThatKeepsTheSize) {
   Runtime rt;
   auto form = rt.CreateForm({.name = "Form1"});

@@ -77,7 +77,7 @@ host::Result<Variant> SimCollection::Add(host::Args args) {
   if (view_) return Variant(item);
   // Add(index): the new member goes before the member at `index` (at the end when it is Count).
   std::size_t at = items_.size();
-  if (!args.empty() && !args[0].IsEmpty() && type_name_ != "ColumnHeaders") {
+  if (!args.empty() && !args[0].IsEmpty() && positional_add_) {
     const auto i = args[0].ToLong();
     if (!i) return std::unexpected(i.error());
     if (*i < 0 || static_cast<std::size_t>(*i) > items_.size()) {

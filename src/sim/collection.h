@@ -32,6 +32,9 @@ class SimCollection final : public host::Object {
   std::vector<host::ObjectPtr> items() const { return view_ ? view_() : items_; }
   void Append(host::ObjectPtr item) { items_.push_back(std::move(item)); }
   void Resize(std::size_t count);  // appends fresh members or drops the last ones
+  // Add's first argument is the position of the new member (true, the default) or not (a list
+  // view's headers take a key and text there).
+  void SetPositionalAdd(bool positional) { positional_add_ = positional; }
 
  private:
   host::Result<host::Variant> Item(host::Args args) const;
@@ -42,6 +45,7 @@ class SimCollection final : public host::Object {
   Factory add_;
   View view_;
   std::vector<host::ObjectPtr> items_;
+  bool positional_add_ = true;
 };
 
 // An object made of a few stored properties, each keeping the type of its default; sizes

@@ -141,6 +141,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
         if (args.size() > 3) width = std::max(args[3].ToSingle().value_or(width), 0.0f);
         return MakeColumnHeader(text, width);
       });
+      c.headers->SetPositionalAdd(false);
       break;
     case Special::PictureBox:
       c.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
@@ -762,8 +763,11 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
                               .args = {args.begin(), args.end()}});
       return Variant();
     }
-    case MemberId::Method:
-      return s.kind->methods[m->slot].call(*this, args);
+    case MemberId::Method: {
+      const auto& method = s.kind->methods[m->slot];
+      if (!method.call) return Fail(host::kNoSuchMember);
+      return method.call(*this, args);
+    }
     default:
       return Get(member, args);
   }

@@ -226,6 +226,13 @@ void SimForm::Impl::Raise(JournalKind kind) {
   // kept alive until delivery ends, whatever a handler releases.
   auto keep = self.lock();
   const auto snapshot = subscribers->items;
+  // Counted also when a handler throws.
+  struct Depth {
+    int& depth;
+    int step;
+    ~Depth() { depth -= step; }
+  } depth{resize_depth, kind == JournalKind::Resize ? 1 : 0};
+  resize_depth += depth.step;
   for (const auto& s : snapshot) {
     if (!s->active) continue;
     const auto& handler = kind == JournalKind::Load ? s->events.load : s->events.resize;
@@ -233,16 +240,19 @@ void SimForm::Impl::Raise(JournalKind kind) {
   }
 }
 
-void SimForm::Impl::Place(Rect r) {
+host::Status SimForm::Impl::Place(Rect r) {
   const bool resized = r.width != rect.width || r.height != rect.height;
+  if (resized && TooDeep()) return Fail(kOutOfStackSpace);
   rect = r;
   if (window_state == 0) normal = rect;
   if (resized) Raise(JournalKind::Resize);
+  return {};
 }
 
 host::Status SimForm::Impl::SetWindowState(int state) {
   if (state < 0 || state > 2) return Fail(host::kInvalidPropertyValue);
   if (state == window_state) return {};
+  if (TooDeep()) return Fail(kOutOfStackSpace);
   if (window_state == 0) normal = rect;
   window_state = state;
   switch (state) {
@@ -279,7 +289,8 @@ host::ObjectKind SimForm::Kind() const {
   return impl_->mdi ? host::ObjectKind::MDIForm : host::ObjectKind::Form;
 }
 std::string_view SimForm::ClassName() const {
-  return impl_->mdi ? "MDIForm" : impl_->name;
+  // Both arms as views: a std::string arm would make the result a temporary copy.
+  return impl_->mdi ? std::string_view("MDIForm") : std::string_view(impl_->name);
 }
 const std::string& SimForm::name() const {
   return impl_->name;
@@ -401,15 +412,13 @@ host::Status SimForm::UserResize(float outer_width, float outer_height) {
   Impl& s = *impl_;
   if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
   if (outer_width < 0 || outer_height < 0) return Fail(host::kInvalidPropertyValue);
-  s.Place({s.rect.left, s.rect.top, outer_width, outer_height});
-  return {};
+  return s.Place({s.rect.left, s.rect.top, outer_width, outer_height});
 }
 
 host::Status SimForm::UserMove(float left, float top) {
   Impl& s = *impl_;
   if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-  s.Place({left, top, s.rect.width, s.rect.height});
-  return {};
+  return s.Place({left, top, s.rect.width, s.rect.height});
 }
 
 std::optional<Variant> SimForm::Peek(std::string_view member, host::Args args) {
@@ -524,8 +533,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
       if (!v) return std::unexpected(v.error());
       Impl::Rect r = s.rect;
       (it->second == FormMember::Left ? r.left : r.top) = *v;
-      s.Place(r);
-      return {};
+      return s.Place(r);
     }
     case FormMember::Width:
     case FormMember::Height: {
@@ -534,8 +542,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
       if (!v) return std::unexpected(v.error());
       Impl::Rect r = s.rect;
       (it->second == FormMember::Width ? r.width : r.height) = *v;
-      s.Place(r);
-      return {};
+      return s.Place(r);
     }
     case FormMember::ScaleWidth:
     case FormMember::ScaleHeight: {
@@ -640,7 +647,9 @@ host::Result<Variant> SimForm::Call(std::string_view member, host::Args args) {
                               .text = {},
                               .title = {},
                               .args = {args.begin(), args.end()}});
-      s.Place({v[0], v[1], v[2], v[3]});
+      if (auto placed = s.Place({v[0], v[1], v[2], v[3]}); !placed) {
+        return std::unexpected(placed.error());
+      }
       return Variant();
     }
     case FormMember::PaintPicture: {

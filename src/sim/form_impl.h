@@ -35,14 +35,21 @@ struct SimForm::Impl {
   double UnitY() const;
   // Raises an event to every subscriber still active when it is its turn.
   void Raise(JournalKind kind);
-  // Changes the outer rectangle; raises Resize when the size changed.
-  void Place(Rect r);
+  // Changes the outer rectangle; raises Resize when the size changed. Fails with 28 and changes
+  // nothing when Resize handlers have nested too deep (each resizing the form again).
+  host::Status Place(Rect r);
+  bool TooDeep() const { return resize_depth >= kMaxResizeNesting; }
   host::Status SetWindowState(int state);
   // Re-expresses the geometry of the controls on the form after a change of unit.
   void RescaleChildren(double old_x, double old_y);
 
+  // Nested Resize deliveries allowed before a further change of size is refused, as the host
+  // runs out of stack space; a handler that always resizes the form then ends instead of crashing.
+  static constexpr int kMaxResizeNesting = 64;
+
   std::shared_ptr<RuntimeCore> core;
   std::weak_ptr<SimForm> self;
+  int resize_depth = 0;
   std::string name;
   std::string caption;
   std::string tag;

@@ -18,6 +18,8 @@ namespace morphel::sim {
 inline constexpr std::int32_t kWrongArguments = 450;
 // The host's "Object already loaded": a control name or array element that is taken.
 inline constexpr std::int32_t kAlreadyLoaded = 360;
+// The host's "Out of stack space".
+inline constexpr std::int32_t kOutOfStackSpace = 28;
 // The host's "Invalid picture".
 inline constexpr std::int32_t kInvalidPicture = 481;
 
