@@ -132,8 +132,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     };
     if (container) {
       if (auto it = places.find(container.get()); it != places.end()) base = it->second;
-      if (host::SameName(container->ClassName(), "TabDlg.SSTab") && c.left &&
-          c.left->value < kParkedBelow) {
+      if (control->tab() >= 0 && c.left && c.left->value < kParkedBelow) {
         c.parked = true;
       }
     }

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path Scratch(std::string_view name) {
+  const auto dir = std::filesystem::temp_directory_path() / "morphel_tool_test";
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+// The tool beside this test program in the build tree, unless MORPHEL_TOOL names another.
+std::string ToolPath() {
+  if (const char* path = std::getenv("MORPHEL_TOOL")) return path;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe");
+  return (self.parent_path().parent_path() / "tools" / "morphel" / "morphel").string();
+}
+
+// Runs the tool with `args` (shell words), capturing its output and exit code.
+ToolRun Tool(const std::string& args) {
+  const auto err_file = Scratch("stderr.txt");
+  const std::string command = std::string("cd '") + MORPHEL_EXAMPLES + "/forms' && '" + ToolPath() +
+                              "' " + args + " 2>'" + err_file.string() + "'";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer;
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = Slurp(err_file);
+  return run;
+}
+
+// The JSON object of one control, as the tool prints it on a line of its own.
+std::string ControlLine(const std::string& json, std::string_view name) {
+  const std::string key = "{\"name\": \"" + std::string(name) + "\"";
+  const auto at = json.find(key);
+  if (at == std::string::npos) return "<no " + std::string(name) + ">";
+  return json.substr(at, json.find('}', at) - at + 1);
+}
+
+std::string FormLine(const std::string& json) {
+  const auto at = json.find("{\"form\": ");
+  return at == std::string::npos ? "<no form>" : json.substr(at + 9, json.find('}', at) - at - 8);
+}
+
+TEST(ToolPreview, ScaledFormAgainstHandComputedLayout) {
+  // 200% of the design inner size 4800 x 3600, plus the frame (60 each side, 345 on top).
+  const ToolRun run = Tool("preview customer.frm --scale 200 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(FormLine(run.out),
+            "{\"name\": \"frmCustomer\", \"width\": 9720, \"height\": 7605, \"scale_width\": 9600, "
+            "\"scale_height\": 7200, \"width_percent\": 200, \"height_percent\": 200, "
+            "\"window_state\": 0}");
+  EXPECT_EQ(ControlLine(run.out, "cmdOK"),
+            "{\"name\": \"cmdOK\", \"index\": null, \"kind\": \"VB.CommandButton\", \"container\": "
+            "\"frmCustomer\", \"left\": 6720, \"top\": 6240, \"width\": 2400, \"height\": 720, "
+            "\"x1\": null, \"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 16.5, "
+            "\"visible\": true, \"tag\": \"\", \"column_widths\": null}");
+  // The component keeps its own 480-twip square wherever it is moved.
+  EXPECT_NE(ControlLine(run.out, "Morphel1").find("\"left\": 8400, \"top\": 6000, \"width\": 480"),
+            std::string::npos);
+}
+
+TEST(ToolPreview, SizeLimitsOfTheFilesComponent) {
+  // 300% asks for 14520 x 11205; MaxFormWidth 10000 and MaxFormHeight 8000 hold it, so the inner
+  // area is 9880 x 7595: 206% and 211% (whole percentages, half to even), positions truncated.
+  const ToolRun run = Tool("preview customer.frm --scale 300 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(FormLine(run.out).find("\"width\": 10000, \"height\": 8000, \"scale_width\": 9880, "
+                                   "\"scale_height\": 7595, \"width_percent\": 206, "
+                                   "\"height_percent\": 211"),
+            std::string::npos)
+      << FormLine(run.out);
+  // 1440 * 2.06 = 2966.4, 720 * 2.11 = 1519.2, 3120 * 2.06 = 6427.2, 288 * 2.11 = 607.68.
+  EXPECT_NE(ControlLine(run.out, "txtName")
+                .find("\"left\": 2966, \"top\": 1519, \"width\": 6427, \"height\": 607"),
+            std::string::npos);
+}
+
+TEST(ToolPreview, PixelFormWithLinesGridsAndTagKeywords) {
+  const ToolRun run = Tool("preview report.frm --scale 200 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 960, \"scale_height\": 720"),
+            std::string::npos);
+  // ex_left ex_top ex_height keep those three; the width and the font follow.
+  EXPECT_NE(ControlLine(run.out, "lblTitle")
+                .find("\"left\": 8, \"top\": 4, \"width\": 480, \"height\": 24, \"x1\": null, "
+                      "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 24"),
+            std::string::npos);
+  // A line's ends in the form's pixels.
+  EXPECT_NE(ControlLine(run.out, "linRule")
+                .find("\"left\": null, \"top\": null, \"width\": null, \"height\": null, "
+                      "\"x1\": 16, \"y1\": 64, \"x2\": 944, \"y2\": 64, \"font_size\": null"),
+            std::string::npos);
+  // ex_columns keeps the column widths (1500 and 3000 twips are 100 and 200 pixels) ...
+  EXPECT_NE(ControlLine(run.out, "dgrOrders").find("\"column_widths\": [100, 200]"),
+            std::string::npos);
+  // ... a flex grid's default 960-twip columns double, and ex_font keeps the font.
+  EXPECT_NE(ControlLine(run.out, "grdStock").find("\"column_widths\": [1920, 1920, 1920, 1920]"),
+            std::string::npos);
+  EXPECT_NE(ControlLine(run.out, "lvwSuppliers").find("\"font_size\": 8.25"), std::string::npos);
+}
+
+TEST(ToolPreview, AnotherScreenAndParkedControls) {
+  // Designed at 1024 x 768, run at 1280 x 960: Load sizes the outer 6360 x 5085 by 1.25.
+  const ToolRun run = Tool("preview settings.frm --screen 1280x960 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(FormLine(run.out).find("\"width\": 7950, \"height\": 6356.25"), std::string::npos)
+      << FormLine(run.out);
+  const ToolRun wide = Tool("preview settings.frm --scale 150x120 --json");
+  ASSERT_EQ(wide.exit_code, 0) << wide.err;
+  // Left 240 on a hidden tab is parked at -74760; 240 * 1.5 = 360 is parked at -74640.
+  EXPECT_NE(ControlLine(wide.out, "chkRecurse")
+                .find("\"container\": \"tabSettings\", \"left\": -74640, \"top\": 4176"),
+            std::string::npos);
+  EXPECT_NE(ControlLine(wide.out, "tabSettings")
+                .find("\"left\": 180, \"top\": 144, \"width\": 9000, \"height\": 4752"),
+            std::string::npos);
+  // Control arrays: index set, in file order.
+  const auto one = wide.out.find("\"name\": \"optScheme\", \"index\": 1");
+  const auto zero = wide.out.find("\"name\": \"optScheme\", \"index\": 0");
+  EXPECT_LT(one, zero);
+  EXPECT_NE(ControlLine(wide.out, "cmdOK").find("\"index\": null"), std::string::npos);
+}
+
+TEST(ToolPreview, LargeFormListsEveryControl) {
+  const ToolRun run = Tool("preview orders.frm --size 15000x11000 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::size_t controls = 0;
+  for (auto at = run.out.find("{\"name\""); at != std::string::npos;
+       at = run.out.find("{\"name\"", at + 1)) {
+    ++controls;
+  }
+  EXPECT_EQ(controls, 212u);  // 211 controls and the form
+  // A file without a component gets one for the preview; it is not listed.
+  EXPECT_EQ(run.out.find("MorphelCtl.Morphel"), std::string::npos);
+  const ToolRun table = Tool("preview orders.frm");
+  ASSERT_EQ(table.exit_code, 0) << table.err;
+  EXPECT_NE(table.out.find("txtCus(24)"), std::string::npos);
+}
+
+// Well-formed XML: balanced elements, quoted attributes, only the five entities, one root.
+bool WellFormed(const std::string& xml, std::string& why) {
+  std::vector<std::string> open;
+  bool root_seen = false;
+  std::size_t i = 0;
+  const auto entity_ok = [&](std::size_t at) {
+    static const std::regex entity("&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);");
+    return std::regex_search(xml.begin() + static_cast<long>(at), xml.end(), entity,
+                             std::regex_constants::match_continuous);
+  };
+  if (xml.starts_with("<?xml")) i = xml.find("?>") + 2;
+  while (i < xml.size()) {
+    if (xml[i] == '&' && !entity_ok(i)) return why = "bad entity at " + std::to_string(i), false;
+    if (xml[i] != '<') {
+      if (open.empty() && !std::isspace(static_cast<unsigned char>(xml[i]))) {
+        return why = "text outside the root", false;
+      }
+      ++i;
+      continue;
+    }
+    const auto end = xml.find('>', i);
+    if (end == std::string::npos) return why = "unclosed tag", false;
+    std::string tag = xml.substr(i + 1, end - i - 1);
+    i = end + 1;
+    if (tag.starts_with('/')) {
+      if (open.empty() || open.back() != tag.substr(1)) return why = "mismatched </" + tag, false;
+      open.pop_back();
+      continue;
+    }
+    const bool empty = tag.ends_with('/');
+    if (empty) tag.pop_back();
+    static const std::regex element(R"(^([A-Za-z][\w:.-]*)(\s+[\w:.-]+="[^"<]*")*\s*$)");
+    std::smatch match;
+    if (!std::regex_match(tag, match, element)) return why = "bad tag <" + tag + ">", false;
+    for (std::size_t a = 0; a < tag.size(); ++a) {
+      if (tag[a] == '&' &&
+          !std::regex_search(tag.substr(a), std::regex("^&(amp|lt|gt|quot|apos);"))) {
+        return why = "bad entity in <" + tag + ">", false;
+      }
+    }
+    if (open.empty()) {
+      if (root_seen) return why = "two roots", false;
+      root_seen = true;
+    }
+    if (!empty) open.push_back(match[1]);
+  }
+  if (!open.empty()) return why = "unclosed <" + open.back() + ">", false;
+  return root_seen;
+}
+
+TEST(ToolPreview, PictureIsWellFormedAndShowsEveryVisibleControl) {
+  for (const char* form :
+       {"settings.frm", "report.frm", "workbench.frm", "customer.frm", "orders.frm"}) {
+    SCOPED_TRACE(form);
+    const auto svg = Scratch(std::string(form) + ".svg");
+    const ToolRun run =
+        Tool(std::string("preview ") + form + " --scale 130x90 --svg '" + svg.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string xml = Slurp(svg);
+    std::string why;
+    EXPECT_TRUE(WellFormed(xml, why)) << why;
+    std::multiset<std::string> drawn;
+    static const std::regex name(R"re(data-name="([^"]*)")re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), name); it != std::sregex_iterator();
+         ++it) {
+      drawn.insert((*it)[1]);
+    }
+    EXPECT_EQ(drawn.count("Morphel1"), 0u);  // no surface at run time
+    if (std::string_view(form) == "settings.frm") {
+      // Each visible control twice (design and resized), parked ones not at all.
+      for (const char* shown : {"tabSettings", "txtName", "lblName", "cmdOK", "cmdCancel"}) {
+        EXPECT_EQ(drawn.count(shown), 2u) << shown;
+      }
+      for (const char* parked : {"lstFolders", "chkRecurse", "fraColours", "optScheme(0)"}) {
+        EXPECT_EQ(drawn.count(parked), 0u) << parked;
+      }
+    }
+    if (std::string_view(form) == "report.frm") {
+      for (const char* shown :
+           {"linTrend", "linRule", "lblTitle", "grdStock", "dgrOrders", "picChart"}) {
+        EXPECT_EQ(drawn.count(shown), 2u) << shown;
+      }
+      EXPECT_NE(xml.find("Stock &amp; orders"), std::string::npos);  // "&&" shows one ampersand
+    }
+    if (std::string_view(form) == "orders.frm") {
+      EXPECT_EQ(drawn.size(), 2u * 211);
+    }
+  }
+}
+
+TEST(ToolPreview, InspectShowsTreeAndReferenceLayout) {
+  const ToolRun run = Tool("inspect settings.frm");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("VB.Form frmSettings  (line 3, code page 1252)"), std::string::npos);
+  EXPECT_NE(run.out.find("Tab(2).Control(1) = \"chkRecurse\"  [string]"), std::string::npos);
+  EXPECT_NE(run.out.find("Reference layout (11 controls)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("frmSettings.tabSettings: left 120, top 120, width 6000, height 3960"),
+            std::string::npos);
+}
+
+TEST(ToolPreview, ExitCodesAndMessages) {
+  struct Case {
+    std::string args;
+    int exit_code;
+    std::string message;  // on stderr
+  };
+  const std::string fixtures = std::string("'") + MORPHEL_FIXTURES + "/frm/";
+  const Case cases[] = {
+      {"", 2, "morphel: no command given; try 'morphel --help'\n"},
+      {"draw customer.frm", 2, "morphel: unknown command 'draw'; try 'morphel --help'\n"},
+      {"preview", 2, "morphel: 'preview' needs a form file\n"},
+      {"preview customer.frm --size 100", 2,
+       "morphel: option --size needs WIDTHxHEIGHT in whole numbers, got '100'\n"},
+      {"preview customer.frm --scale 0", 2,
+       "morphel: option --scale needs PCT or WPCTxHPCT (percent above 0), got '0'\n"},
+      {"preview customer.frm --scale 50 --size 100x100", 2,
+       "morphel: give one of --size and --scale, once\n"},
+      {"preview customer.frm --screen", 2, "morphel: option --screen needs a value\n"},
+      {"preview customer.frm --wide", 2, "morphel: unknown option '--wide'\n"},
+      {"inspect customer.frm --json", 2, "morphel: option --json belongs to 'preview'\n"},
+      {"preview missing.frm", 1,
+       "morphel: missing.frm: cannot open the file: no such file or no permission\n"},
+      {"preview " + fixtures + "err_end_without_begin.frm'", 1,
+       "morphel: " + std::string(MORPHEL_FIXTURES) +
+           "/frm/err_end_without_begin.frm:2: 'End' without 'Begin'\n"},
+      {"preview customer.frm --svg /no/such/folder/x.svg", 1,
+       "morphel: /no/such/folder/x.svg: cannot write the picture\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_TRUE(run.out.empty());
+  }
+  const ToolRun help = Tool("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.out.find("morphel preview FORM.frm"), std::string::npos);
+  EXPECT_TRUE(help.err.empty());
+}
+
+}  // namespace
