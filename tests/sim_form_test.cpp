@@ -186,6 +186,23 @@ TEST(SimFormSubscription, ReleasedInsideAHandlerStopsDelivery) {
   EXPECT_EQ(second, 2);
 }
 
+TEST(SimFormJournal, RecordsEventsInOrderAndCanBeSwitchedOff) {
+  Runtime rt;
+  auto form = rt.CreateForm({.name = "Main"});
+  form->Show();
+  ASSERT_TRUE(
+      form->Call("Move", std::vector<Variant>{Variant(1.0f), Variant(2.0f), Variant(6000.0f)}));
+  std::vector<JournalKind> kinds;
+  for (const auto& e : rt.journal().entries()) kinds.push_back(e.kind);
+  EXPECT_EQ(kinds, (std::vector<JournalKind>{JournalKind::Load, JournalKind::Resize,
+                                             JournalKind::Move, JournalKind::Resize}));
+  EXPECT_EQ(rt.journal().entries()[2].object, "Main");
+  rt.journal().Clear();
+  rt.journal().SetEnabled(false);
+  ASSERT_TRUE(form->UserResize(7000, 5000));
+  EXPECT_TRUE(rt.journal().entries().empty());
+}
+
 TEST(SimFormSubscription, OutlivingTheFormIsSafe) {
   host::Subscription sub;
   {

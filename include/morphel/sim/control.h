@@ -20,7 +20,9 @@ struct RuntimeCore;
 struct ControlOptions {
   std::optional<int> index = {};               // set: an element of the control array `name`
   std::shared_ptr<SimControl> container = {};  // null: on the form itself
-  int tab = -1;  // on a tabbed container: the tab it sits on; -1: the current tab
+  // On a tabbed container: the tab it sits on (-1: the current one). A control on a hidden tab
+  // is given its parked Left (75000 to the left), as a form file holds it.
+  int tab = -1;
 };
 
 // The class name of the Morphel component as forms hold it.
