@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,15 @@ TEST_F(SimControls, GeometryIsStoredUnroundedAndNegativeSizesAreRefused) {
   // A Move with one bad argument moves nothing.
   EXPECT_EQ(ErrorOf(text->Call("Move", Vs{Variant(9.0f), Variant(9.0f), Variant(-5.0f)})), 380);
   EXPECT_EQ(ErrorOf(text->Call("Move", Vs{})), 450);
+  // Values that Single cannot hold, or that are not numbers, never reach the geometry.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const char* member : {"Left", "Top", "Width", "Height"}) {
+    EXPECT_EQ(ErrorOf(text->Set(member, Variant(inf))), 6) << member;
+    EXPECT_EQ(ErrorOf(text->Set(member, Variant(nan))), 6) << member;
+    EXPECT_EQ(ErrorOf(text->Set(member, Variant(1e39))), 6) << member;
+  }
+  EXPECT_EQ(ErrorOf(text->Call("Move", Vs{Variant(nan)})), 6);
   EXPECT_FLOAT_EQ(Single(*text, "Left"), 100.4f);
   EXPECT_FLOAT_EQ(Single(*text, "Top"), 2);
   EXPECT_FLOAT_EQ(Single(*text, "Width"), 3);

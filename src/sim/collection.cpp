@@ -1,6 +1,7 @@
 #include "collection.h"
 
 #include "morphel/host/errors.h"
+#include "values.h"
 
 namespace morphel::sim {
 
@@ -155,8 +156,10 @@ host::Status SimItem::Set(std::string_view member, const Variant& value, host::A
   if (it == members_.end()) return Fail(host::kNoSuchMember);
   auto converted = ConvertLike(it->second, value);
   if (!converted) return std::unexpected(converted.error());
-  if (host::SameName(member, "Width")) {
-    if (*converted->ToSingle() < 0) return Fail(host::kInvalidPropertyValue);
+  if (converted->type() == host::VarType::Single) {
+    const auto checked =
+        host::SameName(member, "Width") ? Extent(*converted) : Coordinate(*converted);
+    if (!checked) return std::unexpected(checked.error());
   }
   it->second = std::move(*converted);
   return {};

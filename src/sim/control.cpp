@@ -7,6 +7,7 @@
 #include "morphel/host/errors.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/units.h"
+#include "values.h"
 
 namespace morphel::sim {
 
@@ -21,13 +22,6 @@ constexpr std::int32_t kDefaultColWidth = 960;
 constexpr std::int32_t kDefaultRowHeight = 240;
 constexpr float kParkOffset = 75000;
 constexpr float kDefaultGridColumnWidth = 1200;
-
-host::Result<float> Size(const Variant& value) {
-  const auto v = value.ToSingle();
-  if (!v) return std::unexpected(v.error());
-  if (*v < 0) return Fail(host::kInvalidPropertyValue);
-  return *v;
-}
 
 host::Status Apply(host::Result<float> v, float& field) {
   if (!v) return std::unexpected(v.error());
@@ -138,7 +132,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
         std::string text;
         float width = kDefaultGridColumnWidth;
         if (args.size() > 2) text = args[2].ToText().value_or(std::string());
-        if (args.size() > 3) width = std::max(args[3].ToSingle().value_or(width), 0.0f);
+        if (args.size() > 3) width = Extent(args[3]).value_or(width);
         return MakeColumnHeader(text, width);
       });
       c.headers->SetPositionalAdd(false);
@@ -518,12 +512,12 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       return {};
     }
     case MemberId::Left:
-      return Apply(value.ToSingle(), s.left);
+      return Apply(Coordinate(value), s.left);
     case MemberId::Top:
-      return Apply(value.ToSingle(), s.top);
+      return Apply(Coordinate(value), s.top);
     case MemberId::Width:
     case MemberId::Height: {
-      const auto v = Size(value);
+      const auto v = Extent(value);
       if (!v) return std::unexpected(v.error());
       if (m->id == MemberId::Height && s.kind->special == Special::ComboBox) {
         return Fail(host::kReadOnly);
@@ -589,13 +583,13 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     case MemberId::FontStrikethru:
       return s.fonts[0]->Set("Strikethrough", value);
     case MemberId::X1:
-      return Apply(value.ToSingle(), s.x1);
+      return Apply(Coordinate(value), s.x1);
     case MemberId::Y1:
-      return Apply(value.ToSingle(), s.y1);
+      return Apply(Coordinate(value), s.y1);
     case MemberId::X2:
-      return Apply(value.ToSingle(), s.x2);
+      return Apply(Coordinate(value), s.x2);
     case MemberId::Y2:
-      return Apply(value.ToSingle(), s.y2);
+      return Apply(Coordinate(value), s.y2);
     case MemberId::Caption: {
       auto t = value.ToText();
       if (!t) return std::unexpected(t.error());
@@ -613,9 +607,9 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     case MemberId::Stored: {
       auto v = ConvertLike(s.stored[m->slot], value);
       if (!v) return std::unexpected(v.error());
-      if (v->type() == host::VarType::Single && IsExtent(s.kind->stored_names[m->slot]) &&
-          *v->ToSingle() < 0) {
-        return Fail(host::kInvalidPropertyValue);
+      if (v->type() == host::VarType::Single) {
+        const auto checked = IsExtent(s.kind->stored_names[m->slot]) ? Extent(*v) : Coordinate(*v);
+        if (!checked) return std::unexpected(checked.error());
       }
       s.stored[m->slot] = std::move(*v);
       return {};
@@ -661,7 +655,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     }
     case MemberId::ScaleWidth:
     case MemberId::ScaleHeight: {
-      const auto v = value.ToSingle();
+      const auto v = Coordinate(value);
       if (!v) return std::unexpected(v.error());
       if (*v == 0) return Fail(host::kInvalidPropertyValue);
       const bool x = m->id == MemberId::ScaleWidth;
@@ -703,7 +697,7 @@ host::Status SimControl::Poke(std::string_view member, const Variant& value) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m != nullptr && (m->id == MemberId::Width || m->id == MemberId::Height)) {
-    const auto v = Size(value);
+    const auto v = Extent(value);
     if (!v) return std::unexpected(v.error());
     (m->id == MemberId::Width ? s.width : s.height) = *v;
     return {};
@@ -733,7 +727,7 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
       float v[4] = {s.left, s.top, s.width, s.height};
       // Every argument is checked before anything moves.
       for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto f = i < 2 ? args[i].ToSingle() : Size(args[i]);
+        const auto f = i < 2 ? Coordinate(args[i]) : Extent(args[i]);
         if (!f) return std::unexpected(f.error());
         v[i] = *f;
       }

@@ -1,6 +1,7 @@
 #include "morphel/sim/form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "control_impl.h"
@@ -8,6 +9,7 @@
 #include "morphel/host/errors.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
+#include "values.h"
 
 namespace morphel::sim {
 
@@ -120,13 +122,6 @@ FramePixels PixelsOf(int border_style) {
 
 constexpr float kMinimizedWidthPx = 160;
 constexpr float kMinimizedHeightPx = 28;
-
-host::Result<float> Extent(const Variant& value) {
-  const auto v = value.ToSingle();
-  if (!v) return std::unexpected(v.error());
-  if (*v < 0) return Fail(host::kInvalidPropertyValue);
-  return *v;
-}
 
 }  // namespace
 
@@ -411,13 +406,17 @@ void SimForm::Show() {
 host::Status SimForm::UserResize(float outer_width, float outer_height) {
   Impl& s = *impl_;
   if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-  if (outer_width < 0 || outer_height < 0) return Fail(host::kInvalidPropertyValue);
+  const auto w = Extent(Variant(outer_width));
+  const auto h = Extent(Variant(outer_height));
+  if (!w) return std::unexpected(w.error());
+  if (!h) return std::unexpected(h.error());
   return s.Place({s.rect.left, s.rect.top, outer_width, outer_height});
 }
 
 host::Status SimForm::UserMove(float left, float top) {
   Impl& s = *impl_;
   if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+  if (!std::isfinite(left) || !std::isfinite(top)) return Fail(host::kOverflow);
   return s.Place({left, top, s.rect.width, s.rect.height});
 }
 
@@ -529,7 +528,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
     case FormMember::Left:
     case FormMember::Top: {
       if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-      const auto v = value.ToSingle();
+      const auto v = Coordinate(value);
       if (!v) return std::unexpected(v.error());
       Impl::Rect r = s.rect;
       (it->second == FormMember::Left ? r.left : r.top) = *v;
@@ -547,7 +546,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
     case FormMember::ScaleWidth:
     case FormMember::ScaleHeight: {
       if (s.mdi) return Fail(host::kReadOnly);
-      const auto v = value.ToSingle();
+      const auto v = Coordinate(value);
       if (!v) return std::unexpected(v.error());
       const bool x = it->second == FormMember::ScaleWidth;
       const float inner = x ? s.InnerWidth() : s.InnerHeight();
@@ -638,7 +637,7 @@ host::Result<Variant> SimForm::Call(std::string_view member, host::Args args) {
       float v[4] = {s.rect.left, s.rect.top, s.rect.width, s.rect.height};
       // Every argument is checked before the form moves.
       for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto f = i < 2 ? args[i].ToSingle() : Extent(args[i]);
+        const auto f = i < 2 ? Coordinate(args[i]) : Extent(args[i]);
         if (!f) return std::unexpected(f.error());
         v[i] = *f;
       }

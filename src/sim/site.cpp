@@ -1,5 +1,7 @@
 #include "morphel/sim/site.h"
 
+#include <cmath>
+
 #include "control_impl.h"
 #include "morphel/host/errors.h"
 #include "morphel/sim/form.h"
@@ -24,7 +26,7 @@ host::Result<float> SimSite::Height() {
 host::Status SimSite::SetWidth(float twips) {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
-  if (!(twips >= 0)) return host::Fail(host::kInvalidPropertyValue);
+  if (!std::isfinite(twips) || twips < 0) return host::Fail(host::kInvalidPropertyValue);
   auto& s = c->impl();
   s.ApplySize(s.ToContainerX(twips), s.height);
   return {};
@@ -33,7 +35,7 @@ host::Status SimSite::SetWidth(float twips) {
 host::Status SimSite::SetHeight(float twips) {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
-  if (!(twips >= 0)) return host::Fail(host::kInvalidPropertyValue);
+  if (!std::isfinite(twips) || twips < 0) return host::Fail(host::kInvalidPropertyValue);
   auto& s = c->impl();
   s.ApplySize(s.width, s.ToContainerY(twips));
   return {};
