@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <optional>
 
 #include "columns.h"
 #include "font_object.h"
@@ -52,37 +52,58 @@ enum class Member {
   ButtonWidth,
 };
 
-using MemberTable = std::unordered_map<std::string_view, Member, host::NameHash, host::NameEqual>;
+struct MemberName {
+  std::string_view name;
+  Member member;
+};
 
-const MemberTable& Members() {
-  static const MemberTable table = {
-      {"Left", Member::Left},
-      {"Top", Member::Top},
-      {"Width", Member::Width},
-      {"Height", Member::Height},
-      {"Move", Member::Move},
-      {"Visible", Member::Visible},
-      {"Tag", Member::Tag},
-      {"Name", Member::Name},
-      {"Index", Member::Index},
-      {"Parent", Member::Parent},
-      {"Container", Member::Container},
-      {"Font", Member::Font},
-      {"X1", Member::X1},
-      {"Y1", Member::Y1},
-      {"X2", Member::X2},
-      {"Y2", Member::Y2},
-      {"AutoSize", Member::AutoSize},
-      {"Caption", Member::Caption},
-      {"Cols", Member::Cols},
-      {"ColWidth", Member::ColWidth},
-      {"Columns", Member::Columns},
-      {"HeadFont", Member::HeadFont},
-      {"TabHeight", Member::TabHeight},
-      {"ButtonHeight", Member::ButtonHeight},
-      {"ButtonWidth", Member::ButtonWidth},
-  };
-  return table;
+constexpr MemberName kMembers[] = {
+    {"Left", Member::Left},
+    {"Top", Member::Top},
+    {"Width", Member::Width},
+    {"Height", Member::Height},
+    {"Move", Member::Move},
+    {"Visible", Member::Visible},
+    {"Tag", Member::Tag},
+    {"Name", Member::Name},
+    {"Index", Member::Index},
+    {"Parent", Member::Parent},
+    {"Container", Member::Container},
+    {"Font", Member::Font},
+    {"X1", Member::X1},
+    {"Y1", Member::Y1},
+    {"X2", Member::X2},
+    {"Y2", Member::Y2},
+    {"AutoSize", Member::AutoSize},
+    {"Caption", Member::Caption},
+    {"Cols", Member::Cols},
+    {"ColWidth", Member::ColWidth},
+    {"Columns", Member::Columns},
+    {"HeadFont", Member::HeadFont},
+    {"TabHeight", Member::TabHeight},
+    {"ButtonHeight", Member::ButtonHeight},
+    {"ButtonWidth", Member::ButtonWidth},
+};
+
+// The engine probes some twenty names per control, most of which the control lacks: a scan
+// that compares lengths first settles nearly all of them without looking at a letter.
+std::optional<Member> FindMember(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  const char first = static_cast<char>(name[0] | 0x20);  // ASCII lower case
+  for (const MemberName& entry : kMembers) {
+    if (entry.name.size() == name.size() && (entry.name[0] | 0x20) == first &&
+        host::SameName(entry.name, name)) {
+      return entry.member;
+    }
+  }
+  return std::nullopt;
+}
+
+// A dynamic property, or an invalid value when the widget has none of that name. Most widgets
+// have none, and asking Qt's property() first searches every class's declared properties.
+QVariant DynamicProperty(const QWidget& widget, const char* name) {
+  if (!widget.dynamicPropertyNames().contains(name)) return {};
+  return widget.property(name);
 }
 
 using Shape = ControlObject::Shape;
@@ -229,17 +250,16 @@ std::string_view ControlObject::ClassName() const {
 }
 
 host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Args args) {
-  const auto& table = Members();
-  const auto found = table.find(member);
+  const std::optional<Member> found = FindMember(member);
   if (!widget_) return host::Fail(host::kObjectNotSet);
   QWidget& w = *widget_;
-  if (found == table.end()) {
+  if (!found) {
     const int index = FindMetaProperty(w, member);
     if (index < 0) return host::Fail(host::kNoSuchMember);
     return ReadMetaProperty(w, index);
   }
   const bool line = IsLineWidget(w, shape_);
-  switch (found->second) {
+  switch (*found) {
     case Member::Left:
       if (line) break;
       return Single(w.x());
@@ -255,12 +275,12 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
     case Member::Visible:
       return host::Variant::FromBool(!w.isHidden());
     case Member::Tag:
-      return host::Variant(ToStdString(w.property("tag").toString()));
+      return host::Variant(ToStdString(DynamicProperty(w, "tag").toString()));
     case Member::Name:
       if (w.objectName().isEmpty()) return host::Variant(assigned_name_);
       return host::Variant(ToStdString(w.objectName()));
     case Member::Index: {
-      const QVariant index = w.property("index");
+      const QVariant index = DynamicProperty(w, "index");
       if (!index.isValid()) return host::Fail(host::kNotAnArray);
       return host::Variant(static_cast<std::int32_t>(index.toInt()));
     }
@@ -286,7 +306,7 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
     case Member::X2:
     case Member::Y2:
       if (!line) break;
-      return LineEnd(w, found->second);
+      return LineEnd(w, *found);
     case Member::AutoSize:
       if (shape_ != Shape::Label) break;
       return host::Variant::FromBool(IsAutoSizeLabel(w));
@@ -326,17 +346,16 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
 
 host::Status ControlObject::Set(std::string_view member, const host::Variant& value,
                                 host::Args args) {
-  const auto& table = Members();
-  const auto found = table.find(member);
+  const std::optional<Member> found = FindMember(member);
   if (!widget_) return host::Fail(host::kObjectNotSet);
   QWidget& w = *widget_;
-  if (found == table.end()) {
+  if (!found) {
     const int index = FindMetaProperty(w, member);
     if (index < 0) return host::Fail(host::kNoSuchMember);
     return WriteMetaProperty(w, index, value);
   }
   const bool line = IsLineWidget(w, shape_);
-  const Member which = found->second;
+  const Member which = *found;
   switch (which) {
     case Member::Left:
     case Member::Top: {

@@ -33,6 +33,10 @@ class ControlObject final : public host::Object {
   const std::string& assigned_name() const { return assigned_name_; }
   void AssignName(std::string name) { assigned_name_ = std::move(name); }
 
+  // Whether the form looks for controls inside this widget; fixed with its class.
+  bool container() const { return container_; }
+  void set_container(bool container) { container_ = container; }
+
   // What the widget is, fixed when the object is made (a widget does not change its class).
   enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
 
@@ -41,6 +45,7 @@ class ControlObject final : public host::Object {
   std::weak_ptr<QtForm> form_;
   Shape shape_;
   std::string assigned_name_;
+  bool container_ = false;
 };
 
 }  // namespace morphel::qt

@@ -65,15 +65,6 @@ bool IsContainer(const QWidget& widget) {
          qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
 }
 
-template <class F>
-void ForEachControl(QWidget& container, F& visit) {
-  ForEachDesignChild(container, [&](QWidget* child) {
-    visit(child);
-    // A frame drawn as a line holds nothing.
-    if (IsContainer(*child)) ForEachControl(*child, visit);
-  });
-}
-
 }  // namespace
 
 // Turns the widget's events into the host's Load and Resize.
@@ -229,6 +220,7 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
   if (!slot || slot->widget() != child) {
     auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
     slot = std::make_shared<ControlObject>(child, self);
+    slot->set_container(IsContainer(*child));
   }
   return slot;
 }
@@ -237,13 +229,18 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
   std::vector<host::ObjectPtr> result;
   if (!state_->widget) return result;
   std::vector<ControlObject*> unnamed;
-  auto visit = [&](QWidget* child) {
-    auto control = ControlFor(child);
-    auto* object = static_cast<ControlObject*>(control.get());
-    if (child->objectName().isEmpty() && object->assigned_name().empty()) unnamed.push_back(object);
-    result.push_back(std::move(control));
+  auto visit = [&](auto& self, QWidget& container) -> void {
+    ForEachDesignChild(container, [&](QWidget* child) {
+      auto control = std::static_pointer_cast<ControlObject>(ControlFor(child));
+      if (child->objectName().isEmpty() && control->assigned_name().empty()) {
+        unnamed.push_back(control.get());
+      }
+      const bool inside = control->container();
+      result.push_back(std::move(control));
+      if (inside) self(self, *child);
+    });
   };
-  ForEachControl(*state_->widget, visit);
+  visit(visit, *state_->widget);
   if (!unnamed.empty()) state_->NameUnnamed(unnamed);
   if (state_->controls.size() > result.size()) {
     std::erase_if(state_->controls,

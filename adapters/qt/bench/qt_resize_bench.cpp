@@ -1,0 +1,138 @@
+// A resize pass over a form of 1,000 widgets against Qt's own QGridLayout laying out the same
+// 1,000 widgets for the same new size, in one run; the ratio is printed at the end.
+//
+//   QT_QPA_PLATFORM=offscreen build/.../adapters/qt/bench/qt_resize_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "morphel/engine/module.h"
+#include "morphel/engine/resize_pass.h"
+#include "morphel/qt/form.h"
+
+namespace {
+
+constexpr int kColumns = 40;
+constexpr int kRows = 25;  // 1,000 widgets
+constexpr QSize kDesigned(1000, 800);
+constexpr QSize kLarger(1200, 960);
+
+QPushButton* Cell(QWidget* parent, int row, int column) {
+  auto* button = new QPushButton(QString::number(row * kColumns + column), parent);
+  // Both sides may give each cell any size, so the layout spreads the space as Morphel does.
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  return button;
+}
+
+// Morphel: widgets placed by hand on a 25 x 40 grid at the designed size.
+struct MorphelForm {
+  QWidget window;
+  std::shared_ptr<morphel::qt::QtForm> form;
+  morphel::engine::Module module;
+
+  explicit MorphelForm(bool resize_fonts) {
+    window.setObjectName("Grid");
+    window.resize(kDesigned);
+    const int w = kDesigned.width() / kColumns;
+    const int h = kDesigned.height() / kRows;
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        Cell(&window, row, column)->setGeometry(column * w, row * h, w, h);
+      }
+    }
+    window.show();
+    form = morphel::qt::MakeForm(&window);
+    module.settings.ResizeFonts = resize_fonts;
+    module.settings.FormScaleWidthDT = kDesigned.width();
+    module.settings.FormScaleHeightDT = kDesigned.height();
+    morphel::engine::ResizePass(module, *form);  // registers the designed layout
+  }
+};
+
+void BM_MorphelPass(benchmark::State& state) {
+  MorphelForm grid(state.range(0) != 0);
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    grid.window.resize(larger ? kLarger : kDesigned);
+    morphel::engine::ResizePass(grid.module, *grid.form);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_MorphelPass)->ArgName("fonts")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Qt: the same widgets in a QGridLayout, which lays them out when the window is resized.
+void BM_QGridLayout(benchmark::State& state) {
+  QWidget window;
+  auto* grid = new QGridLayout(&window);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      grid->addWidget(Cell(&window, row, column), row, column);
+    }
+  }
+  window.resize(kDesigned);
+  window.show();
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    window.resize(larger ? kLarger : kDesigned);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_QGridLayout)->Unit(benchmark::kMicrosecond);
+
+// The first pass over a form: registration and the capture of 1,000 widgets.
+void BM_MorphelFirstPass(benchmark::State& state) {
+  MorphelForm grid(false);
+  for (auto _ : state) {
+    morphel::engine::Module fresh;
+    fresh.settings = grid.module.settings;
+    morphel::engine::ResizePass(fresh, *grid.form);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
+}
+BENCHMARK(BM_MorphelFirstPass)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then each Morphel pass against the grid layout.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration)
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto grid = times_.find("BM_QGridLayout");
+    if (grid == times_.end() || grid->second <= 0) return;
+    for (const auto& [name, time] : times_) {
+      if (name.rfind("BM_MorphelPass", 0) != 0) continue;
+      std::printf("%s / BM_QGridLayout = %.2f\n", name.c_str(), time / grid->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
