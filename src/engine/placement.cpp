@@ -10,11 +10,14 @@
 namespace morphel::engine {
 namespace {
 
-// Characters of a UTF-8 text, as the host counts a Tag's length.
-std::size_t CharacterCount(std::string_view text) {
+// Length of a UTF-8 text as the host counts a Tag's: in UTF-16 units, so a character beyond the
+// Basic Multilingual Plane (a four-byte sequence) counts twice.
+std::size_t HostLength(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) ++count;
+    if (byte >= 0xF0) ++count;
   }
   return count;
 }
@@ -26,7 +29,7 @@ std::optional<std::string> LongTag(host::Object& control) {
   if (!tag) return std::string();
   auto text = tag->ToText();
   if (!text) return std::string();
-  if (CharacterCount(*text) <= 4) return std::nullopt;
+  if (HostLength(*text) <= 4) return std::nullopt;
   return std::move(*text);
 }
 
