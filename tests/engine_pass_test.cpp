@@ -160,19 +160,29 @@ TEST_F(PassTest, BackgroundIsStretchedOverTheOuterSize) {
   }
 }
 
-TEST_F(PassTest, WithoutAReferenceSizeNothingIsPlaced) {
-  // A component whose design-time sizes were never recorded: no percentage can be formed.
-  module_.settings.FormScaleWidthDT = 0;
-  module_.settings.FormScaleHeightDT = 0;
-  module_.settings.ResizeFonts = true;
-  module_.settings.HideControlsOnResize = true;
-  ResizeTo(150, 150);
-  ResizePass(module_, *form_);
-  EXPECT_EQ(module_.registry.FormCount(), 1);
-  EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
-  EXPECT_DOUBLE_EQ(FontSize(*form_), 8.25);
-  EXPECT_TRUE(text_->Peek("Visible")->ToBool().value_or(false));
-  EXPECT_TRUE(runtime_.journal().Of(sim::JournalKind::Move).empty());
+TEST(PassReferenceTest, WithoutAUsableReferenceSizeNothingIsPlaced) {
+  // Design-time sizes never recorded (0), or nonsense (below 0): no layout to scale to.
+  for (const std::int32_t reference : {0, -4000}) {
+    sim::Runtime runtime;
+    runtime.SetUserMode(true);
+    auto form = runtime.CreateForm(
+        sim::FormSpec{.name = "Form1", .client_width = 6000, .client_height = 4500});
+    auto text = form->AddControl("VB.TextBox", "Text1");
+    ASSERT_TRUE(text->Poke("Left", Variant(400.0f)));
+    ASSERT_TRUE(text->Poke("Width", Variant(1200.0f)));
+    Module module;
+    module.settings.FormScaleWidthDT = reference;
+    module.settings.FormScaleHeightDT = 3000;
+    module.settings.ResizeFonts = true;
+    module.settings.HideControlsOnResize = true;
+    ResizePass(module, *form);
+    EXPECT_EQ(module.registry.FormCount(), 1);
+    EXPECT_EQ(Number(*text, "Left"), 400) << reference;
+    EXPECT_EQ(Number(*text, "Width"), 1200) << reference;
+    EXPECT_DOUBLE_EQ(FontSize(*form), 8.25) << reference;
+    EXPECT_TRUE(text->Peek("Visible")->ToBool().value_or(false));
+    EXPECT_TRUE(runtime.journal().Of(sim::JournalKind::Move).empty());
+  }
 }
 
 TEST_F(PassTest, TwoInstancesOfOneDesignShareTheirEntries) {

@@ -63,9 +63,10 @@ void ResizePass(Module& module, host::Form& form) {
   const auto WidthPercent = PercentAt(module.registry, position, form, true);
   const EngineSettings& settings = module.settings;
 
-  // Without both percentages there is no size to place at: collapsing every control to 0 would
-  // wreck the layout, so the controls and the form's font are left as they are.
-  if (HeightPercent && WidthPercent) {
+  // Without both percentages there is no size to place at, and a negative one (a reference
+  // below 0) would mirror the layout: collapsing or mirroring every control would wreck it, so
+  // the controls and the form's font are left as they are.
+  if (HeightPercent && WidthPercent && *HeightPercent >= 0 && *WidthPercent >= 0) {
     const std::vector<host::ObjectPtr> controls = form.Controls();
     // Visible before the pass: 1 shown, 0 hidden, -1 not readable (left alone).
     std::vector<signed char> visibility;
