@@ -211,6 +211,9 @@ void SimControl::Impl::ApplySize(float new_width, float new_height) {
 }
 
 void SimControl::Impl::FitToContent() {
+  // Only labels and combo boxes size themselves, and only from a font of their own.
+  const bool fits = kind->special == Special::Label || kind->special == Special::ComboBox;
+  if (!fits || fonts.empty()) return;
   const FontSpec& f = fonts[0]->spec();
   const double tpp_x = core->screen.twips_per_pixel_x();
   const double tpp_y = core->screen.twips_per_pixel_y();
