@@ -223,7 +223,8 @@ class Builder {
       control_options.index = static_cast<int>(value);
     }
     std::string display = block.name;
-    if (control_options.index) display += "(" + std::to_string(*control_options.index) + ")";
+    if (control_options.index)
+      display.append("(").append(std::to_string(*control_options.index)).append(")");
     if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
       const auto tabs = TabsOf(*container_block);
       if (auto it = tabs.find(host::AsciiLower(display)); it != tabs.end()) {

@@ -64,17 +64,22 @@ std::string_view Template(ReadErrorCode code) {
 }  // namespace
 
 std::string ReadError::Message() const {
-  std::string out = file;
-  if (line > 0) out += ":" + std::to_string(line);
-  out += ": ";
   const std::string_view text = Template(code);
   const auto hole = text.find("{}");
+  std::string out;
+  out.reserve(file.size() + text.size() + detail.size() + 16);
+  out.append(file);
+  if (line > 0) {
+    out.push_back(':');
+    out.append(std::to_string(line));
+  }
+  out.append(": ");
   if (hole == std::string_view::npos) {
-    out += text;
+    out.append(text);
   } else {
-    out += text.substr(0, hole);
-    out += detail;
-    out += text.substr(hole + 2);
+    out.append(text.substr(0, hole));
+    out.append(detail);
+    out.append(text.substr(hole + 2));
   }
   return out;
 }

@@ -28,7 +28,7 @@ void Properties(std::string& out, const std::vector<frm::Property>& properties,
     out += indent + p.name + " = " + p.value.raw;
     out += "  [" + std::string(FormName(p.value.form));
     if (p.value.form == frm::ValueForm::Number && p.value.raw != host::NumberText(p.value.number)) {
-      out += " " + host::NumberText(p.value.number);
+      out.append(" ").append(host::NumberText(p.value.number));
     }
     if (!p.value.comment.empty()) out += ", '" + p.value.comment;
     out += "]\n";
@@ -65,7 +65,7 @@ std::string ReferenceTable(const std::vector<engine::ControlRecord>& records) {
   std::string out = "Reference layout (" + std::to_string(records.size()) + " controls)\n";
   for (const engine::ControlRecord& r : records) {
     out += "  " + r.FormName + "." + r.Name;
-    if (r.Index != 0) out += "(" + std::to_string(r.Index) + ")";
+    if (r.Index != 0) out.append("(").append(std::to_string(r.Index)).append(")");
     out += ": left " + std::to_string(r.Left) + ", top " + std::to_string(r.Top) + ", width " +
            std::to_string(r.Width) + ", height " + std::to_string(r.Height);
     if (r.FontSize != 0) out += ", font " + host::NumberText(r.FontSize);

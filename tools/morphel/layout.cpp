@@ -165,7 +165,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
   std::map<std::string, bool> parked;
   for (ControlLayout& c : layout.controls) {
     std::string display = c.name;
-    if (c.index) display += "(" + std::to_string(*c.index) + ")";
+    if (c.index) display.append("(").append(std::to_string(*c.index)).append(")");
     if (c.container) {
       if (auto it = parked.find(*c.container); it != parked.end() && it->second) c.parked = true;
     }

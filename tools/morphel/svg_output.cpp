@@ -81,7 +81,7 @@ class Drawing {
             Fixed(size_px) + "\"";
     if (anchor != "start") out_ += " text-anchor=\"" + std::string(anchor) + "\"";
     if (bold) out_ += " font-weight=\"bold\"";
-    out_ += ">" + Escape(text) + "</text>\n";
+    out_.append(">").append(Escape(text)).append("</text>\n");
   }
   void Rect(double x, double y, double w, double h, std::string_view style) {
     out_ += "<rect x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" width=\"" + Px(std::max(w, 0.0)) +
@@ -107,8 +107,10 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
   const double x = c.abs_left, y = c.abs_top, w = c.abs_width, h = c.abs_height;
   const double font = FontPx(c);
   const std::string caption = Shown(c.caption.value_or(""));
-  const std::string id = "class=\"control\" data-name=\"" + Escape(c.name) +
-                         (c.index ? "(" + std::to_string(*c.index) + ")" : std::string()) + "\"";
+  std::string id = "class=\"control\" data-name=\"";
+  id.append(Escape(c.name));
+  if (c.index) id.append("(").append(std::to_string(*c.index)).append(")");
+  id.append("\"");
   d.Raw("<g " + id + ">\n");
   const double baseline = y + std::min(h, font * 15.0 * 1.1);
   if (Is(c, "VB.Line")) {
