@@ -188,6 +188,15 @@ TEST_F(SimControls, ComboBoxHeightIsReadOnlyAndFollowsItsFont) {
   EXPECT_FLOAT_EQ(Single(*combo, "Height"), h);
   ASSERT_TRUE(ObjectOf(*combo, "Font")->Set("Size", Variant(16.5f)));
   EXPECT_GT(Single(*combo, "Height"), h);
+
+  // A simple combo (style 1, set as a form file sets it) is sized like any control.
+  auto simple = form->AddControl("VB.ComboBox", "Combo2");
+  ASSERT_TRUE(simple->Poke("Style", Variant(std::int16_t{1})));
+  rt.SetUserMode(true);
+  EXPECT_EQ(ErrorOf(simple->Set("Style", Variant(std::int16_t{0}))), 383);
+  ASSERT_TRUE(
+      simple->Call("Move", Vs{Variant(0.0f), Variant(0.0f), Variant(2000.0f), Variant(1500.0f)}));
+  EXPECT_FLOAT_EQ(Single(*simple, "Height"), 1500);
 }
 
 TEST_F(SimControls, TimerAndMenuLackWhatTheyLack) {

@@ -222,7 +222,8 @@ void SimControl::Impl::FitToContent() {
   const double char_px = std::max(1.0, std::round(em * 0.5 / tpp_x));
   const double line_px = std::max(1.0, std::round(em * 1.2 / tpp_y));
   if (kind->special == Special::ComboBox) {
-    // A combo box's height follows its font: one line and the edit frame.
+    if (!FontSizedCombo()) return;
+    // A drop-down combo box's height follows its font: one line and the edit frame.
     height = ToContainerY(static_cast<float>((line_px + 8) * tpp_y));
     return;
   }
@@ -264,6 +265,12 @@ void SimControl::Impl::Shift(float twips) {
   } else {
     left += units;
   }
+}
+
+bool SimControl::Impl::FontSizedCombo() const {
+  if (kind->special != Special::ComboBox) return false;
+  const Member* style = kind->Find("Style");
+  return style == nullptr || stored[style->slot] != Variant(std::int16_t{1});
 }
 
 std::vector<SimControlPtr> SimControl::Impl::Children() const {
@@ -522,7 +529,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     case MemberId::Height: {
       const auto v = Extent(value);
       if (!v) return std::unexpected(v.error());
-      if (m->id == MemberId::Height && s.kind->special == Special::ComboBox) {
+      if (m->id == MemberId::Height && s.FontSizedCombo()) {
         return Fail(host::kReadOnly);
       }
       if (m->id == MemberId::Width) {
@@ -726,7 +733,7 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
       if (args.empty() || args.size() > (s.kind->has_size ? 4u : 2u)) {
         return Fail(kWrongArguments);
       }
-      if (args.size() == 4 && s.kind->special == Special::ComboBox) return Fail(host::kReadOnly);
+      if (args.size() == 4 && s.FontSizedCombo()) return Fail(host::kReadOnly);
       float v[4] = {s.left, s.top, s.width, s.height};
       // Every argument is checked before anything moves.
       for (std::size_t i = 0; i < args.size(); ++i) {

@@ -45,6 +45,9 @@ struct SimControl::Impl {
   // Changes the current tab of a tabbed container, parking and unparking children.
   void SwitchTab(int new_tab);
   std::vector<SimControlPtr> Children() const;
+  // A drop-down combo box (style 0 or 2): its height comes from its font and cannot be set.
+  // A simple combo (style 1) is sized like any control.
+  bool FontSizedCombo() const;
 
   std::shared_ptr<RuntimeCore> core;
   KindPtr kind;
