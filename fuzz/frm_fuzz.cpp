@@ -1,0 +1,73 @@
+// Bytes as a form file: read, built into the in-memory runtime, one resize pass on a fresh engine
+// and a resize of the form by the user. Nothing may crash, leak or hang, whatever the file holds.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "morphel/engine/module.h"
+#include "morphel/engine/resize_pass.h"
+#include "morphel/frm/form_builder.h"
+#include "morphel/frm/reader.h"
+#include "morphel/sim/runtime.h"
+
+namespace {
+
+using namespace morphel;
+
+// The largest example form is about 60 KB; beyond a few times that an input only costs time.
+constexpr std::size_t kMaxInput = 256 * 1024;
+
+// The design-time inner size the component would have stored: the bag's, else the form's own.
+std::int32_t DesignValue(const frm::BuiltForm& built, std::string_view key,
+                         std::string_view member) {
+  if (built.morphel_bag) {
+    if (const host::Variant* stored = built.morphel_bag->Find(key)) {
+      if (auto value = stored->ToLong()) return *value;
+    }
+  }
+  if (auto value = built.form->Peek(member)) {
+    if (auto number = value->ToLong()) return *number;
+  }
+  return 0;
+}
+
+float Outer(sim::SimForm& form, std::string_view member) {
+  auto value = form.Peek(member);
+  if (!value) return 0;
+  const float number = value->ToSingle().value_or(0);
+  return std::isfinite(number) ? number : 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > kMaxInput) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  auto document = frm::ParseDocument(bytes, "fuzz.frm");
+  if (!document) {
+    (void)document.error().Message();
+    return 0;
+  }
+  sim::Runtime runtime;
+  auto built = frm::BuildForm(*document, runtime, "fuzz.frm");
+  if (!built) {
+    (void)built.error().Message();
+    return 0;
+  }
+  sim::SimForm& form = *built->form;
+  form.Show();
+
+  engine::Module module;
+  module.settings.ResizeFonts = true;
+  module.settings.ResizeFormBackground = true;
+  module.settings.FormScaleWidthDT = DesignValue(*built, "FormScaleWidthDT", "ScaleWidth");
+  module.settings.FormScaleHeightDT = DesignValue(*built, "FormScaleHeightDT", "ScaleHeight");
+  engine::ResizePass(module, form);
+
+  // The user makes the form larger in one direction and smaller in the other; the pass follows.
+  const float width = Outer(form, "Width");
+  const float height = Outer(form, "Height");
+  (void)form.UserResize(width * 1.5f + 300, height * 0.5f);
+  engine::ResizePass(module, form);
+  return 0;
+}
