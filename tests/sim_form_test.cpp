@@ -397,6 +397,11 @@ TEST(SimFormMembers, ControlsEnumerateInCreationOrder) {
   EXPECT_EQ(ErrorOf(controls->Get("Item", std::vector<Variant>{Variant(6)})), 9);
   EXPECT_TRUE(form->RemoveControl(frame));
   EXPECT_EQ(form->Controls().size(), 4u);  // the label inside went with its frame
+  EXPECT_EQ(form->FindControl("Label1"), nullptr);
+  EXPECT_FALSE(form->RemoveControl(frame));
+  // A name set free can be used again.
+  EXPECT_NE(form->AddControl("VB.Label", "label1"), nullptr);
+  EXPECT_NE(form->FindControl("Text1", 2), nullptr);
 }
 
 }  // namespace

@@ -344,10 +344,10 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   if (options.index && (*options.index < 0 || *options.index > 32767)) {
     throw host::HostError(host::kInvalidPropertyValue, kSource);
   }
-  for (const auto& c : s.controls) {
-    if (!host::SameName(c->name(), name)) continue;
-    // One name is either one control or one array; an array element is there once.
-    if (!options.index || !c->index() || *c->index() == *options.index) {
+  // One name is either one control or one array; an array element is there once.
+  if (const auto it = s.by_name.find(name); it != s.by_name.end()) {
+    const auto& slot = it->second;
+    if (slot.single || !options.index || slot.elements.contains(*options.index)) {
       throw host::HostError(kAlreadyLoaded, kSource);
     }
   }
@@ -366,6 +366,12 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   auto control = SimControl::Impl::Create(s.core, s.core->KindFor(class_name), self,
                                           std::string(name), options.index, options.container, tab);
   s.controls.push_back(control);
+  auto& slot = s.by_name[std::string(name)];
+  if (options.index) {
+    slot.elements.emplace(*options.index, control);
+  } else {
+    slot.single = control;
+  }
   return control;
 }
 
@@ -375,7 +381,17 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
   // What sits in it goes with it.
   std::erase_if(list, [&](const SimControlPtr& c) {
     for (auto p = c; p; p = p->container()) {
-      if (p == control) return true;
+      if (p != control) continue;
+      const auto slot = impl_->by_name.find(c->name());
+      if (slot != impl_->by_name.end()) {
+        if (c->index()) {
+          slot->second.elements.erase(*c->index());
+        } else {
+          slot->second.single.reset();
+        }
+        if (!slot->second.single && slot->second.elements.empty()) impl_->by_name.erase(slot);
+      }
+      return true;
     }
     return false;
   });
@@ -383,10 +399,11 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
 }
 
 SimControlPtr SimForm::FindControl(std::string_view name, std::optional<int> index) const {
-  for (const auto& c : impl_->controls) {
-    if (host::SameName(c->name(), name) && c->index() == index) return c;
-  }
-  return nullptr;
+  const auto it = impl_->by_name.find(name);
+  if (it == impl_->by_name.end()) return nullptr;
+  if (!index) return it->second.single;
+  const auto element = it->second.elements.find(*index);
+  return element == it->second.elements.end() ? nullptr : element->second;
 }
 
 void SimForm::Load() {

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "collection.h"
+#include "morphel/host/names.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/picture.h"
 #include "runtime_core.h"
@@ -70,6 +72,13 @@ struct SimForm::Impl {
   std::shared_ptr<SimFont> font;
   std::shared_ptr<SimPicture> picture;
   std::vector<SimControlPtr> controls;
+  // By name: the one control, or the elements of the array, so that adding and finding a control
+  // does not scan the form.
+  struct NameSlot {
+    SimControlPtr single;
+    std::unordered_map<int, SimControlPtr> elements;
+  };
+  std::unordered_map<std::string, NameSlot, host::NameHash, host::NameEqual> by_name;
   std::shared_ptr<SubscriberList> subscribers = std::make_shared<SubscriberList>();
   std::shared_ptr<SimCollection> controls_collection;
 };
