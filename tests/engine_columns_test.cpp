@@ -211,5 +211,30 @@ TEST_F(ColumnsTest, RuntimeGridsRoundTrip) {
   EXPECT_EQ(width(*column3), 1000);
 }
 
+// An event raised by Move may register other forms, so the registry grows during placement:
+// the control's reference layout must survive that.
+TEST_F(ColumnsTest, PlacementSurvivesARegistryThatGrowsUnderIt) {
+  auto other = runtime_.CreateForm(sim::FormSpec{.name = "Other"});
+  for (int i = 0; i < 200; ++i) other->AddControl("VB.TextBox", "T" + std::to_string(i));
+  auto columns = Columns({1, 1});
+  runtime_.RegisterKind(sim::KindSpec{
+      .class_name = "Test.Reentrant",
+      .has_move = false,
+      .properties = {{"Columns", Variant(host::ObjectPtr(std::make_shared<Collection>(columns)))}},
+      .methods = {{"Move", [&](sim::SimControl&, host::Args) -> host::Result<Variant> {
+                     if (module_.registry.FindForm("Other") < 0) RegisterForm(module_, *other);
+                     return Variant();
+                   }}}});
+  auto control = form_->AddControl("Test.Reentrant", "Grid1");
+  ControlRecord record;
+  record.Name = "Grid1";
+  record.FormName = "Form1";
+  record.ColumnWidths = "100.25,200.5,";  // long enough to live outside the record
+  ASSERT_TRUE(module_.registry.AppendControlRecord(record));
+  PlaceControl(module_, *control, "Form1", 200, 100);
+  EXPECT_EQ(module_.registry.ControlCount(), 201);
+  EXPECT_EQ(Widths(columns), (std::vector<double>{200.5, 401}));
+}
+
 }  // namespace
 }  // namespace morphel::engine

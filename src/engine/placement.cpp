@@ -51,8 +51,8 @@ void PlaceControl(Module& module, host::Object& control, std::string_view form_n
     return;
   }
   // A control without a reference layout is left as it is rather than collapsed to 0.
-  const ControlRecord* record = FindRecordOf(module, control, form_name);
-  if (record == nullptr) return;
+  const auto record = FindReferenceOf(module, control, form_name);
+  if (!record) return;
   const auto [NewLeft, NewTop, NewWidth, NewHeight] =
       ComputeGeometry(control, *record, WidthPercent, HeightPercent);
 

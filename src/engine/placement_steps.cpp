@@ -5,14 +5,17 @@
 
 namespace morphel::engine {
 
-const ControlRecord* FindRecordOf(Module& module, host::Object& control,
-                                  std::string_view form_name) {
+std::optional<Reference> FindReferenceOf(Module& module, host::Object& control,
+                                         std::string_view form_name) {
   const auto position = FindControlRecord(module.registry, control, form_name);
-  if (position < 0) return nullptr;
-  return &module.registry.ControlRecords()[static_cast<std::size_t>(position)];
+  if (position < 0) return std::nullopt;
+  const ControlRecord& r = module.registry.ControlRecords()[static_cast<std::size_t>(position)];
+  return Reference{r.Top,           r.Left,         r.Height,      r.Width,        r.FontSize,
+                   r.HeadFontSize,  r.ColumnWidths, r.TabHeight,   r.ButtonHeight, r.ButtonWidth,
+                   r.TitleFontSize, r.DayFontSize,  r.GridFontSize};
 }
 
-NewGeometry ComputeGeometry(host::Object& control, const ControlRecord& record,
+NewGeometry ComputeGeometry(host::Object& control, const Reference& record,
                             std::int32_t WidthPercent, std::int32_t HeightPercent) {
   NewGeometry geometry;
   if (auto current = GetNumber(control, "Left")) {
@@ -41,7 +44,7 @@ host::Status SetLineX(host::Object& control, std::string_view member, std::int32
 
 }  // namespace
 
-void PlaceLine(host::Object& control, const ControlRecord& record, std::int32_t WidthPercent,
+void PlaceLine(host::Object& control, const Reference& record, std::int32_t WidthPercent,
                std::int32_t HeightPercent, LineExclusions exclusions) {
   if (!exclusions.x1)
     host::Step([&] { return SetLineX(control, "X1", record.Left, WidthPercent); });

@@ -2,6 +2,8 @@
 // Steps that PlaceControl and PlaceTaggedControl share.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "morphel/engine/module.h"
@@ -9,9 +11,27 @@
 
 namespace morphel::engine {
 
-// The control's entry, or null when it has none.
-const ControlRecord* FindRecordOf(Module& module, host::Object& control,
-                                  std::string_view form_name);
+// What placement reads of a control's entry, copied out of the registry before any host call:
+// a Move may raise an event whose handler captures more controls, and the table may then move.
+struct Reference {
+  std::int32_t Top = 0;
+  std::int32_t Left = 0;
+  std::int32_t Height = 0;
+  std::int32_t Width = 0;
+  float FontSize = 0;
+  float HeadFontSize = 0;
+  std::string ColumnWidths;
+  std::int32_t TabHeight = 0;
+  std::int32_t ButtonHeight = 0;
+  std::int32_t ButtonWidth = 0;
+  float TitleFontSize = 0;
+  float DayFontSize = 0;
+  float GridFontSize = 0;
+};
+
+// The reference layout of the control's entry, or nothing when it has none.
+std::optional<Reference> FindReferenceOf(Module& module, host::Object& control,
+                                         std::string_view form_name);
 
 // The control's new position and size; a value whose step fails stays 0.
 struct NewGeometry {
@@ -20,7 +40,7 @@ struct NewGeometry {
   std::int32_t NewWidth = 0;
   std::int32_t NewHeight = 0;
 };
-NewGeometry ComputeGeometry(host::Object& control, const ControlRecord& record,
+NewGeometry ComputeGeometry(host::Object& control, const Reference& record,
                             std::int32_t WidthPercent, std::int32_t HeightPercent);
 
 // End points a line keeps where they are.
@@ -30,7 +50,7 @@ struct LineExclusions {
   bool x2 = false;
   bool y2 = false;
 };
-void PlaceLine(host::Object& control, const ControlRecord& record, std::int32_t WidthPercent,
+void PlaceLine(host::Object& control, const Reference& record, std::int32_t WidthPercent,
                std::int32_t HeightPercent, LineExclusions exclusions);
 
 // Writes `member` from a computed value; a failed value or write leaves the member as it was.

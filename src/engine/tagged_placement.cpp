@@ -32,8 +32,8 @@ void PlaceTaggedControlWithTag(Module& module, host::Object& control, std::strin
   const LineExclusions line{has("ex_x1"), has("ex_y1"), has("ex_x2"), has("ex_y2")};
   const bool ex_columns = has("ex_columns");
 
-  const ControlRecord* record = FindRecordOf(module, control, form_name);
-  if (record == nullptr) return;
+  const auto record = FindReferenceOf(module, control, form_name);
+  if (!record) return;
   const auto [NewLeft, NewTop, NewWidth, NewHeight] =
       ComputeGeometry(control, *record, WidthPercent, HeightPercent);
 
