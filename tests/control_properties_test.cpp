@@ -169,6 +169,32 @@ TEST(ControlProperties, ResolutionLetChangesNothingElse) {
   EXPECT_EQ(m->ScreenHeightDT(), 768);
 }
 
+// A host that cannot show a message box.
+class NoDialogs final : public host::Dialogs {
+ public:
+  host::Result<std::int32_t> MsgBox(std::string_view, std::int32_t, std::string_view) override {
+    return host::Fail(host::kInvalidCall);
+  }
+  host::Status ShowAbout(std::string_view, std::string_view) override {
+    return host::Fail(host::kInvalidCall);
+  }
+};
+
+TEST(ControlProperties, AConfirmationThatCannotBeShownStoresNothing) {
+  sim::Runtime runtime;
+  auto form = runtime.CreateForm({});
+  auto extender = form->AddControl(sim::kMorphelClass, "Morphel1");
+  NoDialogs dialogs;
+  engine::Module module;
+  control::Morphel m({extender->site(), &runtime.screen(), &dialogs, nullptr, &module});
+  m.InitProperties();
+  const Variant value(std::int32_t{1280});
+  EXPECT_EQ(m.Set("ScreenWidthDT", value).error().number, 5);
+  EXPECT_EQ(m.ScreenWidthDT(), 1024);
+  EXPECT_TRUE(Changed(runtime).empty());
+  EXPECT_EQ(m.Call("About").error().number, 5);
+}
+
 TEST(ControlProperties, ScreenSizeIsReadOnlyWithTheErrorOfTheMode) {
   for (bool run_mode : {false, true}) {
     testing::Harness h;

@@ -217,6 +217,25 @@ TEST(EventsResize, AReleasedHandlerIsNoLongerCalled) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(EventsResize, AnApplicationThatResizesInEveryBeforeResizeCannotOverflowTheStack) {
+  Shown h;
+  int calls = 0;
+  auto grow = h.m->OnBeforeResize([&](host::Boolean&) {
+    ++calls;
+    (void)h.form->UserResize(h.Width() + 15, h.Height());
+  });
+  ASSERT_TRUE(h.form->UserResize(7000, 5000));
+  // Nesting is bounded; every level still finished its run.
+  EXPECT_GT(calls, 1);
+  EXPECT_LE(calls, 64);
+  EXPECT_EQ(std::count(h.log.begin(), h.log.end(), "ResizeComplete"),
+            std::count(h.log.begin(), h.log.end(), "BeforeResize"));
+  h.Clear();
+  grow.Release();
+  ASSERT_TRUE(h.form->UserResize(7000, 5000));
+  EXPECT_EQ(h.log, (Log{h.Resize(7000, 5000), "BeforeResize", "ResizeComplete"}));
+}
+
 TEST(EventsResize, AnMDIParentIsHandledAlike) {
   Shown h({.name = "MDIForm1", .mdi = true, .client_width = 9000, .client_height = 6000});
   ASSERT_EQ(h.m->MyParentMDI(), h.form);
