@@ -96,9 +96,9 @@ class SimForm final : public host::Form {
   float FromScaleX(float units) const;
   float FromScaleY(float units) const;
 
+ private:
   Impl& impl() { return *impl_; }
 
- private:
   std::unique_ptr<Impl> impl_;
 };
 
