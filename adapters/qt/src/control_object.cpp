@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -205,6 +206,23 @@ QHeaderView* ColumnHeader(QWidget& widget, Shape shape) {
   return nullptr;
 }
 
+bool InLayout(const QLayout& layout, const QWidget& widget) {
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem* item = layout.itemAt(i);
+    if (item->widget() == &widget) return true;
+    if (item->layout() != nullptr && InLayout(*item->layout(), widget)) return true;
+  }
+  return false;
+}
+
+// A widget that a Qt layout places (a tab page, a widget in a QVBoxLayout ...) keeps the
+// layout's geometry: the layout would undo a write at its next run, so writes are refused.
+bool PlacedByLayout(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (parent == nullptr || parent->layout() == nullptr) return false;
+  return InLayout(*parent->layout(), widget);
+}
+
 host::ObjectPtr FontOf(QWidget* widget) {
   return std::make_shared<FontObject>(widget);
 }
@@ -362,6 +380,7 @@ host::Status ControlObject::Set(std::string_view member, const host::Variant& va
       if (line) break;
       auto v = ToPixels(value);
       if (!v) return std::unexpected(v.error());
+      if (PlacedByLayout(w)) return host::Fail(host::kReadOnly);
       if (which == Member::Left) {
         w.move(*v, w.y());
       } else {
@@ -374,6 +393,7 @@ host::Status ControlObject::Set(std::string_view member, const host::Variant& va
       if (line) break;
       auto v = ToExtent(value);
       if (!v) return std::unexpected(v.error());
+      if (PlacedByLayout(w)) return host::Fail(host::kReadOnly);
       if (which == Member::Width) {
         w.resize(*v, w.height());
       } else {
@@ -471,6 +491,7 @@ host::Result<host::Variant> ControlObject::Call(std::string_view member, host::A
   if (!widget_) return host::Fail(host::kObjectNotSet);
   if (host::SameName(member, "Move")) {
     if (IsLineWidget(*widget_, shape_)) return host::Fail(host::kNoSuchMember);
+    if (PlacedByLayout(*widget_)) return host::Fail(host::kReadOnly);
     auto moved = MoveWidget(*widget_, args);
     if (!moved) return std::unexpected(moved.error());
     return host::Variant();

@@ -26,6 +26,21 @@ FontMember Lookup(std::string_view member) {
 // The largest size the host's font object takes, in points.
 constexpr double kLargestPointSize = 2160.0;
 
+// A Qt widget takes on its parent's font where it sets none itself; a control of the host has a
+// font of its own, which a change of the form's font leaves alone. The children keep theirs.
+void KeepChildFonts(QWidget& form) {
+  for (QObject* child : form.children()) {
+    if (!child->isWidgetType()) continue;
+    auto* widget = static_cast<QWidget*>(child);
+    if (widget->isWindow() || widget->font().resolveMask() == QFont::AllPropertiesResolved) {
+      continue;
+    }
+    QFont own = widget->font();
+    own.setResolveMask(QFont::AllPropertiesResolved);
+    widget->setFont(own);
+  }
+}
+
 }  // namespace
 
 double PointSize(const QWidget& widget) {
@@ -88,6 +103,7 @@ host::Status FontObject::Set(std::string_view member, const host::Variant& value
     if (which == FontMember::Underline) font.setUnderline(*on);
     if (which == FontMember::Strikethrough) font.setStrikeOut(*on);
   }
+  if (owns_child_fonts_) KeepChildFonts(*widget_);
   widget_->setFont(font);
   if (IsAutoSizeLabel(*widget_)) widget_->adjustSize();
   return {};

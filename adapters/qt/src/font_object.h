@@ -11,7 +11,9 @@ namespace morphel::qt {
 
 class FontObject final : public host::Object {
  public:
-  explicit FontObject(QWidget* widget) : widget_(widget) {}
+  // `owns_child_fonts`: the font of a form, whose controls have fonts of their own.
+  explicit FontObject(QWidget* widget, bool owns_child_fonts = false)
+      : widget_(widget), owns_child_fonts_(owns_child_fonts) {}
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -21,6 +23,7 @@ class FontObject final : public host::Object {
 
  private:
   QPointer<QWidget> widget_;
+  bool owns_child_fonts_;
 };
 
 // The point size of a widget's font; a font set in pixels is converted at the widget's DPI.

@@ -207,7 +207,7 @@ host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member
     case Member::Tag:
       return host::Variant(ToStdString(form.property("tag").toString()));
     case Member::Font:
-      return host::Variant(host::ObjectPtr(std::make_shared<FontObject>(&form)));
+      return host::Variant(host::ObjectPtr(std::make_shared<FontObject>(&form, true)));
     case Member::Picture:
       return host::Variant(host::ObjectPtr(std::make_shared<PictureObject>(&form)));
     case Member::AutoRedraw:

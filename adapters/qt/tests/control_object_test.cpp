@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include "test_support.h"
 
@@ -289,6 +290,28 @@ TEST_F(ControlTest, ToolBarButtonSizeIsItsIconSize) {
   EXPECT_EQ(bar->iconSize(), QSize(36, 30));
   EXPECT_EQ(WriteError(*control, "ButtonHeight", Variant(-5.0f)), host::kInvalidPropertyValue);
   EXPECT_EQ(bar->iconSize(), QSize(36, 30));
+}
+
+TEST_F(ControlTest, AWidgetPlacedByAQtLayoutKeepsTheLayoutsGeometry) {
+  auto* panel = new QWidget(&window_);
+  auto* outer = new QVBoxLayout(panel);
+  auto* inner = new QHBoxLayout;
+  outer->addLayout(inner);
+  auto* managed = new QLineEdit(panel);
+  inner->addWidget(managed);
+  panel->setGeometry(0, 0, 200, 100);
+  window_.show();
+  const QRect placed = managed->geometry();
+  auto control = Control(managed);
+  const Variant move[] = {Variant(1.0f), Variant(2.0f), Variant(3.0f), Variant(4.0f)};
+  EXPECT_EQ(control->Call("Move", move).error().number, host::kReadOnly);
+  EXPECT_EQ(WriteError(*control, "Width", Variant(5.0f)), host::kReadOnly);
+  EXPECT_EQ(managed->geometry(), placed);
+  // Its font still follows.
+  ASSERT_TRUE(Child(*control, "Font")->Set("Size", Variant(20.0)));
+  EXPECT_EQ(managed->font().pointSizeF(), 20.0);
+  // The panel itself is placed by hand.
+  ASSERT_TRUE(Control(panel)->Call("Move", move));
 }
 
 TEST_F(ControlTest, AControlOfADestroyedWidgetFailsWith91) {

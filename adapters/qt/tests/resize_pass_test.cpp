@@ -125,6 +125,18 @@ TEST_F(ResizePassTest, TagKeywordsHoldBackWhatTheyName) {
   EXPECT_EQ(button_->geometry(), QRect(20, 15, 50, 15));
 }
 
+// A Qt widget takes its parent's font unless it has its own; the host's controls always have
+// their own, so scaling the form's font must not reach a control that ex_font holds back.
+TEST_F(ResizePassTest, ExFontKeepsTheFontAlsoWhenTheFormsFontIsScaled) {
+  auto* caption = Add<QLabel>(&window_, "Caption", {10, 280, 100, 16});
+  caption->setProperty("tag", "ex_font");
+  engine::ResizePass(module_, *form_);
+  ResizeAndPass(800, 600);
+  EXPECT_DOUBLE_EQ(window_.font().pointSizeF(), 20.0);
+  EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 10.0);
+  EXPECT_EQ(caption->geometry(), QRect(20, 560, 200, 32));
+}
+
 TEST_F(ResizePassTest, WithoutResizeFontsSizesFollowButFontsStay) {
   module_.settings.ResizeFonts = false;
   engine::ResizePass(module_, *form_);
