@@ -38,8 +38,9 @@ host::Status EnforceWindowState(const host::ObjectPtr& form, std::int32_t refuse
 
 host::Status EnforceMaximum(const host::ObjectPtr& form, std::string_view member,
                             std::int32_t limit) {
+  if (limit <= 0) return {};
   return host::Then(Size(form, member), [&](double size) -> host::Status {
-    if (limit <= 0 || !(size > limit)) return {};
+    if (!(size > limit)) return {};
     return host::SetMember(form, member, host::Variant(static_cast<float>(limit)));
   });
 }
@@ -48,9 +49,9 @@ host::Status EnforceMinimum(const host::ObjectPtr& form, std::string_view member
                             std::int32_t limit, std::int32_t maximum) {
   // A minimum above an applying maximum would fight it, one nested Resize after the other,
   // forever: the maximum wins and the minimum is not applied.
-  if (maximum > 0 && limit > maximum) return {};
+  if (limit <= 0 || (maximum > 0 && limit > maximum)) return {};
   return host::Then(Size(form, member), [&](double size) -> host::Status {
-    if (limit <= 0 || !(size < limit)) return {};
+    if (!(size < limit)) return {};
     return host::SetMember(form, member, host::Variant(static_cast<float>(limit)));
   });
 }
