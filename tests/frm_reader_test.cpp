@@ -283,6 +283,24 @@ TEST(FrmReader, TruncatedFilesNeverGiveAPartialForm) {
   }
 }
 
+// Any byte of a good file changed to any of a few troublesome ones: an error or a form, never a
+// crash (the sanitizer build checks the memory side).
+TEST(FrmReader, DamagedBytesNeverCrash) {
+  for (std::string_view name : {"values.frm", "charsets.frm"}) {
+    const std::string bytes = Bytes(name);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+      for (char damage : {'"', '\n', '\xff', '$'}) {
+        std::string damaged = bytes;
+        damaged[at] = damage;
+        auto document = ParseDocument(damaged, name);
+        if (!document) {
+          EXPECT_FALSE(document.error().Message().empty());
+        }
+      }
+    }
+  }
+}
+
 TEST(FrmReader, MissingFile) {
   auto document = ReadDocument(Fixture("no_such.frm"));
   ASSERT_FALSE(document);
