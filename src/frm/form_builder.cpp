@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "morphel/host/names.h"
@@ -134,6 +135,7 @@ class Builder {
     if (!mdi && !host::SameName(block.class_name, "VB.Form")) {
       return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
     }
+    if (auto checked = CheckFormNumbers(block); !checked) return std::unexpected(checked.error());
     built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
     if (HasPicture(block)) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
@@ -156,6 +158,29 @@ class Builder {
     return picture != nullptr &&
            (picture->value.form == ValueForm::FileRef ||
             (picture->value.form == ValueForm::String && !picture->value.text.empty()));
+  }
+
+  // The form's numbers go into its spec as they stand: a size no Single holds would make an
+  // endless form, and a code past the int range has no conversion at all.
+  std::expected<void, ReadError> CheckFormNumbers(const Block& block) const {
+    constexpr double kLargestSingle = std::numeric_limits<float>::max();
+    constexpr double kLargestCode = std::numeric_limits<int>::max();
+    const std::pair<const char*, double> limits[] = {
+        {"ClientWidth", kLargestSingle}, {"ClientHeight", kLargestSingle},
+        {"ClientLeft", kLargestSingle},  {"ClientTop", kLargestSingle},
+        {"ScaleWidth", kLargestSingle},  {"ScaleHeight", kLargestSingle},
+        {"BorderStyle", kLargestCode},   {"ScaleMode", kLargestCode},
+        {"WindowState", kLargestCode},
+    };
+    for (const auto& [name, limit] : limits) {
+      const Property* property = block.Find(name);
+      if (property == nullptr || property->value.form != ValueForm::Number) continue;
+      if (!(std::fabs(property->value.number) <= limit)) {
+        return Fail(ReadErrorCode::BadValue, property->line,
+                    "'" + property->name + "' of '" + block.name + "'");
+      }
+    }
+    return {};
   }
 
   sim::FormSpec FormSpecOf(const Block& block, bool mdi) const {
@@ -501,7 +526,7 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
       count = std::max(count, ColumnNumber(group.name));
     ++count;
     if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
-      count = std::clamp(static_cast<int>(declared->number), 0, 10000);
+      count = static_cast<int>(std::clamp(declared->number, 0.0, 10000.0));
     }
     if (count > 0) ResizeCollection(*columns, count);
     if (const PropertyGroup* split = block.FindGroup("Split0")) {
