@@ -203,6 +203,54 @@ TEST(SimFormJournal, RecordsEventsInOrderAndCanBeSwitchedOff) {
   EXPECT_TRUE(rt.journal().entries().empty());
 }
 
+// A component holds its parent form, as the real one does, and the form holds the component's
+// extender: a circle that unloading breaks.
+struct HoldingComponent : host::Object {
+  SimFormPtr form;
+  host::Result<Variant> Get(std::string_view, host::Args) override { return host::Fail(438); }
+  host::Status Set(std::string_view, const Variant&, host::Args) override {
+    return host::Fail(438);
+  }
+  host::Result<Variant> Call(std::string_view, host::Args) override { return host::Fail(438); }
+  std::string_view ClassName() const override { return "Component"; }
+};
+
+std::weak_ptr<HoldingComponent> PlaceComponent(const SimFormPtr& form) {
+  auto component = std::make_shared<HoldingComponent>();
+  component->form = form;
+  form->AddControl(kMorphelClass, "Morphel1")->SetInner(component);
+  return component;
+}
+
+TEST(SimFormUnload, ReleasesControlsSubscribersAndTheComponentHoldingItsForm) {
+  Runtime rt;
+  auto form = rt.CreateForm({.name = "Form1"});
+  const auto component = PlaceComponent(form);
+  int resizes = 0;
+  auto sub = form->Subscribe({.load = {}, .resize = [&] { ++resizes; }});
+  EXPECT_FALSE(component.expired());
+  form->Unload();
+  EXPECT_TRUE(component.expired());
+  EXPECT_TRUE(form->Controls().empty());
+  EXPECT_EQ(form->FindControl("Morphel1"), nullptr);
+  ASSERT_TRUE(form->UserResize(6000, 5000));
+  EXPECT_EQ(resizes, 0);
+  sub.Release();  // after the unload: safe
+}
+
+TEST(SimFormUnload, TheRuntimeUnloadsItsFormsWhenItEnds) {
+  std::weak_ptr<HoldingComponent> component;
+  std::weak_ptr<SimForm> form;
+  {
+    Runtime rt;
+    auto f = rt.CreateForm({.name = "Form1"});
+    component = PlaceComponent(f);
+    form = f;
+  }
+  EXPECT_TRUE(component.expired());
+  EXPECT_TRUE(form.expired());
+}
+
 TEST(SimFormSubscription, OutlivingTheFormIsSafe) {
   host::Subscription sub;
   {

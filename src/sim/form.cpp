@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "control_impl.h"
 #include "form_impl.h"
@@ -409,6 +410,22 @@ SimControlPtr SimForm::FindControl(std::string_view name, std::optional<int> ind
 void SimForm::Load() {
   impl_->loaded = true;
   impl_->Raise(JournalKind::Load);
+}
+
+void SimForm::Unload() {
+  Impl& s = *impl_;
+  for (auto& sub : s.subscribers->items) sub->active = false;
+  s.subscribers->items.clear();
+  // Taken out first: releasing a component may call back into the form.
+  auto controls = std::exchange(s.controls, {});
+  s.by_name.clear();
+  for (auto& c : controls) {
+    c->SetInner(nullptr);
+    c->SetResizeHook({});
+  }
+  controls.clear();
+  s.loaded = false;
+  s.shown = false;
 }
 
 void SimForm::Show() {

@@ -18,7 +18,9 @@ KindPtr RuntimeCore::KindFor(std::string_view class_name) {
 }
 
 Runtime::Runtime(ScreenSpec screen) : core_(std::make_shared<RuntimeCore>(screen)) {}
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  for (auto& form : forms_) form->Unload();
+}
 
 SimScreen& Runtime::screen() {
   return core_->screen;

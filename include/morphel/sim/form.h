@@ -78,6 +78,10 @@ class SimForm final : public host::Form {
   void Load();
   // Shows the form as the host does: Load first when it has not been loaded, then Resize.
   void Show();
+  // Unloads the form as the host does: its controls are released, the component's object behind
+  // its extender with them, and subscribers get no more events. The Runtime unloads its forms
+  // when it ends, which also breaks the circle of a component holding its own form.
+  void Unload();
   // The user drags a border: the outer size changes and Resize is raised; 384 when the form is
   // minimized or maximized.
   host::Status UserResize(float outer_width, float outer_height);
