@@ -30,8 +30,8 @@ struct RunState {
 };
 
 // Typed members throw host::HostError where the host would raise an error; the late-bound members
-// of host::Object return the same failures as values. Create it with std::make_shared: the form's
-// events reach it only while it is bound.
+// of host::Object return the same failures as values. Once bound by ReadProperties the instance
+// holds its form and receives its Load and Resize until UserControl_Terminate (or destruction).
 class Morphel final : public host::Object {
  public:
   // UserControl_Initialize. Throws HostError(5) when site, screen or dialogs is missing.
