@@ -377,8 +377,6 @@ class Builder {
       const Property* property = block.Find(name);
       // Text kept in the .frx beside the form is not ours to read: the member keeps its default.
       if (property == nullptr || property->value.form == ValueForm::FileRef) continue;
-      // A menu's caption lays nothing out, and the runtime fits captions to a font menus lack.
-      if (host::SameName(name, "Caption") && control.font() == nullptr) continue;
       const std::string& text =
           property->value.form == ValueForm::String ? property->value.text : property->value.raw;
       if (auto set = Set(control, *property, display, Variant(text)); !set) return set;

@@ -34,8 +34,11 @@ struct ControlLayout {
   std::vector<double> abs_column_widths;  // twips
   int tabs = 0, current_tab = 0;          // a tabbed container's
   double abs_tab_height = 0;
-  bool parked = false;        // on a hidden tab of a tabbed container
-  bool drawn_visible = true;  // itself and every container visible
+  std::vector<std::string> tab_captions;     // from the file, for drawing
+  std::vector<std::string> column_captions;  // from the file, for drawing
+  bool menu_bar_item = false;                // a menu directly on the form
+  bool parked = false;                       // on a hidden tab of a tabbed container
+  bool drawn_visible = true;                 // itself and every container visible
 };
 
 struct FormLayout {

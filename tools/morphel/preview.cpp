@@ -1,6 +1,7 @@
 #include "preview.h"
 
 #include <cmath>
+#include <map>
 
 #include "morphel/control/morphel.h"
 #include "morphel/frm/form_builder.h"
@@ -34,6 +35,62 @@ std::string Describe(const host::HostError& error) {
       "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
   if (!error.source().empty()) text += " in " + error.source();
   return text;
+}
+
+// What only the file knows and a picture shows: tab and column captions, the menu bar.
+void AddFileDetails(const frm::Block& form, FormLayout& layout) {
+  std::map<std::string, std::pair<const frm::Block*, bool>> blocks;  // display name -> block
+  std::vector<std::pair<const frm::Block*, bool>> pending;
+  for (const frm::Block& child : form.children) pending.emplace_back(&child, true);
+  while (!pending.empty()) {
+    auto [block, on_form] = pending.back();
+    pending.pop_back();
+    std::string name = block->name;
+    if (const frm::Property* index = block->Find("Index")) {
+      name.append("(").append(index->value.raw).append(")");
+    }
+    blocks.emplace(std::move(name), std::pair{block, on_form});
+    for (const frm::Block& child : block->children) pending.emplace_back(&child, false);
+  }
+  const auto text = [](const frm::Property* p) {
+    return p != nullptr && p->value.form == frm::ValueForm::String ? p->value.text : std::string();
+  };
+  for (ControlLayout& c : layout.controls) {
+    std::string name = c.name;
+    if (c.index) name.append("(").append(std::to_string(*c.index)).append(")");
+    const auto it = blocks.find(name);
+    if (it == blocks.end()) continue;
+    const frm::Block& block = *it->second.first;
+    c.menu_bar_item = it->second.second && c.kind == "VB.Menu";
+    if (c.menu_bar_item && !c.caption) c.caption = text(block.Find("Caption"));
+    for (int tab = 0; tab < c.tabs && tab < 64; ++tab) {
+      std::string key = "TabCaption(";
+      key.append(std::to_string(tab)).append(")");
+      c.tab_captions.push_back(text(block.Find(key)));
+    }
+    // A flex grid's FormatString: "<Item|>Stock|Price", alignment marks first.
+    if (const std::string format = text(block.Find("FormatString")); !format.empty()) {
+      std::string_view rest = format;
+      while (true) {
+        const auto bar = rest.find('|');
+        std::string_view cell = rest.substr(0, bar);
+        if (!cell.empty() && (cell.front() == '<' || cell.front() == '^' || cell.front() == '>')) {
+          cell.remove_prefix(1);
+        }
+        while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+        c.column_captions.emplace_back(cell);
+        if (bar == std::string_view::npos) break;
+        rest.remove_prefix(bar + 1);
+      }
+    }
+    for (const frm::PropertyGroup& group : block.groups) {
+      if (group.name.starts_with("ColumnHeader(")) {
+        c.column_captions.push_back(text(group.Find("Text")));
+      } else if (group.name.starts_with("Column") && group.Find("Caption") != nullptr) {
+        c.column_captions.push_back(text(group.Find("Caption")));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -128,6 +185,8 @@ std::expected<PreviewResult, std::string> RunPreview(const CommandLine& command)
   } catch (const host::HostError& error) {
     return std::unexpected(command.form_file + ": the component stopped with " + Describe(error));
   }
+  AddFileDetails(document->form, result.design);
+  AddFileDetails(document->form, result.resized);
   result.document = std::move(*document);
   return result;
 }

@@ -146,16 +146,23 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
       d.Rect(x + i * tab_w, y, tab_w, tab_height,
              i == c.current_tab ? "fill=\"#ece9d8\" stroke=\"#777\""
                                 : "fill=\"#d4d0c8\" stroke=\"#777\"");
-      d.Text(x + i * tab_w + tab_w / 2, y + tab_height * 0.7, "Tab " + std::to_string(i), font,
-             "middle", i == c.current_tab);
+      const std::string label = i < static_cast<int>(c.tab_captions.size()) &&
+                                        !c.tab_captions[static_cast<std::size_t>(i)].empty()
+                                    ? Shown(c.tab_captions[static_cast<std::size_t>(i)])
+                                    : "Tab " + std::to_string(i);
+      d.Text(x + i * tab_w + tab_w / 2, y + tab_height * 0.7, label, font, "middle",
+             i == c.current_tab);
     }
   } else if (!c.abs_column_widths.empty() || c.column_widths) {
     d.Rect(x, y, w, h, "fill=\"white\" stroke=\"#777\"");
     const double header = std::min(h, 270.0);
     d.Rect(x, y, w, header, "fill=\"#d4d0c8\" stroke=\"#777\"");
     double at = x;
-    for (double column : c.abs_column_widths) {
-      at += column;
+    for (std::size_t i = 0; i < c.abs_column_widths.size(); ++i) {
+      if (i < c.column_captions.size() && at + 45 < x + w) {
+        d.Text(at + 45, y + header * 0.75, c.column_captions[i], font * 0.9);
+      }
+      at += c.abs_column_widths[i];
       if (at >= x + w) break;
       d.Line(at, y, at, y + h, "stroke=\"#aaa\"");
     }
@@ -166,6 +173,8 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
       d.Rect(x + w - std::min(w, 255.0), y, std::min(w, 255.0), h,
              "fill=\"#e1e1e1\" stroke=\"#7a7a7a\"");
     d.Text(x + 45, y + std::min(h, font * 15.0 * 1.1), caption, font);
+  } else if (Is(c, "MSComctlLib.StatusBar")) {
+    d.Rect(x, y, w, h, "fill=\"#d4d0c8\" stroke=\"#999\"");
   } else if (Is(c, "VB.PictureBox")) {
     d.Rect(x, y, w, h, "fill=\"#f7f7f7\" stroke=\"#7a7a7a\"");
   } else if (Is(c, "VB.Shape")) {
@@ -192,12 +201,29 @@ void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std:
   d.Raw("<text x=\"0\" y=\"-8\" font-size=\"13\" font-weight=\"bold\">" + Escape(label) +
         "</text>\n");
   d.Rect(0, 0, outer_w, outer_h, "fill=\"#d4d0c8\" stroke=\"#333\"");
-  d.Rect(form.frame_left * 0.5, form.frame_left * 0.5, outer_w - form.frame_left,
-         std::max(form.frame_top - form.frame_left, 0.0), "fill=\"#0a246a\"");
+  // The title bar, and under it the menu bar when the form has one.
+  constexpr double kMenuBar = 285;
+  const bool menus = std::any_of(form.controls.begin(), form.controls.end(), [](const auto& c) {
+    return c.menu_bar_item && c.visible.value_or(true);
+  });
+  const double bars = std::max(form.frame_top - form.frame_left, 0.0);
+  const double menu = menus && bars > kMenuBar * 1.5 ? kMenuBar : 0;
+  const double title = bars - menu;
+  d.Rect(form.frame_left * 0.5, form.frame_left * 0.5, outer_w - form.frame_left, title,
+         "fill=\"#0a246a\"");
   d.Raw("<text x=\"" + Px(form.frame_left + 60) + "\" y=\"" +
-        Px(std::max(form.frame_top - form.frame_left * 1.5, 150.0)) +
+        Px(form.frame_left * 0.5 + title * 0.7) +
         "\" font-size=\"12\" fill=\"white\" font-weight=\"bold\">" + Escape(form.caption) +
         "</text>\n");
+  if (menu > 0) {
+    double at = form.frame_left + 90;
+    for (const ControlLayout& c : form.controls) {
+      if (!c.menu_bar_item || !c.visible.value_or(true)) continue;
+      const std::string caption = Shown(c.caption.value_or(c.name));
+      d.Text(at, form.frame_left * 0.5 + title + menu * 0.75, caption, 12);
+      at += (static_cast<double>(caption.size()) * 7 + 16) * 15;
+    }
+  }
   d.Raw("<clipPath id=\"client" + std::to_string(clip_id) + "\"><rect x=\"0\" y=\"0\" width=\"" +
         Px(form.inner_width_twips) + "\" height=\"" + Px(form.inner_height_twips) +
         "\"/></clipPath>\n");
