@@ -63,8 +63,9 @@ class SimForm final : public host::Form {
   bool mdi() const;
 
   // Adds a control of `class_name` (an unknown class gets the generic kind). Throws HostError:
-  // 360 when the name or the array element is taken, 5 for an empty name, a container that is
-  // not one or belongs to another form.
+  // 360 when the name or the array element is taken; 5 for an empty name, or a container that is
+  // not one or is on another form; 380 for an index outside 0..32767 or a tab the container
+  // lacks.
   SimControlPtr AddControl(std::string_view class_name, std::string_view name,
                            ControlOptions options = {});
   // Unloads a control (and what sits in it); false when it is not on this form.
