@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "morphel/engine/module.h"
@@ -199,8 +200,18 @@ TEST(ScalePercentTest, FailsWithoutEntryOrReference) {
 
 TEST(ModuleTest, OnePerThreadAndKeptBetweenCalls) {
   Module& first = Module::ForThisThread();
-  Module& again = Module::ForThisThread();
-  EXPECT_EQ(&first, &again);
+  ASSERT_TRUE(first.registry.AppendFormRecord(Form("ThreadForm")));
+  EXPECT_EQ(&Module::ForThisThread(), &first);
+  EXPECT_EQ(Module::ForThisThread().registry.FindForm("ThreadForm"), 0);
+  // Another thread has a registry of its own, which starts empty.
+  std::int32_t seen_elsewhere = 0;
+  const Module* other = nullptr;
+  std::thread([&] {
+    other = &Module::ForThisThread();
+    seen_elsewhere = Module::ForThisThread().registry.FindForm("ThreadForm");
+  }).join();
+  EXPECT_NE(other, &first);
+  EXPECT_EQ(seen_elsewhere, -1);
 }
 
 }  // namespace
