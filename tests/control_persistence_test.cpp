@@ -210,6 +210,48 @@ TEST(ControlPersistence, AValueThatCannotBeConvertedEndsReadingAndBindsNothing) 
   EXPECT_EQ(m->MinFormHeight(), 0);     // after it: not reached
 }
 
+// A site whose container is some other object: a frame, say, that has no ScaleWidth.
+class SiteOn final : public host::Site {
+ public:
+  explicit SiteOn(host::ObjectPtr parent) : parent_(std::move(parent)) {}
+  host::Result<float> Width() override { return 480.0f; }
+  host::Result<float> Height() override { return 480.0f; }
+  host::Status SetWidth(float) override { return {}; }
+  host::Status SetHeight(float) override { return {}; }
+  host::Result<host::ObjectPtr> Parent() override { return parent_; }
+  host::Result<bool> UserMode() override { return false; }
+  void PropertyChanged(std::string_view) override {}
+
+ private:
+  host::ObjectPtr parent_;
+};
+
+TEST(ControlPersistence, AParentThatIsNotAFormIsNotBoundAndCannotBeSaved) {
+  sim::Runtime runtime;
+  auto form = runtime.CreateForm({});
+  auto text = form->AddControl("VB.TextBox", "Text1");
+  ASSERT_TRUE(text->Set("Width", Variant(1500.0f)));
+  SiteOn site(text);
+  engine::Module module;
+  control::Morphel m({&site, &runtime.screen(), &runtime.dialogs(), nullptr, &module});
+  m.InitProperties();
+  RecordingBag bag;
+  try {
+    m.WriteProperties(bag);
+    ADD_FAILURE() << "no error";
+  } catch (const host::HostError& e) {
+    EXPECT_EQ(e.number(), 438);
+  }
+  // The sizes read before the failure are kept; nothing reached the bag.
+  EXPECT_EQ(m.FormWidthDT(), 1500);
+  EXPECT_EQ(m.FormScaleWidthDT(), 0);
+  EXPECT_TRUE(bag.writes.empty());
+
+  m.ReadProperties(bag);  // binding absorbs what it cannot do
+  EXPECT_EQ(m.MyParent(), nullptr);
+  EXPECT_EQ(m.MyParentMDI(), nullptr);
+}
+
 TEST(ControlPersistence, ReadingBindsTheParentAndTerminateReleasesIt) {
   testing::Harness h;
   auto m = h.Add();
