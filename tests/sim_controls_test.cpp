@@ -348,6 +348,22 @@ TEST_F(SimControls, DataGridColumnsAndGroupedGridGroups) {
   EXPECT_FLOAT_EQ(Single(*ObjectOf(*all, "Item", Vs{Variant(1)}), "Width"), 700);
 }
 
+TEST_F(SimControls, ListViewHeadersAndToolbarButtonSizes) {
+  auto list = form->AddControl("MSComctlLib.ListView", "ListView1");
+  auto headers = ObjectOf(*list, "ColumnHeaders");
+  ASSERT_TRUE(headers->Call("Add", Vs{Variant(), Variant("k"), Variant("Name"), Variant(900.0f)}));
+  auto first = ObjectOf(*headers, "Item", Vs{Variant(0)});
+  EXPECT_EQ(first->Get("Text")->ToText().value(), "Name");
+  EXPECT_FLOAT_EQ(Single(*first, "Width"), 900);
+
+  auto bar = form->AddControl("MSComctlLib.Toolbar", "Toolbar1");
+  ASSERT_TRUE(bar->Set("ButtonHeight", Variant(std::int32_t{450})));
+  EXPECT_FLOAT_EQ(Single(*bar, "ButtonHeight"), 450);
+  EXPECT_EQ(ErrorOf(bar->Set("ButtonWidth", Variant(-10.0f))), 380);
+  EXPECT_EQ(ErrorOf(bar->Set("ButtonWidth", Variant("wide"))), 13);
+  EXPECT_GT(Single(*bar, "ButtonWidth"), 0);
+}
+
 TEST_F(SimControls, EachControlOwnsItsFonts) {
   auto a = form->AddControl("VB.TextBox", "Text1");
   auto b = form->AddControl("VB.TextBox", "Text2");

@@ -367,6 +367,25 @@ TEST(SimFormScale, PixelFormFromTheStartAndAPictureBoxWithItsOwnScale) {
   EXPECT_FLOAT_EQ(box->FromScaleX(20), 300);
 }
 
+TEST(SimFormScale, ContainersWithoutAScaleOfTheirOwnGiveTheirChildrenTwips) {
+  Runtime rt;
+  auto form = rt.CreateForm({.name = "Form1", .scale_mode = 3});
+  auto frame = form->AddControl("VB.Frame", "Frame1");
+  auto tabs = form->AddControl("TabDlg.SSTab", "SSTab1");
+  ASSERT_TRUE(frame->Set("Width", Variant(200.0f)));
+  EXPECT_FLOAT_EQ(Single(*frame, "Width"), 200);  // pixels, the form's unit
+  for (const auto& holder : {frame, tabs}) {
+    auto child = form->AddControl("VB.TextBox", "In" + holder->name(), {.container = holder});
+    ASSERT_TRUE(child->Set("Left", Variant(150.0f)));
+    EXPECT_FLOAT_EQ(holder->ToScaleX(150), 150);
+    // The form's scale changes; what sits in a frame keeps its twips.
+    ASSERT_TRUE(form->Set("ScaleMode", Variant(std::int16_t{1})));
+    EXPECT_FLOAT_EQ(Single(*child, "Left"), 150);
+    ASSERT_TRUE(form->Set("ScaleMode", Variant(std::int16_t{3})));
+  }
+  EXPECT_FLOAT_EQ(Single(*frame, "Width"), 200);
+}
+
 TEST(SimFormMembers, MdiFormLacksFontAutoRedrawAndPaintPicture) {
   Runtime rt;
   auto mdi = rt.CreateForm({.name = "MDIForm1", .mdi = true});
