@@ -250,6 +250,31 @@ TEST(FrmBuilder, FlexGridWidthsWhereWritten) {
   EXPECT_EQ(grid->Peek("ColWidth", std::span(&one, 1))->ToDouble().value_or(0), 1500);
 }
 
+TEST(FrmBuilder, FormPictureRedrawAndOldStyleFonts) {
+  auto b = Build(
+      "VERSION 5.00\nBegin VB.Form F\n AutoRedraw = -1 'True\n"
+      " Picture = \"F.frx\":0000\n Begin VB.TextBox T\n  FontName = \"Arial\"\n"
+      "  FontSize = 10,5\n  FontBold = -1 'True\n End\n"
+      " Begin VB.Timer Tick\n  Interval = 500\n  Left = 120\n  Visible = 0 'False\n"
+      " End\nEnd\n");
+  sim::SimForm& form = *b->built.form;
+  EXPECT_EQ(form.Peek("AutoRedraw")->ToText().value(), "True");
+  auto picture = form.Peek("Picture");
+  ASSERT_TRUE(picture && picture->AsObject());
+  EXPECT_NE((*picture->AsObject())->Get("Handle")->ToLong().value_or(0), 0);
+  auto text = form.FindControl("T");
+  ASSERT_TRUE(text && text->font());
+  EXPECT_EQ(text->font()->spec().name, "Arial");
+  EXPECT_FLOAT_EQ(text->font()->size(), 10.5f);
+  EXPECT_TRUE(text->font()->spec().bold);
+  // A timer has no Visible at run time: the file's value is dropped, the rest is kept.
+  auto tick = form.FindControl("Tick");
+  ASSERT_TRUE(tick);
+  EXPECT_FALSE(tick->Peek("Visible"));
+  EXPECT_EQ(Number(*tick, "Interval"), 500);
+  EXPECT_EQ(Number(*tick, "Left"), 120);
+}
+
 TEST(FrmBuilder, MdiForm) {
   auto b = Build(
       "VERSION 5.00\nBegin VB.MDIForm Main\n ClientHeight = 6000\n ClientLeft = 60\n"

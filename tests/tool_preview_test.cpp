@@ -291,6 +291,10 @@ TEST(ToolPreview, ExitCodesAndMessages) {
       {"preview " + fixtures + "err_end_without_begin.frm'", 1,
        "morphel: " + std::string(MORPHEL_FIXTURES) +
            "/frm/err_end_without_begin.frm:2: 'End' without 'Begin'\n"},
+      {"preview " + fixtures + "bad_component.frm'", 1,
+       "morphel: " + std::string(MORPHEL_FIXTURES) +
+           "/frm/bad_component.frm: the component stopped with error 13 (Type mismatch) in "
+           "Morphel::ReadProperties MinFormWidth\n"},
       {"preview customer.frm --svg /no/such/folder/x.svg", 1,
        "morphel: /no/such/folder/x.svg: cannot write the picture\n"},
   };

@@ -108,19 +108,27 @@ sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& le
   return font;
 }
 
+// The whole number between `prefix` and `suffix` in `name` ("ColWidth(" 3 ")"), compared
+// as the host compares names; -1 when `name` is not of that shape.
+int NumberIn(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
+  if (name.size() <= prefix.size() + suffix.size() ||
+      !host::SameName(name.substr(0, prefix.size()), prefix) || !name.ends_with(suffix)) {
+    return -1;
+  }
+  int number = 0;
+  for (char c : name.substr(prefix.size(), name.size() - prefix.size() - suffix.size())) {
+    if (c < '0' || c > '9' || number > 100000) return -1;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
 // "Tab(1).Control(0)" -> 1, or -1 for any other name.
 int TabOfControlEntry(std::string_view name) {
-  if (!name.starts_with("Tab(") && !name.starts_with("tab(")) return -1;
   const auto close = name.find(')');
   if (close == std::string_view::npos) return -1;
-  const std::string_view rest = name.substr(close + 1);
-  if (!rest.starts_with(".Control(") || !rest.ends_with(")")) return -1;
-  int tab = 0;
-  for (char c : name.substr(4, close - 4)) {
-    if (c < '0' || c > '9' || tab > 1000) return -1;
-    tab = tab * 10 + (c - '0');
-  }
-  return close > 4 ? tab : -1;
+  if (NumberIn(name.substr(close + 1), ".Control(", ")") < 0) return -1;
+  return NumberIn(name.substr(0, close + 1), "Tab(", ")");
 }
 
 class Builder {
@@ -441,32 +449,6 @@ class Builder {
   BuiltForm built_;
 };
 
-// "Column07" -> 7, or -1 for any other name.
-int ColumnNumber(std::string_view name) {
-  if (name.size() <= 6 || !host::SameName(name.substr(0, 6), "Column")) return -1;
-  int number = 0;
-  for (char c : name.substr(6)) {
-    if (c < '0' || c > '9' || number > 100000) return -1;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
-// "ColumnHeader(3)" -> 3 (the file counts them from 1), or -1.
-int HeaderNumber(std::string_view name) {
-  constexpr std::string_view prefix = "ColumnHeader(";
-  if (name.size() <= prefix.size() + 1 || !host::SameName(name.substr(0, prefix.size()), prefix) ||
-      !name.ends_with(')')) {
-    return -1;
-  }
-  int number = 0;
-  for (char c : name.substr(prefix.size(), name.size() - prefix.size() - 1)) {
-    if (c < '0' || c > '9' || number > 100000) return -1;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
 std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
   auto member = control.Peek(name);
   if (!member || member->AsObject() == nullptr) return nullptr;
@@ -501,19 +483,8 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
                            const sim::SimControlPtr& container) const {
   // Flex grids: ColWidth(i) in twips, whatever the container's scale.
   for (const Property& property : block.properties) {
-    constexpr std::string_view prefix = "ColWidth(";
-    if (property.value.form != ValueForm::Number || !property.name.ends_with(')') ||
-        property.name.size() <= prefix.size() + 1 ||
-        !host::SameName(std::string_view(property.name).substr(0, prefix.size()), prefix)) {
-      continue;
-    }
-    const auto digits = std::string_view(property.name)
-                            .substr(prefix.size(), property.name.size() - prefix.size() - 1);
-    int column = 0;
-    bool whole = !digits.empty();
-    for (char c : digits)
-      whole = whole && c >= '0' && c <= '9' && (column = column * 10 + (c - '0')) < 100000;
-    if (!whole) continue;
+    const int column = NumberIn(property.name, "ColWidth(", ")");
+    if (column < 0 || property.value.form != ValueForm::Number) continue;
     const Variant at(static_cast<std::int32_t>(column));
     (void)control.Set("ColWidth", NumberVariant(property.value.number), std::span(&at, 1));
   }
@@ -521,7 +492,7 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
   if (auto columns = CollectionOf(control, "Columns")) {
     int count = -1;
     for (const PropertyGroup& group : block.groups)
-      count = std::max(count, ColumnNumber(group.name));
+      count = std::max(count, NumberIn(group.name, "Column"));
     ++count;
     if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
       count = static_cast<int>(std::clamp(declared->number, 0.0, 10000.0));
@@ -529,7 +500,7 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
     if (count > 0) ResizeCollection(*columns, count);
     if (const PropertyGroup* split = block.FindGroup("Split0")) {
       for (const PropertyGroup& column : split->groups) {
-        const int number = ColumnNumber(column.name);
+        const int number = NumberIn(column.name, "Column");
         const Property* width = column.Find("ColumnWidth");
         if (number < 0 || width == nullptr || width->value.form != ValueForm::Number) continue;
         SetItemWidth(*columns, number,
@@ -540,7 +511,7 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
   // List views: ColumnHeader(1) ... with Text and Object.Width.
   if (auto headers = CollectionOf(control, "ColumnHeaders")) {
     for (const PropertyGroup& group : block.groups) {
-      if (HeaderNumber(group.name) < 1) continue;
+      if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
       const Property* text = group.Find("Text");
       const Property* width = group.Find("Object.Width");
       std::array<Variant, 4> args{
