@@ -112,6 +112,17 @@ TEST(LayoutRegistryTest, FirstMatchWins) {
   EXPECT_EQ(registry.ControlCount(), 2);
 }
 
+TEST(LayoutRegistryTest, AMovedRegistryKeepsItsEntriesAndIndex) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendFormRecord(Form("Form1")));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 2)));
+  LayoutRegistry moved = std::move(registry);
+  EXPECT_EQ(moved.FindForm("Form1"), 0);
+  EXPECT_EQ(moved.FindControl("Form1", "Text1", 2), 0);
+  ASSERT_TRUE(moved.AppendControlRecord(Control("Form1", "Text2", 0)));
+  EXPECT_EQ(moved.FindControl("Form1", "Text2", 0), 1);
+}
+
 TEST(LayoutRegistryTest, AppendPastTheLimitFailsAndChangesNothing) {
   LayoutRegistry registry(2);
   ASSERT_TRUE(registry.AppendFormRecord(Form("A")));

@@ -1,6 +1,9 @@
 #include "morphel/engine/registry.h"
 
+#include <functional>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace morphel::engine {
 namespace {
@@ -15,74 +18,122 @@ std::size_t HashControl(std::string_view form_name, std::string_view name, std::
   return Mix(seed, std::hash<std::int32_t>{}(index));
 }
 
-}  // namespace
+struct FormKey {
+  std::string_view name;
+};
+struct ControlKey {
+  std::string_view form_name;
+  std::string_view name;
+  std::int32_t index;
+};
 
-LayoutRegistry::LayoutRegistry(std::int32_t max_count)
-    : max_count_(max_count),
-      form_index_(0, FormIndexHash{&forms_}, FormIndexEqual{&forms_}),
-      control_index_(0, ControlIndexHash{&controls_}, ControlIndexEqual{&controls_}) {}
-
-std::size_t LayoutRegistry::FormIndexHash::operator()(std::int32_t position) const {
-  return (*this)(FormKey{(*table)[static_cast<std::size_t>(position)].Name});
+FormKey KeyOf(const FormRecord& record) {
+  return {record.Name};
 }
-std::size_t LayoutRegistry::FormIndexHash::operator()(FormKey key) const {
+ControlKey KeyOf(const ControlRecord& record) {
+  return {record.FormName, record.Name, record.Index};
+}
+std::size_t HashOf(FormKey key) {
   return std::hash<std::string_view>{}(key.name);
 }
-bool LayoutRegistry::FormIndexEqual::operator()(FormKey key, std::int32_t position) const {
-  return (*table)[static_cast<std::size_t>(position)].Name == key.name;
-}
-
-bool LayoutRegistry::FormIndexEqual::operator()(std::int32_t a, std::int32_t b) const {
-  return (*this)(FormKey{(*table)[static_cast<std::size_t>(a)].Name}, b);
-}
-
-std::size_t LayoutRegistry::ControlIndexHash::operator()(std::int32_t position) const {
-  const ControlRecord& record = (*table)[static_cast<std::size_t>(position)];
-  return HashControl(record.FormName, record.Name, record.Index);
-}
-std::size_t LayoutRegistry::ControlIndexHash::operator()(ControlKey key) const {
+std::size_t HashOf(ControlKey key) {
   return HashControl(key.form_name, key.name, key.index);
 }
-bool LayoutRegistry::ControlIndexEqual::operator()(ControlKey key, std::int32_t position) const {
-  const ControlRecord& record = (*table)[static_cast<std::size_t>(position)];
-  return record.Index == key.index && record.Name == key.name && record.FormName == key.form_name;
+bool operator==(FormKey a, FormKey b) {
+  return a.name == b.name;
+}
+bool operator==(ControlKey a, ControlKey b) {
+  return a.index == b.index && a.name == b.name && a.form_name == b.form_name;
 }
 
-bool LayoutRegistry::ControlIndexEqual::operator()(std::int32_t a, std::int32_t b) const {
-  const ControlRecord& record = (*table)[static_cast<std::size_t>(a)];
-  return (*this)(ControlKey{record.FormName, record.Name, record.Index}, b);
+// Hash and equality over positions in a table and over keys, so a lookup copies nothing.
+template <class Record, class Key>
+struct PositionHash {
+  using is_transparent = void;
+  const std::vector<Record>* table;
+  std::size_t operator()(std::int32_t position) const {
+    return HashOf(KeyOf((*table)[static_cast<std::size_t>(position)]));
+  }
+  std::size_t operator()(Key key) const { return HashOf(key); }
+};
+template <class Record, class Key>
+struct PositionEqual {
+  using is_transparent = void;
+  const std::vector<Record>* table;
+  Key At(std::int32_t position) const {
+    return KeyOf((*table)[static_cast<std::size_t>(position)]);
+  }
+  bool operator()(std::int32_t a, std::int32_t b) const { return At(a) == At(b); }
+  bool operator()(Key key, std::int32_t position) const { return key == At(position); }
+  bool operator()(std::int32_t position, Key key) const { return key == At(position); }
+};
+
+// An append-only table with the first position of each distinct key; later duplicates stay
+// out of the index, so the first match wins.
+template <class Record, class Key>
+struct IndexedTable {
+  IndexedTable()
+      : index(0, PositionHash<Record, Key>{&records}, PositionEqual<Record, Key>{&records}) {}
+  IndexedTable(const IndexedTable&) = delete;
+  IndexedTable& operator=(const IndexedTable&) = delete;
+
+  host::Result<std::int32_t> Append(Record record, std::int32_t max_count) {
+    if (static_cast<std::int64_t>(records.size()) >= max_count) {
+      return host::Fail(host::kOverflow);
+    }
+    const auto position = static_cast<std::int32_t>(records.size());
+    records.push_back(std::move(record));
+    index.insert(position);
+    return position;
+  }
+  std::int32_t Find(Key key) const {
+    const auto found = index.find(key);
+    return found == index.end() ? -1 : *found;
+  }
+
+  std::vector<Record> records;
+  std::unordered_set<std::int32_t, PositionHash<Record, Key>, PositionEqual<Record, Key>> index;
+};
+
+}  // namespace
+
+struct LayoutRegistry::Tables {
+  std::int32_t max_count;
+  IndexedTable<FormRecord, FormKey> forms;
+  IndexedTable<ControlRecord, ControlKey> controls;
+};
+
+LayoutRegistry::LayoutRegistry(std::int32_t max_count)
+    : tables_(std::make_unique<Tables>(max_count)) {}
+LayoutRegistry::~LayoutRegistry() = default;
+LayoutRegistry::LayoutRegistry(LayoutRegistry&&) noexcept = default;
+LayoutRegistry& LayoutRegistry::operator=(LayoutRegistry&&) noexcept = default;
+
+const std::vector<FormRecord>& LayoutRegistry::FormRecords() const {
+  return tables_->forms.records;
+}
+const std::vector<ControlRecord>& LayoutRegistry::ControlRecords() const {
+  return tables_->controls.records;
 }
 
 host::Result<std::int32_t> LayoutRegistry::AppendFormRecord(FormRecord record) {
-  if (FormCount() >= max_count_) return host::Fail(host::kOverflow);
-  const auto position = FormCount();
-  forms_.push_back(std::move(record));
-  form_index_.insert(position);  // keeps an earlier entry of the same name
-  return position;
+  return tables_->forms.Append(std::move(record), tables_->max_count);
 }
-
 host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord record) {
-  if (ControlCount() >= max_count_) return host::Fail(host::kOverflow);
-  const auto position = ControlCount();
-  controls_.push_back(std::move(record));
-  control_index_.insert(position);
-  return position;
+  return tables_->controls.Append(std::move(record), tables_->max_count);
 }
 
 std::int32_t LayoutRegistry::FindForm(std::string_view name) const {
-  const auto found = form_index_.find(FormKey{name});
-  return found == form_index_.end() ? -1 : *found;
+  return tables_->forms.Find(FormKey{name});
 }
-
 std::int32_t LayoutRegistry::FindControl(std::string_view form_name, std::string_view name,
                                          std::int32_t index) const {
-  const auto found = control_index_.find(ControlKey{form_name, name, index});
-  return found == control_index_.end() ? -1 : *found;
+  return tables_->controls.Find(ControlKey{form_name, name, index});
 }
 
 host::Status LayoutRegistry::SetSavedState(std::int32_t position, std::string saved_state) {
   if (position < 0 || position >= FormCount()) return host::Fail(host::kSubscriptOutOfRange);
-  forms_[static_cast<std::size_t>(position)].SavedState = std::move(saved_state);
+  tables_->forms.records[static_cast<std::size_t>(position)].SavedState = std::move(saved_state);
   return {};
 }
 

@@ -3,11 +3,10 @@
 // the linear rule (first match wins, positions never change) at hash-index cost.
 
 #include <cstdint>
-#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "morphel/host/form.h"
@@ -49,14 +48,14 @@ class LayoutRegistry {
  public:
   // `max_count` caps each table; appending past it fails with Overflow (6).
   explicit LayoutRegistry(std::int32_t max_count = std::numeric_limits<std::int32_t>::max());
-  // The index refers to the tables by address, so a registry stays where it was made.
-  LayoutRegistry(const LayoutRegistry&) = delete;
-  LayoutRegistry& operator=(const LayoutRegistry&) = delete;
+  ~LayoutRegistry();
+  LayoutRegistry(LayoutRegistry&&) noexcept;
+  LayoutRegistry& operator=(LayoutRegistry&&) noexcept;
 
-  const std::vector<FormRecord>& FormRecords() const { return forms_; }
-  const std::vector<ControlRecord>& ControlRecords() const { return controls_; }
-  std::int32_t FormCount() const { return static_cast<std::int32_t>(forms_.size()); }
-  std::int32_t ControlCount() const { return static_cast<std::int32_t>(controls_.size()); }
+  const std::vector<FormRecord>& FormRecords() const;
+  const std::vector<ControlRecord>& ControlRecords() const;
+  std::int32_t FormCount() const { return static_cast<std::int32_t>(FormRecords().size()); }
+  std::int32_t ControlCount() const { return static_cast<std::int32_t>(ControlRecords().size()); }
 
   // Appends at position Count and returns that position; fails with Overflow (6) when the
   // count would pass its limit, leaving the table unchanged.
@@ -77,48 +76,8 @@ class LayoutRegistry {
   bool UnscaleOnCapture = false;
 
  private:
-  struct FormKey {
-    std::string_view name;
-  };
-  struct ControlKey {
-    std::string_view form_name;
-    std::string_view name;
-    std::int32_t index;
-  };
-  // Hash and equality over positions in a table and over keys, so a lookup needs no copy.
-  struct FormIndexHash {
-    using is_transparent = void;
-    const std::vector<FormRecord>* table;
-    std::size_t operator()(std::int32_t position) const;
-    std::size_t operator()(FormKey key) const;
-  };
-  struct FormIndexEqual {
-    using is_transparent = void;
-    const std::vector<FormRecord>* table;
-    bool operator()(std::int32_t a, std::int32_t b) const;
-    bool operator()(FormKey key, std::int32_t position) const;
-    bool operator()(std::int32_t position, FormKey key) const { return (*this)(key, position); }
-  };
-  struct ControlIndexHash {
-    using is_transparent = void;
-    const std::vector<ControlRecord>* table;
-    std::size_t operator()(std::int32_t position) const;
-    std::size_t operator()(ControlKey key) const;
-  };
-  struct ControlIndexEqual {
-    using is_transparent = void;
-    const std::vector<ControlRecord>* table;
-    bool operator()(std::int32_t a, std::int32_t b) const;
-    bool operator()(ControlKey key, std::int32_t position) const;
-    bool operator()(std::int32_t position, ControlKey key) const { return (*this)(key, position); }
-  };
-
-  std::int32_t max_count_;
-  std::vector<FormRecord> forms_;
-  std::vector<ControlRecord> controls_;
-  // First position of each distinct key; later duplicates stay out, so the first match wins.
-  std::unordered_set<std::int32_t, FormIndexHash, FormIndexEqual> form_index_;
-  std::unordered_set<std::int32_t, ControlIndexHash, ControlIndexEqual> control_index_;
+  struct Tables;  // the tables and their hash index
+  std::unique_ptr<Tables> tables_;
 };
 
 // Position of the form's entry, or -1. A failing read of the form's Name is returned.
