@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
@@ -101,13 +103,34 @@ void BM_MorphelFirstPass(benchmark::State& state) {
 }
 BENCHMARK(BM_MorphelFirstPass)->Unit(benchmark::kMicrosecond);
 
+// One late-bound read of a widget: a member it has, one it lacks from the adapter's table, one it
+// lacks altogether (looked for among its Qt properties too). A miss must cost about a hit.
+void BM_MemberRead(benchmark::State& state) {
+  static const char* const kMembers[] = {"Left", "TabHeight", "GridFont"};
+  QWidget window;
+  auto* button = new QPushButton("x", &window);
+  auto form = morphel::qt::MakeForm(&window);
+  auto control = form->ControlFor(button);
+  const char* member = kMembers[state.range(0)];
+  for (auto _ : state) benchmark::DoNotOptimize(control->Get(member));
+  state.SetLabel(member);
+}
+BENCHMARK(BM_MemberRead)->DenseRange(0, 2);
+
 // Prints the usual table, then each Morphel pass against the grid layout.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions the median stands for the benchmark; otherwise its one run.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const auto& id = run.run_name;
+      const std::string name = id.function_name + (id.args.empty() ? "" : "/" + id.args);
+      if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
+        times_[name] = run.GetAdjustedRealTime();
+      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedRealTime();
+        medians_.insert(name);
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -117,12 +140,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (grid == times_.end() || grid->second <= 0) return;
     for (const auto& [name, time] : times_) {
       if (name.rfind("BM_MorphelPass", 0) != 0) continue;
-      std::printf("%s / BM_QGridLayout = %.2f\n", name.c_str(), time / grid->second);
+      char ratio[32];
+      std::snprintf(ratio, sizeof ratio, "%.2f", time / grid->second);
+      GetOutputStream() << name << " / BM_QGridLayout = " << ratio << '\n';
     }
   }
 
  private:
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace

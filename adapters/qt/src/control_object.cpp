@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "columns.h"
 #include "font_object.h"
@@ -86,16 +87,24 @@ constexpr MemberName kMembers[] = {
     {"ButtonWidth", Member::ButtonWidth},
 };
 
-// The engine probes some twenty names per control, most of which the control lacks: a scan
-// that compares lengths first settles nearly all of them without looking at a letter.
+// The engine probes some twenty names per control, most of which the control lacks: members
+// are bucketed by the length of their names, so a probe compares with a handful at most.
+constexpr std::size_t kLongestMember = 12;
+
+const std::array<std::vector<MemberName>, kLongestMember + 1>& MembersByLength() {
+  static const auto buckets = [] {
+    std::array<std::vector<MemberName>, kLongestMember + 1> by_length;
+    for (const MemberName& entry : kMembers) by_length[entry.name.size()].push_back(entry);
+    return by_length;
+  }();
+  return buckets;
+}
+
 std::optional<Member> FindMember(std::string_view name) {
-  if (name.empty()) return std::nullopt;
+  if (name.empty() || name.size() > kLongestMember) return std::nullopt;
   const char first = static_cast<char>(name[0] | 0x20);  // ASCII lower case
-  for (const MemberName& entry : kMembers) {
-    if (entry.name.size() == name.size() && (entry.name[0] | 0x20) == first &&
-        host::SameName(entry.name, name)) {
-      return entry.member;
-    }
+  for (const MemberName& entry : MembersByLength()[name.size()]) {
+    if ((entry.name[0] | 0x20) == first && host::SameName(entry.name, name)) return entry.member;
   }
   return std::nullopt;
 }

@@ -9,12 +9,10 @@ namespace morphel::qt {
 
 struct QtScreen::State {
   QPointer<QWidget> window;
-  bool had_window = false;
 };
 
 QtScreen::QtScreen(QWidget* window) : state_(std::make_unique<State>()) {
   state_->window = window;
-  state_->had_window = window != nullptr;
 }
 
 QtScreen::~QtScreen() = default;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
@@ -135,6 +136,21 @@ TEST_F(ResizePassTest, ExFontKeepsTheFontAlsoWhenTheFormsFontIsScaled) {
   EXPECT_DOUBLE_EQ(window_.font().pointSizeF(), 20.0);
   EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 10.0);
   EXPECT_EQ(caption->geometry(), QRect(20, 560, 200, 32));
+}
+
+TEST_F(ResizePassTest, TreeColumnsFollowTheWidthUnlessExColumns) {
+  auto* tree = Add<QTreeView>(&window_, "Tree", {10, 10, 200, 100});
+  tree->setModel(new QStandardItemModel(2, 2, tree));
+  tree->header()->setStretchLastSection(false);
+  tree->setColumnWidth(0, 120);
+  tree->setColumnWidth(1, 61);
+  engine::ResizePass(module_, *form_);
+  ResizeAndPass(600, 300);
+  EXPECT_EQ((std::array{tree->columnWidth(0), tree->columnWidth(1)}), (std::array{180, 92}));
+  tree->setProperty("tag", "ex_columns");
+  ResizeAndPass(800, 300);
+  EXPECT_EQ((std::array{tree->columnWidth(0), tree->columnWidth(1)}), (std::array{180, 92}));
+  EXPECT_EQ(tree->width(), 400);
 }
 
 TEST_F(ResizePassTest, WithoutResizeFontsSizesFollowButFontsStay) {
