@@ -47,6 +47,23 @@ bool Has(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
   return true;
 }
 
+// The class of the design-time screen, as the component gives a new instance for the screen on
+// which it is first placed: a window attached in code is designed on the screen it starts on.
+control::ScreenResolution ClassOf(std::int32_t width, std::int32_t height) {
+  struct Class {
+    std::int32_t width, height;
+    control::ScreenResolution resolution;
+  };
+  using R = control::ScreenResolution;
+  static constexpr Class kClasses[] = {
+      {640, 480, R::Res_640x480},   {800, 600, R::Res_800x600},     {1024, 768, R::Res_1024x768},
+      {1152, 864, R::Res_1152x864}, {1280, 1024, R::Res_1280x1024}, {1600, 1200, R::Res_1600x1200}};
+  for (const Class& c : kClasses) {
+    if (c.width == width && c.height == height) return c.resolution;
+  }
+  return R::Res_Custom;
+}
+
 bool Given(host::PropertyBag* bag, std::string_view key) {
   host::Variant ignored;
   return Has(bag, key, ignored);
@@ -129,7 +146,10 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   put("FormScaleWidthDT", s.FormScaleWidthDT.value_or(window->width()));
   put("ResizeFormBackground", boolean(s.ResizeFormBackground));
   put("HideControlsOnResize", boolean(s.HideControlsOnResize));
-  for (std::string_view key : {"Resolution", "ScreenHeight", "ScreenWidth"}) {
+  const std::int32_t design_width = s.ScreenWidthDT.value_or(screen_pixels(screen_width));
+  const std::int32_t design_height = s.ScreenHeightDT.value_or(screen_pixels(screen_height));
+  put("Resolution", static_cast<std::int32_t>(ClassOf(design_width, design_height)));
+  for (std::string_view key : {"ScreenHeight", "ScreenWidth"}) {
     host::Variant stored;
     if (Has(options.properties, key, stored)) bag.Put(key, std::move(stored));
   }
