@@ -5,6 +5,11 @@ target_compile_features(morphel_options INTERFACE cxx_std_23)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(morphel_options INTERFACE
     $<BUILD_INTERFACE:-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion>)
+  # GCC 12 at -O3 reports overlapping copies inside std::string that cannot happen (its bug
+  # 105329); the warning is kept on every other compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(morphel_options INTERFACE $<BUILD_INTERFACE:-Wno-restrict>)
+  endif()
   if(MORPHEL_WERROR)
     target_compile_options(morphel_options INTERFACE $<BUILD_INTERFACE:-Werror>)
   endif()
