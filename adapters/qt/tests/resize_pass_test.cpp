@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -195,6 +196,30 @@ TEST_F(ResizePassTest, TheBackgroundPictureIsStretchedOverTheForm) {
   EXPECT_EQ(painted.toImage().pixelColor(window_.width() - 5, window_.height() - 5),
             QColor(Qt::red));
   EXPECT_EQ(window_.property("autoRedraw").toBool(), false);  // set for the painting only
+}
+
+// A main window lays out its central widget, tool bars and status bar itself; the widgets placed
+// by hand on the central widget are Morphel's.
+TEST(MainWindowPass, WidgetsOnTheCentralWidgetScaleWhileQtPlacesTheBars) {
+  QMainWindow window;
+  window.setObjectName("Main");
+  auto* central = new QWidget;
+  window.setCentralWidget(central);
+  auto* toolbar = window.addToolBar("Tools");
+  toolbar->addAction("Open");
+  auto* button = Add<QPushButton>(central, "Go", {20, 20, 100, 30});
+  window.resize(400, 300);
+  window.show();
+  auto form = MakeForm(&window);
+  engine::Module module;
+  module.settings.FormScaleWidthDT = 400;
+  module.settings.FormScaleHeightDT = 300;
+  engine::ResizePass(module, *form);
+  window.resize(800, 600);
+  engine::ResizePass(module, *form);
+  EXPECT_EQ(button->geometry(), QRect(40, 40, 200, 60));
+  EXPECT_EQ(central->width(), 800);  // the main window's layout, not a scaled copy
+  EXPECT_EQ(toolbar->y(), 0);
 }
 
 }  // namespace
