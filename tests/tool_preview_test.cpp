@@ -134,6 +134,14 @@ TEST(ToolPreview, AnotherScreenAndParkedControls) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(FormLine(run.out).find("\"width\": 7950, \"height\": 6356.25"), std::string::npos)
       << FormLine(run.out);
+  // The design screen given on the command line replaces the one the component recorded:
+  // 1024 / 800 = 1.28 both ways, so 4920 x 4005 becomes 6297.6 x 5126.4.
+  const ToolRun redesigned =
+      Tool("preview customer.frm --design-screen 800x600 --screen 1024x768 --json");
+  ASSERT_EQ(redesigned.exit_code, 0) << redesigned.err;
+  EXPECT_NE(FormLine(redesigned.out).find("\"width\": 6297.6, \"height\": 5126.4"),
+            std::string::npos)
+      << FormLine(redesigned.out);
   const ToolRun wide = Tool("preview settings.frm --scale 150x120 --json");
   ASSERT_EQ(wide.exit_code, 0) << wide.err;
   // Left 240 on a hidden tab is parked at -74760; 240 * 1.5 = 360 is parked at -74640.
