@@ -92,6 +92,9 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
 host::Result<int> ToPixels(const host::Variant& value) {
   auto l = value.ToLong();
   if (!l) return std::unexpected(l.error());
+  // Qt's rectangles add position and size in int: beyond the largest widget size on either side
+  // they would overflow, and no screen is that large.
+  if (*l < -QWIDGETSIZE_MAX || *l > QWIDGETSIZE_MAX) return host::Fail(host::kInvalidPropertyValue);
   return static_cast<int>(*l);
 }
 

@@ -24,7 +24,8 @@ host::Result<host::Variant> FromQVariant(const QVariant& value);
 // A host value converted to the Qt type `type` (13 when the host cannot convert it).
 host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type);
 
-// A coordinate in pixels: the host's whole-number conversion (nearest, ties to even).
+// A coordinate in pixels: the host's whole-number conversion (nearest, ties to even); 380 beyond
+// the largest widget size (16777215) either way.
 host::Result<int> ToPixels(const host::Variant& value);
 // A size in pixels: as ToPixels, and 380 when negative or beyond what a widget can be.
 host::Result<int> ToExtent(const host::Variant& value);

@@ -81,6 +81,10 @@ TEST_F(ControlTest, RefusedGeometryLeavesTheWidgetAsItWas) {
   EXPECT_EQ(WriteError(*button, "Width", Variant(-1.0f)), host::kInvalidPropertyValue);
   EXPECT_EQ(WriteError(*button, "Left", Variant("wide")), host::kTypeMismatch);
   EXPECT_EQ(WriteError(*button, "Top", Variant(1e12)), host::kOverflow);
+  EXPECT_EQ(WriteError(*button, "Left", Variant(std::int32_t{2147483647})),
+            host::kInvalidPropertyValue);
+  EXPECT_EQ(WriteError(*button, "Width", Variant(std::int32_t{16777216})),
+            host::kInvalidPropertyValue);
   EXPECT_EQ(button_->geometry(), QRect(10, 20, 100, 30));
 }
 
