@@ -294,8 +294,7 @@ TEST(ToolPreview, ExitCodesAndMessages) {
       {"preview customer.frm --screen", 2, "morphel: option --screen needs a value\n"},
       {"preview customer.frm --wide", 2, "morphel: unknown option '--wide'\n"},
       {"inspect customer.frm --json", 2, "morphel: option --json belongs to 'preview'\n"},
-      {"preview missing.frm", 1,
-       "morphel: missing.frm: cannot open the file: no such file or no permission\n"},
+      {"preview missing.frm", 1, "morphel: missing.frm: cannot open the file: no such file\n"},
       {"preview " + fixtures + "err_end_without_begin.frm'", 1,
        "morphel: " + std::string(MORPHEL_FIXTURES) +
            "/frm/err_end_without_begin.frm:2: 'End' without 'Begin'\n"},

@@ -337,8 +337,9 @@ std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& pat
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return std::unexpected(
-        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "no such file or no permission"});
+    const bool exists = std::filesystem::exists(path, ignored);
+    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0,
+                                     exists ? "no permission to read it" : "no such file"});
   }
   std::ostringstream content;
   content << in.rdbuf();
