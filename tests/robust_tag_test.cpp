@@ -83,7 +83,7 @@ TEST(RobustTag, KeywordsAmongOtherScriptsAndBrokenBytes) {
       // the host either.
       {"\xC3\x89X_LEFT", 800, 2400},
       // Bytes that are no UTF-8 (an application can store anything): still only text.
-      {std::string("\xFF\xFE\x80\x80\xC3 ex_left \xF0\x9F", 18), 400, 2400},
+      {std::string("\xFF\xFE\x80\x80\xC3 ex_left \xF0\x9F", 16), 400, 2400},
       {std::string("\0\0\0\0\0ex_width", 13), 800, 1200},
   };
   for (const Case& c : cases) {
