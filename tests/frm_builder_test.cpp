@@ -178,6 +178,28 @@ TEST(FrmBuilder, PositionsInTheContainersUnits) {
   EXPECT_GT(Number(form, "Height"), 3600);
 }
 
+TEST(FrmBuilder, TwipsPerPixelOfTheSavingMachine) {
+  struct Case {
+    std::string_view form;
+    std::optional<float> twips_per_pixel;
+  };
+  const Case cases[] = {
+      {" ScaleMode = 3\n ClientWidth = 4800\n ScaleWidth = 400\n", 12.0f},
+      {" ScaleMode = 3\n ClientHeight = 3600\n ScaleHeight = 240\n", 15.0f},
+      {" ScaleMode = 1\n ClientWidth = 4800\n ScaleWidth = 4800\n", std::nullopt},
+      {" ScaleMode = 3\n ClientWidth = 4800\n ScaleWidth = 0\n", std::nullopt},
+      {" ScaleMode = 3\n ClientWidth = 4800\n ScaleWidth = 4800\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    auto document =
+        ParseDocument("VERSION 5.00\nBegin VB.Form F\n" + std::string(c.form) + "End\n", "F.frm");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(TwipsPerPixelOf(*document), c.twips_per_pixel);
+  }
+  EXPECT_EQ(TwipsPerPixelOf(*ParseDocument(Bytes("build_units.frm"), "build_units.frm")), 12.0f);
+}
+
 TEST(FrmBuilder, TabbedContainerKeepsParkedControls) {
   auto b = Build(Bytes("build_tabs.frm"), "build_tabs.frm");
   sim::SimForm& form = *b->built.form;

@@ -530,6 +530,23 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
 
 }  // namespace
 
+std::optional<float> TwipsPerPixelOf(const Document& document) {
+  const auto& properties = document.form.properties;
+  const Value* mode = NumberOf(properties, "ScaleMode");
+  if (mode == nullptr || mode->number != static_cast<double>(sim::kScalePixels))
+    return std::nullopt;
+  for (const auto& [twips, pixels] :
+       {std::pair{"ClientWidth", "ScaleWidth"}, std::pair{"ClientHeight", "ScaleHeight"}}) {
+    const Value* t = NumberOf(properties, twips);
+    const Value* p = NumberOf(properties, pixels);
+    if (t == nullptr || p == nullptr || p->number < 1) continue;
+    // Whole twips per pixel, as displays have them (15 at 96 dpi, 12 at 120, 10 at 144).
+    const double ratio = std::round(t->number / p->number);
+    if (ratio >= 5 && ratio <= 30) return static_cast<float>(ratio);
+  }
+  return std::nullopt;
+}
+
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
                                               std::string_view file_name,
                                               const BuildOptions& options) {

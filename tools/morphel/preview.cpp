@@ -103,7 +103,9 @@ std::expected<PreviewResult, std::string> RunPreview(const CommandLine& command)
   sim::Runtime runtime(
       sim::ScreenSpec{kDefaultDesignScreen.width, kDefaultDesignScreen.height, 15});
   runtime.journal().SetEnabled(false);
-  auto built = frm::BuildForm(*document, runtime, command.form_file);
+  frm::BuildOptions options;
+  options.twips_per_pixel = frm::TwipsPerPixelOf(*document).value_or(15.0f);
+  auto built = frm::BuildForm(*document, runtime, command.form_file, options);
   if (!built) return std::unexpected(built.error().Message());
   sim::SimForm& form = *built->form;
 

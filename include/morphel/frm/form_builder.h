@@ -30,6 +30,10 @@ struct BuiltForm {
   std::unordered_map<const sim::SimControl*, std::string> class_names;
 };
 
+// The twips per pixel of the machine that saved the file, where the file tells: a pixel-mode
+// form holds its inner size both in twips (ClientWidth) and in pixels (ScaleWidth).
+std::optional<float> TwipsPerPixelOf(const Document& document);
+
 // Creates the form and its controls in `runtime`, in file order. `file_name` names the file in
 // errors, which carry the line of the block or property at fault.
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
