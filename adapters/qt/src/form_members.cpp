@@ -144,9 +144,9 @@ host::Status PaintPicture(QWidget& form, host::Args args) {
     if (!value) return std::unexpected(value.error());
     rect[i] = *value;
   }
-  if (rect[2] <= 0 || rect[3] <= 0) return {};
-  QPixmap background(std::max(form.width(), rect[0] + rect[2]),
-                     std::max(form.height(), rect[1] + rect[3]));
+  if (rect[2] <= 0 || rect[3] <= 0 || form.width() <= 0 || form.height() <= 0) return {};
+  // Only the client area shows; what falls outside it is clipped, however large the rectangle.
+  QPixmap background(form.size());
   background.fill(form.palette().color(QPalette::Window));
   {
     QPainter painter(&background);

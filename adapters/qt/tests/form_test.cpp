@@ -206,6 +206,23 @@ TEST_F(FormTest, FontAndTagOfTheForm) {
   EXPECT_EQ(Text(*form_, "Tag"), "anything");
 }
 
+TEST_F(FormTest, PaintPictureStretchesThePictureAndClipsAnyRectangleToTheForm) {
+  EXPECT_EQ(Number(*Child(*form_, "Picture"), "Handle"), 0);
+  QPixmap picture(4, 4);
+  picture.fill(Qt::green);
+  window_.setProperty("picture", picture);
+  auto handle = Child(*form_, "Picture");
+  EXPECT_NE(Number(*handle, "Handle"), 0);
+  const Variant huge[] = {Variant(handle), Variant(0.0f), Variant(0.0f), Variant(16000000.0f),
+                          Variant(16000000.0f)};
+  ASSERT_TRUE(form_->Call("PaintPicture", huge));
+  const QPixmap painted = window_.palette().brush(QPalette::Window).texture();
+  EXPECT_EQ(painted.size(), window_.size());
+  const Variant not_a_picture[] = {Variant(host::ObjectPtr(form_)), Variant(0.0f), Variant(0.0f),
+                                   Variant(1.0f), Variant(1.0f)};
+  EXPECT_EQ(form_->Call("PaintPicture", not_a_picture).error().number, host::kTypeMismatch);
+}
+
 TEST_F(FormTest, ADestroyedFormWidgetFailsWith91) {
   auto* window = new QWidget;
   auto form = MakeForm(window);

@@ -192,7 +192,7 @@ TEST_F(ResizePassTest, TheBackgroundPictureIsStretchedOverTheForm) {
   module_.settings.ResizeFormBackground = true;
   engine::ResizePass(module_, *form_);
   const QPixmap painted = window_.palette().brush(QPalette::Window).texture();
-  EXPECT_GE(painted.width(), window_.width());
+  EXPECT_EQ(painted.size(), window_.size());
   EXPECT_EQ(painted.toImage().pixelColor(window_.width() - 5, window_.height() - 5),
             QColor(Qt::red));
   EXPECT_EQ(window_.property("autoRedraw").toBool(), false);  // set for the painting only
