@@ -51,11 +51,11 @@ std::string LayoutTable(const FormLayout& layout) {
             Cell(c.font_size),
             c.visible ? (*c.visible ? "yes" : "no") : "-",
             c.tag.value_or("")};
-    if (c.x1) {  // a line: its ends instead of a box
-      row[3] = Cell(c.x1) + "," + Cell(c.y1);
-      row[4] = "-";
-      row[5] = Cell(c.x2) + "," + Cell(c.y2);
-      row[6] = "-";
+    if (c.x1) {  // a line: its two ends, under left/top and width/height
+      row[3] = "(" + Cell(c.x1);
+      row[4] = Cell(c.y1) + ")";
+      row[5] = "(" + Cell(c.x2);
+      row[6] = Cell(c.y2) + ")";
     }
     if (c.parked) row[9] = row[9].empty() ? "(parked)" : row[9] + " (parked)";
     rows.push_back(std::move(row));
