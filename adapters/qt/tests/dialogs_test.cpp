@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include "morphel/qt/dialogs.h"
 
@@ -54,6 +55,22 @@ TEST(Dialogs, CodesTheHostDoesNotKnowFailWith5WithoutShowingABox) {
     EXPECT_EQ(dialogs.MsgBox("never shown", buttons, "t").error().number, host::kInvalidCall)
         << buttons;
   }
+}
+
+TEST(Dialogs, TheAboutBoxNamesTheProductAndReturnsWhenClosed) {
+  QtDialogs dialogs;
+  QString text;
+  AnswerNextBox(QMessageBox::Ok, &text);
+  EXPECT_TRUE(dialogs.ShowAbout("Morphel", "0.1.0"));
+  EXPECT_TRUE(text.startsWith("About Morphel|")) << text.toStdString();
+  EXPECT_TRUE(text.contains("0.1.0"));
+}
+
+TEST(Dialogs, AGoneParentWindowFailsWith91) {
+  auto* window = new QWidget;
+  QtDialogs dialogs(window);
+  delete window;
+  EXPECT_EQ(dialogs.MsgBox("x", 0, "t").error().number, host::kObjectNotSet);
 }
 
 }  // namespace
