@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -26,8 +27,10 @@ std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
+// A folder of this test process's own: ctest runs the tests of this file side by side.
 std::filesystem::path Scratch(std::string_view name) {
-  const auto dir = std::filesystem::temp_directory_path() / "morphel_tool_test";
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("morphel_tool_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   return dir / name;
 }
