@@ -27,12 +27,20 @@ std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-// A folder of this test process's own: ctest runs the tests of this file side by side.
+// A folder of this test process's own (ctest runs the tests of this file side by side), removed
+// when the process ends.
 std::filesystem::path Scratch(std::string_view name) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("morphel_tool_test_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  return dir / name;
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("morphel_tool_test_" + std::to_string(getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path / name;
 }
 
 // The tool beside this test program in the build tree, unless MORPHEL_TOOL names another.
