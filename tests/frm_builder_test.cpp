@@ -330,6 +330,13 @@ TEST(FrmBuilder, FilesThatCannotBeBuilt) {
        "F.frm:4: invalid value for 'Left' of 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Visible = True\n End\nEnd\n",
        "F.frm:4: invalid value for 'Visible' of 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Left = 1E+300\n End\nEnd\n",
+       "F.frm:4: invalid value for 'Left' of 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  BeginProperty Font\n   Size = 0\n"
+       "  EndProperty\n End\nEnd\n",
+       "F.frm:5: invalid value for the font size of 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n FontSize = -8\nEnd\n",
+       "F.frm:3: invalid value for the font size of 'F'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -131,6 +131,23 @@ int TabOfControlEntry(std::string_view name) {
   return NumberIn(name.substr(0, close + 1), "Tab(", ")");
 }
 
+// A font size the host would take: above 0 and at most 2048 points.
+const Property* BadFontSize(const Block& block) {
+  const auto bad = [](const Property* p) {
+    return p != nullptr && p->value.form == ValueForm::Number &&
+           !(p->value.number > 0 && p->value.number <= 2048);
+  };
+  for (const PropertyGroup& group : block.groups) {
+    if (bad(group.Find("Size")) && group.Find("Charset") != nullptr) return group.Find("Size");
+  }
+  if (const Property* legacy = block.Find("FontSize"); bad(legacy)) return legacy;
+  if (const PropertyGroup* font = block.FindGroup("Font");
+      font != nullptr && bad(font->Find("Size"))) {
+    return font->Find("Size");
+  }
+  return nullptr;
+}
+
 class Builder {
  public:
   Builder(const Document& document, sim::Runtime& runtime, std::string_view file_name,
@@ -144,6 +161,9 @@ class Builder {
       return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
     }
     if (auto checked = CheckFormNumbers(block); !checked) return std::unexpected(checked.error());
+    if (const Property* size = BadFontSize(block)) {
+      return Fail(ReadErrorCode::BadValue, size->line, "the font size of '" + block.name + "'");
+    }
     built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
     if (HasPicture(block)) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
@@ -343,6 +363,7 @@ class Builder {
       if (property->value.form != ValueForm::Number) return bad(*property);
       const sim::Axis axis = (name[0] == 'L' || name[0] == 'W') ? sim::Axis::X : sim::Axis::Y;
       const float units = ToUnits(container, axis, static_cast<float>(property->value.number));
+      if (!std::isfinite(units)) return bad(*property);
       if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
     }
     // Controls of other libraries give their size as extents in HiMetric.
@@ -359,6 +380,7 @@ class Builder {
       if (property->value.form != ValueForm::Number) return bad(*property);
       const sim::Axis axis = name[0] == 'X' ? sim::Axis::X : sim::Axis::Y;
       const float units = LineUnits(container, axis, property->value.number);
+      if (!std::isfinite(units)) return bad(*property);
       if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
     }
     // A container's own scale: only a user scale is set; the other modes derive it.
@@ -399,6 +421,10 @@ class Builder {
     }
     if (HasPicture(block))
       (void)control.Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
+    if (const Property* size = BadFontSize(block)) {
+      return Fail(ReadErrorCode::BadValue, size->line,
+                  "the font size of '" + std::string(display) + "'");
+    }
     ApplyFonts(block, control);
     ApplyColumns(block, control, container);
     return {};
