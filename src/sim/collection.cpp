@@ -64,10 +64,17 @@ host::Result<Variant> ConvertLike(const Variant& like, const Variant& value) {
 }
 
 host::Result<Variant> SimCollection::Item(host::Args args) const {
-  const auto all = items();
-  const auto i = Position(args, all.size());
+  // Only a view is copied: a walk over a grid's columns by Item(i) would otherwise copy the whole
+  // collection at every step.
+  if (view_) {
+    const auto all = view_();
+    const auto i = Position(args, all.size());
+    if (!i) return std::unexpected(i.error());
+    return Variant(all[*i]);
+  }
+  const auto i = Position(args, items_.size());
   if (!i) return std::unexpected(i.error());
-  return Variant(all[*i]);
+  return Variant(items_[*i]);
 }
 
 host::Result<Variant> SimCollection::Add(host::Args args) {
@@ -106,7 +113,7 @@ void SimCollection::Resize(std::size_t count) {
 host::Result<Variant> SimCollection::Get(std::string_view member, host::Args args) {
   if (host::SameName(member, "Count")) {
     if (!args.empty()) return Fail(host::kInvalidCall);
-    return Variant(static_cast<std::int32_t>(items().size()));
+    return Variant(static_cast<std::int32_t>(view_ ? view_().size() : items_.size()));
   }
   if (host::SameName(member, "Item") || member.empty()) return Item(args);
   return Fail(host::kNoSuchMember);
