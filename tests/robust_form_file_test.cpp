@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -140,6 +141,34 @@ TEST(RobustFormFile, AStoredSettingPast32BitsStopsTheComponentWithOverflow) {
   EXPECT_EQ(component->MyParent(), nullptr);
   EXPECT_EQ(built->form->subscriber_count(), 0u);
   component->UserControl_Terminate();
+}
+
+TEST(RobustFormFile, AGridAtItsLargestColumnCountIsBuiltAndPlacedInFull) {
+  // The count a file asks for is held at 10,000; each of those columns is walked once per pass.
+  const std::string text =
+      "VERSION 5.00\nBegin VB.Form F\n ClientWidth = 4000\n ClientHeight = 3000\n"
+      " Begin MSDataGridLib.DataGrid G\n  Width = 3000\n  ColumnCount = 1E+300\n End\nEnd\n";
+  auto document = frm::ParseDocument(text, "F.frm");
+  ASSERT_TRUE(document);
+  sim::Runtime runtime;
+  auto built = frm::BuildForm(*document, runtime, "F.frm");
+  ASSERT_TRUE(built) << built.error().Message();
+  auto grid = built->form->FindControl("G");
+  auto columns = grid->Get("Columns")->ToObject().value();
+  ASSERT_EQ(columns->Get("Count")->ToLong().value(), 10000);
+
+  engine::Module module;
+  module.settings.FormScaleWidthDT = 4000;
+  module.settings.FormScaleHeightDT = 3000;
+  built->form->Show();
+  engine::ResizePass(module, *built->form);
+  const auto frame = built->form->frame();
+  ASSERT_TRUE(
+      built->form->UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
+  engine::ResizePass(module, *built->form);
+  const Variant last(std::int32_t{9999});
+  auto column = columns->Get("Item", std::span(&last, 1))->ToObject().value();
+  EXPECT_EQ(Number(*column, "Width"), 2400);  // 1200 by default, at twice the width
 }
 
 }  // namespace
