@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "columns.h"
 #include "font_object.h"
@@ -87,26 +86,105 @@ constexpr MemberName kMembers[] = {
     {"ButtonWidth", Member::ButtonWidth},
 };
 
-// The engine probes some twenty names per control, most of which the control lacks: members
-// are bucketed by the length of their names, so a probe compares with a handful at most.
-constexpr std::size_t kLongestMember = 12;
-
-const std::array<std::vector<MemberName>, kLongestMember + 1>& MembersByLength() {
-  static const auto buckets = [] {
-    std::array<std::vector<MemberName>, kLongestMember + 1> by_length;
-    for (const MemberName& entry : kMembers) by_length[entry.name.size()].push_back(entry);
-    return by_length;
-  }();
-  return buckets;
-}
-
-std::optional<Member> FindMember(std::string_view name) {
-  if (name.empty() || name.size() > kLongestMember) return std::nullopt;
-  const char first = static_cast<char>(name[0] | 0x20);  // ASCII lower case
-  for (const MemberName& entry : MembersByLength()[name.size()]) {
-    if ((entry.name[0] | 0x20) == first && host::SameName(entry.name, name)) return entry.member;
+// FindMember reads an entry's name by its member's position.
+constexpr bool MembersInOrder() {
+  for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+    if (static_cast<std::size_t>(kMembers[i].member) != i) return false;
   }
-  return std::nullopt;
+  return true;
+}
+static_assert(MembersInOrder());
+
+constexpr char Lower(char c) {
+  return static_cast<char>(c | 0x20);
+}  // ASCII letters and digits
+
+// The engine probes some twenty names per control, most of which the control lacks: the length
+// and the first letter pick the one candidate, so a miss costs what a hit does.
+std::optional<Member> FindMember(std::string_view name) {
+  if (name.empty()) return std::nullopt;
+  const char first = Lower(name[0]);
+  Member candidate;
+  switch (name.size()) {
+    case 2:
+      if (name[1] != '1' && name[1] != '2') return std::nullopt;
+      if (first == 'x') return name[1] == '1' ? Member::X1 : Member::X2;
+      if (first == 'y') return name[1] == '1' ? Member::Y1 : Member::Y2;
+      return std::nullopt;
+    case 3:
+      if (first != 't') return std::nullopt;
+      candidate = Lower(name[1]) == 'o' ? Member::Top : Member::Tag;
+      break;
+    case 4:
+      if (first == 'l')
+        candidate = Member::Left;
+      else if (first == 'm')
+        candidate = Member::Move;
+      else if (first == 'n')
+        candidate = Member::Name;
+      else if (first == 'f')
+        candidate = Member::Font;
+      else if (first == 'c')
+        candidate = Member::Cols;
+      else
+        return std::nullopt;
+      break;
+    case 5:
+      if (first == 'w')
+        candidate = Member::Width;
+      else if (first == 'i')
+        candidate = Member::Index;
+      else
+        return std::nullopt;
+      break;
+    case 6:
+      if (first == 'h')
+        candidate = Member::Height;
+      else if (first == 'p')
+        candidate = Member::Parent;
+      else
+        return std::nullopt;
+      break;
+    case 7:
+      if (first == 'v')
+        candidate = Member::Visible;
+      else if (first == 'c')
+        candidate = Lower(name[1]) == 'a' ? Member::Caption : Member::Columns;
+      else
+        return std::nullopt;
+      break;
+    case 8:
+      if (first == 'a')
+        candidate = Member::AutoSize;
+      else if (first == 'c')
+        candidate = Member::ColWidth;
+      else if (first == 'h')
+        candidate = Member::HeadFont;
+      else
+        return std::nullopt;
+      break;
+    case 9:
+      if (first == 'c')
+        candidate = Member::Container;
+      else if (first == 't')
+        candidate = Member::TabHeight;
+      else
+        return std::nullopt;
+      break;
+    case 11:
+      if (first != 'b') return std::nullopt;
+      candidate = Member::ButtonWidth;
+      break;
+    case 12:
+      if (first != 'b') return std::nullopt;
+      candidate = Member::ButtonHeight;
+      break;
+    default:
+      return std::nullopt;
+  }
+  if (!host::SameName(kMembers[static_cast<std::size_t>(candidate)].name, name))
+    return std::nullopt;
+  return candidate;
 }
 
 // A dynamic property, or an invalid value when the widget has none of that name. Most widgets
