@@ -337,6 +337,12 @@ TEST(FrmBuilder, FilesThatCannotBeBuilt) {
        "F.frm:5: invalid value for the font size of 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n FontSize = -8\nEnd\n",
        "F.frm:3: invalid value for the font size of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n ClientWidth = -5\nEnd\n",
+       "F.frm:3: invalid value for 'ClientWidth' of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n ClientHeight = 1E+30\nEnd\n",
+       "F.frm:3: invalid value for 'ClientHeight' of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n ClientTop = \"top\"\nEnd\n",
+       "F.frm:3: invalid value for 'ClientTop' of 'F'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

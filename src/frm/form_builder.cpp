@@ -164,6 +164,20 @@ class Builder {
     if (const Property* size = BadFontSize(block)) {
       return Fail(ReadErrorCode::BadValue, size->line, "the font size of '" + block.name + "'");
     }
+    // The inner size is stored again as a Long by the component; the frame offsets too.
+    constexpr double kLongMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kLongMax = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [name, low] :
+         {std::pair{"ClientWidth", 0.0}, std::pair{"ClientHeight", 0.0},
+          std::pair{"ClientLeft", kLongMin}, std::pair{"ClientTop", kLongMin}}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      const double value = property->value.number;
+      if (property->value.form != ValueForm::Number || value < low || value > kLongMax) {
+        return Fail(ReadErrorCode::BadValue, property->line,
+                    "'" + property->name + "' of '" + block.name + "'");
+      }
+    }
     built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
     if (HasPicture(block)) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
