@@ -190,6 +190,40 @@ TEST_F(AttachTest, TheDesignScreenIsTheCurrentOneUnlessGiven) {
   EXPECT_EQ(module_.ScreenWidthRatio, static_cast<float>(morphel->ScreenWidth() / 1024.0));
 }
 
+TEST_F(AttachTest, TwoWindowsOfOneDesignShareItsLayoutAlsoWithUnnamedWidgets) {
+  auto make = [](QWidget& window) {
+    window.setObjectName("Twin");
+    window.resize(400, 300);
+    auto* first = new QPushButton(&window);  // no objectName: named PushButton1 in both
+    first->setGeometry(10, 10, 100, 30);
+    auto* second = new QPushButton(&window);
+    second->setGeometry(200, 10, 100, 30);
+    return second;
+  };
+  QWidget one;
+  QWidget two;
+  auto* in_one = make(one);
+  auto* in_two = make(two);
+  auto first = Attach(&one, options_);
+  auto second = Attach(&two, options_);
+  one.show();
+  two.show();
+  EXPECT_EQ(module_.registry.FormCount(), 1);
+  two.resize(800, 600);
+  EXPECT_EQ(in_two->geometry(), QRect(400, 20, 200, 60));
+  EXPECT_EQ(in_one->geometry(), QRect(200, 10, 100, 30));
+}
+
+TEST_F(AttachTest, AWindowDestroyedBeforeItsAttachmentLeavesNothingBehind) {
+  auto* window = new QWidget;
+  window->resize(200, 100);
+  auto morphel = Attach(window, options_);
+  window->show();
+  delete window;
+  EXPECT_NO_THROW(morphel->Reset());
+  EXPECT_THROW(morphel->SaveForm(nullptr), host::HostError);
+}
+
 TEST(Attach, ANullWindowFailsWith91) {
   try {
     Attach(nullptr);
