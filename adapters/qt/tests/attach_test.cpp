@@ -224,6 +224,20 @@ TEST_F(AttachTest, AWindowDestroyedBeforeItsAttachmentLeavesNothingBehind) {
   EXPECT_THROW(morphel->SaveForm(nullptr), host::HostError);
 }
 
+TEST_F(AttachTest, AWidgetAddedLaterJoinsThroughResetAtTheSizeItWasAddedAt) {
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  window_.resize(800, 600);  // 200 %
+  auto* added = new QPushButton("New", &window_);
+  added->setObjectName("Command");
+  added->setProperty("index", 1);  // a new element of a control array
+  added->setGeometry(100, 100, 200, 60);
+  added->show();
+  morphel->Reset();
+  window_.resize(400, 300);
+  EXPECT_EQ(added->geometry(), QRect(50, 50, 100, 30));
+}
+
 TEST(Attach, ANullWindowFailsWith91) {
   try {
     Attach(nullptr);
