@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "morphel/control/morphel.h"
 #include "morphel/engine/module.h"
@@ -28,6 +29,12 @@ constexpr std::array<std::string_view, 22> kKeys = {
     "MinFormHeight",        "MinFormWidth",      "AutoCenterForm",     "FormHeightDT",
     "FormWidthDT",          "FormScaleHeightDT", "FormScaleWidthDT",   "ResizeFormBackground",
     "HideControlsOnResize", "_ExtentX"};
+
+// Members the host may set, read or call by name, and one the component lacks.
+constexpr std::array<std::string_view, 15> kMembers = {
+    "SaveForm",     "RestoreForm",    "ResizeControls",   "Reset",         "CenterForm",
+    "MaxFormWidth", "MinFormHeight",  "Resolution",       "ScreenWidthDT", "ScreenHeight",
+    "ResizeFonts",  "AutoCenterForm", "FormScaleWidthDT", "About",         "NoSuchMember"};
 
 float AnySingle(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 4)) {
@@ -126,6 +133,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Whatever was read drives the form's handlers: limits, window-state rules and the pass.
   form->Show();
+  // The host reaches the component late-bound too: failures come back as values, never thrown.
+  const int calls = in.ConsumeIntegralInRange(0, 8);
+  for (int i = 0; i < calls && in.remaining_bytes() > 0; ++i) {
+    const auto member = kMembers[in.ConsumeIntegralInRange<std::size_t>(0, kMembers.size() - 1)];
+    std::vector<host::Variant> args;
+    const int count = in.ConsumeIntegralInRange(0, 3);
+    for (int a = 0; a < count; ++a) args.push_back(AnyValue(in, form));
+    if (in.ConsumeBool()) {
+      (void)component->Set(member, args.empty() ? host::Variant() : args.front());
+    } else if (in.ConsumeBool()) {
+      (void)component->Get(member, args);
+    } else {
+      (void)component->Call(member, args);
+    }
+  }
   (void)form->UserResize(static_cast<float>(in.ConsumeIntegralInRange(-1000, 40000)),
                          static_cast<float>(in.ConsumeIntegralInRange(-1000, 40000)));
   (void)form->Set("WindowState", host::Variant(in.ConsumeIntegralInRange<std::int16_t>(0, 2)));
