@@ -78,6 +78,7 @@ class FormEventPump final : public QObject {
 };
 
 struct QtForm::State {
+  QtForm* owner = nullptr;
   QPointer<QWidget> widget;
   std::unique_ptr<FormEventPump> pump;
   bool loaded = false;
@@ -147,6 +148,13 @@ void QtForm::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
 
 bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   if (watched != state_.widget) return false;
+  const auto type = event->type();
+  if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange) {
+    return false;
+  }
+  // A handler may drop the last reference to the form (an application that detaches Morphel
+  // from its ResizeComplete): the form, and this filter, then go when the dispatch is over.
+  const auto keep_alive = state_.owner->weak_from_this().lock();
   QWidget& widget = *state_.widget;
   const bool minimized = widget.isMinimized();
   switch (event->type()) {
@@ -178,6 +186,7 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
+  state_->owner = this;
   state_->widget = widget;
   state_->pump = std::make_unique<FormEventPump>(*state_);
   if (widget == nullptr) return;

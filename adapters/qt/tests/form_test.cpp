@@ -190,6 +190,21 @@ TEST_F(FormTest, AReleasedSubscriptionHearsNothingAndMayOutliveTheForm) {
   EXPECT_EQ(resizes, 1);
 }
 
+TEST_F(FormTest, AHandlerMayDropTheLastReferenceToTheForm) {
+  int heard = 0;
+  host::Subscription subscription;
+  subscription = form_->Subscribe({{}, [&] {
+                                     ++heard;
+                                     subscription = host::Subscription();
+                                     form_.reset();
+                                   }});
+  auto later = form_->Subscribe({{}, [&] { ++heard; }});  // still heard at that Resize
+  window_.show();
+  window_.resize(500, 400);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(form_, nullptr);
+}
+
 TEST_F(FormTest, AHandlerThatThrowsDoesNotStopTheOthers) {
   int heard = 0;
   auto failing = form_->Subscribe({{}, [] { throw host::HostError(host::kOverflow); }});
