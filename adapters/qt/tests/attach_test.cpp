@@ -240,7 +240,7 @@ TEST_F(AttachTest, AWidgetAddedLaterJoinsThroughResetAtTheSizeItWasAddedAt) {
 
 TEST(Attach, ANullWindowFailsWith91) {
   try {
-    Attach(nullptr);
+    (void)Attach(nullptr);
     FAIL() << "no error";
   } catch (const host::HostError& error) {
     EXPECT_EQ(error.number(), host::kObjectNotSet);

@@ -73,7 +73,8 @@ class Attachment {
 
 // Attaches the component to `window` (a top-level widget). Attach before the first show: the
 // show is the form's Load. A window that is already shown gets its Load and Resize at once.
-// Throws host::HostError(91) for a null window.
-Attachment Attach(QWidget* window, AttachOptions options = {});
+// Throws host::HostError(91) for a null window. Keep the result: dropping it detaches at once.
+[[nodiscard("the window is detached when the attachment goes")]] Attachment Attach(
+    QWidget* window, AttachOptions options = {});
 
 }  // namespace morphel::qt
