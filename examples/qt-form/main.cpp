@@ -90,6 +90,11 @@ int main(int argc, char** argv) {
   options.settings.MinFormHeight = 240;
   auto morphel = morphel::qt::Attach(&form, options);
   morphel->RestoreForm(morphel.form(), true, "Morphel qt-form example");
+  // The component's events: here the status line tells the size after each pass.
+  auto* status = form.findChild<QLabel*>("Status");
+  auto resized = morphel->OnResizeComplete([&form, status] {
+    status->setText(QStringLiteral("%1 x %2 pixels").arg(form.width()).arg(form.height()));
+  });
 
   form.show();
   const int result = app.exec();
