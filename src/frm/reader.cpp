@@ -1,5 +1,6 @@
 #include "morphel/frm/reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -54,9 +55,11 @@ class LineReader {
   explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
   bool Next(std::string_view& line) {
     if (position_ >= bytes_.size()) return false;
-    const std::size_t end = bytes_.find_first_of("\r\n", position_);
+    // A plain scan: find_first_of looks up every byte in the set, several times slower here.
+    std::size_t end = position_;
+    while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
     ++number_;
-    if (end == std::string_view::npos) {
+    if (end == bytes_.size()) {
       line = bytes_.substr(position_);
       position_ = bytes_.size();
       return true;
@@ -95,8 +98,8 @@ class Parser {
     if (auto body = ReadBlocks(); !body) return std::unexpected(body.error());
     Decode(document_.form, code_page == 0 ? 1252 : code_page, code_page != 0);
     for (ObjectLine& object : document_.objects) {
-      object.library = converter_.ToUtf8(object.library, 1252);
-      object.file = converter_.ToUtf8(object.file, 1252);
+      Convert(object.library, 1252);
+      Convert(object.file, 1252);
     }
     return std::move(document_);
   }
@@ -287,18 +290,25 @@ class Parser {
     return CodePageForCharset(static_cast<int>(charset->value.number));
   }
 
+  // Texts are kept as read unless they hold bytes beyond ASCII, which is nearly always.
+  void Convert(std::string& text, int code_page) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) text = converter_.ToUtf8(text, code_page);
+  }
+
   void DecodeProperties(std::vector<Property>& properties, int code_page) {
     for (Property& property : properties) {
-      property.name = converter_.ToUtf8(property.name, code_page);
-      property.value.raw = converter_.ToUtf8(property.value.raw, code_page);
-      property.value.text = converter_.ToUtf8(property.value.text, code_page);
-      property.value.comment = converter_.ToUtf8(property.value.comment, code_page);
+      Convert(property.name, code_page);
+      Convert(property.value.raw, code_page);
+      Convert(property.value.text, code_page);
+      Convert(property.value.comment, code_page);
     }
   }
 
   void DecodeGroup(PropertyGroup& group, int code_page, bool fixed) {
     if (!fixed) code_page = CharsetCodePage(&group, code_page);
-    group.name = converter_.ToUtf8(group.name, code_page);
+    Convert(group.name, code_page);
     DecodeProperties(group.properties, code_page);
     for (PropertyGroup& inner : group.groups) DecodeGroup(inner, code_page, fixed);
   }
@@ -307,8 +317,8 @@ class Parser {
   void Decode(Block& block, int inherited, bool fixed) {
     const int code_page = fixed ? inherited : CharsetCodePage(block.FindGroup("Font"), inherited);
     block.code_page = code_page;
-    block.class_name = converter_.ToUtf8(block.class_name, code_page);
-    block.name = converter_.ToUtf8(block.name, code_page);
+    Convert(block.class_name, code_page);
+    Convert(block.name, code_page);
     DecodeProperties(block.properties, code_page);
     for (PropertyGroup& group : block.groups) DecodeGroup(group, code_page, fixed);
     for (Block& child : block.children) Decode(child, code_page, fixed);
