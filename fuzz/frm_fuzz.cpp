@@ -1,13 +1,18 @@
 // Bytes as a form file: read, built into the in-memory runtime, one resize pass on a fresh engine
-// and a resize of the form by the user. Nothing may crash, leak or hang, whatever the file holds.
+// and a resize of the form by the user, then the file's own component on the form's events.
+// Nothing may crash, leak or hang, whatever the file holds.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "morphel/control/morphel.h"
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
 #include "morphel/frm/form_builder.h"
 #include "morphel/frm/reader.h"
+#include "morphel/host/errors.h"
+#include "morphel/host/settings_store.h"
 #include "morphel/sim/runtime.h"
 
 namespace {
@@ -69,5 +74,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float height = Outer(form, "Height");
   (void)form.UserResize(width * 1.5f + 300, height * 0.5f);
   engine::ResizePass(module, form);
+
+  // The file's own component, with the settings the file stores, takes over the form's events.
+  if (built->morphel && built->morphel_bag) {
+    runtime.SetUserMode(true);
+    engine::Module component_module;
+    host::MemorySettingsStore settings;
+    auto component = std::make_shared<control::Morphel>(
+        control::Environment{built->morphel->site(), &runtime.screen(), &runtime.dialogs(),
+                             &settings, &component_module, "Morphel"});
+    built->morphel->SetInner(component);
+    try {
+      component->ReadProperties(*built->morphel_bag);
+      form.Load();
+      (void)form.UserResize(width, height);
+      (void)form.UserResize(width * 0.5f, height * 2.0f + 300);
+    } catch (const host::HostError&) {
+      // A stored value the component refuses: raised to the host, as it should be.
+    }
+    component->UserControl_Terminate();
+  }
   return 0;
 }
