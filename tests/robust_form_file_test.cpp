@@ -57,8 +57,10 @@ TEST(RobustFormFile, NumbersNoFieldHoldsAreRefusedWithTheLine) {
       {"WindowState = 99999999999\n", "F.frm:3: invalid value for 'WindowState' of 'F'"},
       {"ScaleMode = -99999999999\n", "F.frm:3: invalid value for 'ScaleMode' of 'F'"},
       {"ScaleMode = 0\nScaleWidth = 1E+39\n", "F.frm:4: invalid value for 'ScaleWidth' of 'F'"},
-      // Past 32 bits but within a Single: a form or control may be that large or that far.
-      {"ClientWidth = 99999999999\n", "built"},
+      // The form's inner size is kept as a Long by the component, so it must fit one.
+      {"ClientWidth = 99999999999\n", "F.frm:3: invalid value for 'ClientWidth' of 'F'"},
+      {"ClientWidth = -4000\n", "F.frm:3: invalid value for 'ClientWidth' of 'F'"},
+      // A control past 32 bits but within a Single: it may be that far.
       {" Begin VB.TextBox T\n  Left = 99999999999\n  Top = -2147483649\n End\n", "built"},
       {" Begin VB.TextBox T\n  Left = &HFFFFFFFF&\n End\n", "built"},
       // Past a Single, or a size below 0.
