@@ -152,7 +152,9 @@ class Parser {
         return {};
       } else if (host::SameName(word, "End") && rest.empty()) {
         return Fail(ReadErrorCode::EndWithoutBegin, lines_.number(), {});
-      } else if (host::SameName(word, "Attribute") || line.starts_with('\'')) {
+      } else if (host::SameName(word, "Attribute") || line.starts_with('\'') ||
+                 (host::SameName(word, "Reference") && rest.starts_with('='))) {
+        // Type library references, as some designers copy them from the project: not layout.
         continue;
       } else {
         return Fail(ReadErrorCode::UnexpectedBeforeForm, lines_.number(), line);
@@ -179,15 +181,24 @@ class Parser {
     ObjectLine object;
     object.line = lines_.number();
     std::string_view rest;
-    if (!text.starts_with('"')) return std::unexpected(ReadErrorCode::BadObjectLine);
-    auto library = ParseQuoted(text, rest);
+    // Quoted as the designer writes it, or bare (*\G{...}#1.0#0; FILE.OCX) as in project files.
+    const auto item = [](std::string_view from,
+                         std::string_view& after) -> std::expected<std::string, ReadErrorCode> {
+      if (from.starts_with('"')) return ParseQuoted(from, after);
+      const std::size_t end = std::min(from.find(';'), from.find('\''));
+      const std::string_view bare = TrimBlanks(from.substr(0, end));
+      if (bare.empty() || bare.find('"') != std::string_view::npos) {
+        return std::unexpected(ReadErrorCode::BadObjectLine);
+      }
+      after = end == std::string_view::npos ? std::string_view{} : from.substr(end);
+      return std::string(bare);
+    };
+    auto library = item(text, rest);
     if (!library) return std::unexpected(library.error());
     object.library = std::move(*library);
     rest = TrimBlanks(rest);
     if (rest.starts_with(';')) {
-      rest = TrimBlanks(rest.substr(1));
-      if (!rest.starts_with('"')) return std::unexpected(ReadErrorCode::BadObjectLine);
-      auto file = ParseQuoted(rest, rest);
+      auto file = item(TrimBlanks(rest.substr(1)), rest);
       if (!file) return std::unexpected(file.error());
       object.file = std::move(*file);
       rest = TrimBlanks(rest);
@@ -225,6 +236,10 @@ class Parser {
         block->name = std::string(words[1]);
         block->line = number;
         blocks.push_back(block);
+      } else if (keyword && host::SameName(word, "Attribute") && groups.empty()) {
+        // Attributes follow the form's End: a block is still open, so its End was lost.
+        const Block& open = *blocks.back();
+        return Fail(ReadErrorCode::BeginWithoutEnd, open.line, open.class_name + " " + open.name);
       } else if (keyword && host::SameName(word, "End") && rest.empty()) {
         if (!groups.empty()) {
           return Fail(ReadErrorCode::BeginPropertyWithoutEndProperty, groups.back()->line,
