@@ -33,6 +33,14 @@ constexpr std::array kHandledNames = {
     "ScaleTop", "Picture", "Icon",      "MouseIcon",  "DragIcon",
 };
 
+// Controls that show nothing at run time: the host gives them a place on the form and no size,
+// like a Timer, whatever icon size the designer stored for them.
+constexpr std::array kInvisibleAtRunTime = {
+    "MSComDlg.CommonDialog", "MSWinsockLib.Winsock", "MSCommLib.MSComm",
+    "InetCtlsObjects.Inet",  "MSMAPI.MAPISession",   "MSMAPI.MAPIMessages",
+    "SysInfoLib.SysInfo",    "ComctlLib.ImageList",  "MSScriptControlCtl.ScriptControl",
+};
+
 bool IsOneOf(std::string_view name, std::span<const char* const> names) {
   for (const char* candidate : names) {
     if (host::SameName(name, candidate)) return true;
@@ -300,6 +308,15 @@ class Builder {
         control_options.tab = whole->second;
       }
     }
+    if (!runtime_.HasKind(block.class_name) && IsOneOf(block.class_name, kInvisibleAtRunTime)) {
+      sim::KindSpec spec;
+      spec.class_name = block.class_name;
+      spec.has_size = false;
+      spec.has_move = false;
+      spec.has_visible = false;
+      spec.has_container = false;
+      runtime_.RegisterKind(std::move(spec));
+    }
     // A project's own container control (no Object line, unknown here) still holds children.
     if (!block.children.empty() && !runtime_.HasKind(block.class_name) &&
         !host::SameName(block.class_name, "VB.Menu")) {
@@ -548,9 +565,11 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
       }
     }
   }
-  // List views: ColumnHeader(1) ... with Text and Object.Width.
+  // List views: ColumnHeader(1) ... with Text and Object.Width, inside a ColumnHeaders group as
+  // the designer writes them, or directly in the control's block.
   if (auto headers = CollectionOf(control, "ColumnHeaders")) {
-    for (const PropertyGroup& group : block.groups) {
+    const PropertyGroup* wrapper = block.FindGroup("ColumnHeaders");
+    for (const PropertyGroup& group : wrapper != nullptr ? wrapper->groups : block.groups) {
       if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
       const Property* text = group.Find("Text");
       const Property* width = group.Find("Object.Width");
