@@ -1,0 +1,146 @@
+#include "morphel/frm/open_form.h"
+
+#include <utility>
+
+#include "morphel/frm/reader.h"
+
+namespace morphel::frm {
+
+namespace {
+
+constexpr ScreenPixels kDefaultDesignScreen{1024, 768};
+
+std::optional<int> StoredPixels(const host::MemoryPropertyBag& bag, std::string_view key) {
+  const host::Variant* value = bag.Find(key);
+  if (value == nullptr) return std::nullopt;
+  auto number = value->ToLong();
+  if (!number || *number <= 0) return std::nullopt;
+  return *number;
+}
+
+// Names the component added to a file that has none, clear of the file's own names.
+std::string FreeName(sim::SimForm& form) {
+  for (int i = 1;; ++i) {
+    std::string name = "Morphel" + std::to_string(i);
+    if (!form.FindControl(name)) return name;
+  }
+}
+
+std::string Describe(const host::HostError& error) {
+  std::string text =
+      "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
+  if (!error.source().empty()) text += " in " + error.source();
+  return text;
+}
+
+}  // namespace
+
+OpenedForm::OpenedForm(OpenedForm&& other) noexcept
+    : built_(std::move(other.built_)),
+      component_(std::move(other.component_)),
+      extender_(std::move(other.extender_)),
+      added_(other.added_),
+      design_screen_(other.design_screen_) {}
+
+OpenedForm& OpenedForm::operator=(OpenedForm&& other) noexcept {
+  if (this != &other) {
+    Close();
+    built_ = std::move(other.built_);
+    component_ = std::move(other.component_);
+    extender_ = std::move(other.extender_);
+    added_ = other.added_;
+    design_screen_ = other.design_screen_;
+  }
+  return *this;
+}
+
+OpenedForm::~OpenedForm() {
+  Close();
+}
+
+void OpenedForm::Close() {
+  // The bound component holds its form and the form holds the component through its extender;
+  // ending the binding breaks the circle.
+  if (extender_) extender_->SetResizeHook({});
+  if (component_) component_->UserControl_Terminate();
+  component_.reset();
+  extender_.reset();
+}
+
+std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::Runtime& runtime,
+                                                std::string_view file_name, OpenOptions options) {
+  BuildOptions build_options;
+  build_options.twips_per_pixel = TwipsPerPixelOf(document).value_or(15.0f);
+  auto built = BuildForm(document, runtime, file_name, build_options);
+  if (!built) return std::unexpected(built.error().Message());
+
+  OpenedForm opened;
+  opened.built_ = std::move(*built);
+  sim::SimForm& form = *opened.built_.form;
+
+  ScreenPixels design = kDefaultDesignScreen;
+  if (opened.built_.morphel_bag) {
+    const auto width = StoredPixels(*opened.built_.morphel_bag, "ScreenWidthDT");
+    const auto height = StoredPixels(*opened.built_.morphel_bag, "ScreenHeightDT");
+    if (width && height) design = ScreenPixels{*width, *height};
+  }
+  if (options.design_screen) design = *options.design_screen;
+  const ScreenPixels screen = options.screen.value_or(design);
+  opened.design_screen_ = design;
+  runtime.screen().SetPixels(design.width, design.height);
+
+  try {
+    opened.extender_ = opened.built_.morphel;
+    if (!opened.extender_) {
+      opened.extender_ = form.AddControl(sim::kMorphelClass, FreeName(form));
+      opened.added_ = true;
+    }
+    control::Environment env;
+    env.site = opened.extender_->site();
+    env.screen = &runtime.screen();
+    env.dialogs = &runtime.dialogs();
+    env.settings = options.settings;
+    env.module = options.module;
+    env.product_name = options.product_name;
+
+    host::MemoryPropertyBag bag;
+    if (opened.built_.morphel_bag) {
+      bag = *opened.built_.morphel_bag;
+      if (options.design_screen) {
+        bag.Put("ScreenWidthDT", host::Variant(static_cast<std::int32_t>(design.width)));
+        bag.Put("ScreenHeightDT", host::Variant(static_cast<std::int32_t>(design.height)));
+      }
+    } else {
+      // What the designer would have stored: defaults, the design screen and the form's sizes.
+      runtime.SetUserMode(false);
+      auto designer = std::make_shared<control::Morphel>(env);
+      opened.extender_->SetInner(designer);
+      designer->InitProperties();
+      designer->WriteProperties(bag);
+      designer->UserControl_Terminate();
+    }
+    runtime.SetUserMode(true);
+    runtime.screen().SetPixels(screen.width, screen.height);
+    opened.component_ = std::make_shared<control::Morphel>(env);
+    opened.extender_->SetInner(opened.component_);
+    // The host tells a user control when its extender was sized; it keeps its own size.
+    std::weak_ptr<control::Morphel> weak = opened.component_;
+    opened.extender_->SetResizeHook([weak] {
+      if (auto alive = weak.lock()) alive->UserControl_Resize();
+    });
+    opened.component_->ReadProperties(bag);
+  } catch (const host::HostError& error) {
+    return std::unexpected(std::string(file_name) + ": the component stopped with " +
+                           Describe(error));
+  }
+  return opened;
+}
+
+std::expected<OpenedForm, std::string> OpenForm(const std::filesystem::path& path,
+                                                sim::Runtime& runtime, OpenOptions options) {
+  auto document = ReadDocument(path);
+  if (!document) return std::unexpected(document.error().Message());
+  return OpenForm(*document, runtime, path.string(), std::move(options));
+}
+
+}  // namespace morphel::frm

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "morphel/frm/open_form.h"
+
+namespace morphel::frm {
+namespace {
+
+const std::string kExamples = MORPHEL_EXAMPLES "/forms/";
+
+float Single(sim::SimForm& form, std::string_view control, std::string_view member) {
+  auto c = form.FindControl(control);
+  return c ? (*c).Get(member).value().ToSingle().value() : -1;
+}
+
+TEST(OpenFormTest, FileComponentReadsItsPropertiesAndControlsFollowTheForm) {
+  sim::Runtime runtime;
+  engine::Module module;
+  OpenOptions options;
+  options.module = &module;
+  auto opened = OpenForm(kExamples + "customer.frm", runtime, options);
+  ASSERT_TRUE(opened.has_value()) << opened.error();
+  EXPECT_FALSE(opened->component_added());
+  EXPECT_EQ(opened->component().MinFormWidth(), 4000);
+  EXPECT_EQ(opened->component().FormScaleWidthDT(), 4800);
+
+  sim::SimForm& form = opened->form();
+  form.Show();
+  // Inner 4800 x 3600 at design; half as wide again and as high.
+  const auto frame = form.frame();
+  ASSERT_TRUE(form.UserResize(7200 + frame.left + frame.right, 5400 + frame.top + frame.bottom));
+  EXPECT_EQ(Single(form, "cmdOK", "Left"), 5040);               // 3360 x 150 %
+  EXPECT_EQ(Single(form, "txtName", "Width"), 4680);            // 3120 x 150 %
+  EXPECT_EQ(Single(opened->form(), "Morphel1", "Width"), 480);  // the component keeps its size
+}
+
+TEST(OpenFormTest, FileWithoutComponentGetsOneWithTheFormsDesignSizes) {
+  sim::Runtime runtime;
+  engine::Module module;
+  OpenOptions options;
+  options.screen = ScreenPixels{1280, 1024};
+  options.module = &module;
+  auto opened = OpenForm(kExamples + "settings.frm", runtime, options);
+  ASSERT_TRUE(opened.has_value()) << opened.error();
+  EXPECT_TRUE(opened->component_added());
+  const control::Morphel& component = opened->component();
+  EXPECT_EQ(component.ScreenWidthDT(), 1024);
+  EXPECT_EQ(component.ScreenWidth(), 1280);
+  EXPECT_GT(component.FormScaleWidthDT(), 0);
+  EXPECT_EQ(component.FormWidthDT(),
+            static_cast<std::int32_t>(opened->form().Get("Width")->ToSingle().value()));
+  EXPECT_EQ(module.ScreenWidthRatio, 1.25f);
+  EXPECT_TRUE(opened->component().MyParent() != nullptr);
+}
+
+TEST(OpenFormTest, ErrorsAreOneLineNamingTheFile) {
+  sim::Runtime runtime;
+  auto missing = OpenForm(std::filesystem::path("no-such-form.frm"), runtime);
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(missing.error().find('\n'), std::string::npos);
+  EXPECT_NE(missing.error().find("no-such-form.frm"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morphel::frm
