@@ -221,12 +221,12 @@ TEST(FrmRealistic, HeaderLinesOfEveryShape) {
   EXPECT_EQ(objects[1].file, "");
   // Bare, as project files write them.
   auto bare = ParseDocument(
-      "VERSION 5.00\r\nObject = {F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0; COMDLG32.OCX\r\n"
+      "VERSION 5.00\r\nObject = *\\G{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0; COMDLG32.OCX\r\n"
       "Begin VB.Form F\r\nEnd\r\n",
       "F.frm");
   ASSERT_TRUE(bare) << bare.error().Message();
   ASSERT_EQ(bare->objects.size(), 1u);
-  EXPECT_EQ(bare->objects[0].library, "{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0");
+  EXPECT_EQ(bare->objects[0].library, "*\\G{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0");
   EXPECT_EQ(bare->objects[0].file, "COMDLG32.OCX");
   auto broken =
       ParseDocument("VERSION 5.00\r\nObject = ; \"X.OCX\"\r\nBegin VB.Form F\r\nEnd\r\n", "F.frm");

@@ -181,17 +181,19 @@ class Parser {
     ObjectLine object;
     object.line = lines_.number();
     std::string_view rest;
-    // Quoted as the designer writes it, or bare (*\G{...}#1.0#0; FILE.OCX) as in project files.
-    const auto item = [](std::string_view from,
-                         std::string_view& after) -> std::expected<std::string, ReadErrorCode> {
+    // Quoted as the designer writes it; a library reference (*\G{...}#1.0#0, *\Aproject.vbp)
+    // also bare with its file, as some tools write it. A bare GUID is not taken: quotes were lost.
+    const bool bare = text.starts_with("*\\");
+    const auto item = [bare](std::string_view from,
+                             std::string_view& after) -> std::expected<std::string, ReadErrorCode> {
       if (from.starts_with('"')) return ParseQuoted(from, after);
       const std::size_t end = std::min(from.find(';'), from.find('\''));
-      const std::string_view bare = TrimBlanks(from.substr(0, end));
-      if (bare.empty() || bare.find('"') != std::string_view::npos) {
+      const std::string_view word = TrimBlanks(from.substr(0, end));
+      if (!bare || word.empty() || word.find('"') != std::string_view::npos) {
         return std::unexpected(ReadErrorCode::BadObjectLine);
       }
       after = end == std::string_view::npos ? std::string_view{} : from.substr(end);
-      return std::string(bare);
+      return std::string(word);
     };
     auto library = item(text, rest);
     if (!library) return std::unexpected(library.error());
