@@ -116,7 +116,12 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
       auto designer = std::make_shared<control::Morphel>(env);
       opened.extender_->SetInner(designer);
       designer->InitProperties();
+      // The designer shows a maximized or minimized form at its normal size and saves that one.
+      const auto state = form.Peek("WindowState");
+      const auto window_state = state ? state->ToInteger().value_or(0) : std::int16_t{0};
+      if (window_state != 0) (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
       designer->WriteProperties(bag);
+      if (window_state != 0) (void)form.Set("WindowState", host::Variant(window_state));
       designer->UserControl_Terminate();
     }
     runtime.SetUserMode(true);

@@ -1,0 +1,226 @@
+// The tool on form files as real projects hold them: layouts against values worked out by hand,
+// and damaged files answered with one line and exit code 1.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A folder of this test process's own, removed when the process ends.
+std::filesystem::path Scratch(std::string_view name) {
+  struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("morphel_realistic_test_" + std::to_string(getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path / name;
+}
+
+std::string ToolPath() {
+  if (const char* path = std::getenv("MORPHEL_TOOL")) return path;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe");
+  return (self.parent_path().parent_path() / "tools" / "morphel" / "morphel").string();
+}
+
+// Runs the tool with `args` (shell words) in the folder of the realistic form files.
+ToolRun Tool(const std::string& args) {
+  const auto err_file = Scratch("stderr.txt");
+  const std::string command = std::string("cd '") + MORPHEL_FIXTURES + "/realistic' && '" +
+                              ToolPath() + "' " + args + " 2>'" + err_file.string() + "'";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer;
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    run.out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = Slurp(err_file);
+  return run;
+}
+
+// The JSON object of one control (the first of that name and index), as printed on its own line.
+std::string ControlLine(const std::string& json, std::string_view name,
+                        std::string_view index = "null") {
+  const std::string key =
+      "{\"name\": \"" + std::string(name) + "\", \"index\": " + std::string(index) + ",";
+  const auto at = json.find(key);
+  if (at == std::string::npos) return "<no " + std::string(name) + ">";
+  return json.substr(at, json.find('\n', at) - at);
+}
+
+// The members from `left` to `font_size` of a control: where it is and how large.
+std::string Geometry(const std::string& json, std::string_view name,
+                     std::string_view index = "null") {
+  const std::string line = ControlLine(json, name, index);
+  const auto from = line.find("\"left\"");
+  const auto to = line.find(", \"visible\"");
+  if (from == std::string::npos || to == std::string::npos) return line;
+  return line.substr(from, to - from);
+}
+
+std::string FormLine(const std::string& json) {
+  const auto at = json.find("{\"form\": ");
+  return at == std::string::npos ? "<no form>" : json.substr(at + 9, json.find('}', at) - at - 8);
+}
+
+TEST(ToolRealistic, PixelFormAtOneAndAHalfTimes) {
+  // Inner 6000 x 4500 twips are 400 x 300 pixels; 150% of them is 600 x 450.
+  const ToolRun run = Tool("preview frmPaint.frm --scale 150 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 600, \"scale_height\": 450, "
+                                   "\"width_percent\": 150, \"height_percent\": 150"),
+            std::string::npos)
+      << FormLine(run.out);
+  // 1200, 3900, 2700, 285 twips are 80, 260, 180, 19 pixels; times 1.5, truncated.
+  EXPECT_EQ(Geometry(run.out, "txtNote"),
+            "\"left\": 120, \"top\": 390, \"width\": 270, \"height\": 28, \"x1\": null, \"y1\": "
+            "null, \"x2\": null, \"y2\": null, \"font_size\": 12.375");
+  // Lines are written in pixels: (80, 250)-(380, 250).
+  EXPECT_EQ(Geometry(run.out, "linBase"),
+            "\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": 120, "
+            "\"y1\": 375, \"x2\": 570, \"y2\": 375, \"font_size\": null");
+  // Inside a pixel-mode picture box: 63 pixels is 94.5; a button 60 twips in is 4 pixels, 6.
+  EXPECT_NE(Geometry(run.out, "linDivider").find("\"x1\": 94, \"y1\": 0, \"x2\": 94, \"y2\": 450"),
+            std::string::npos);
+  EXPECT_NE(ControlLine(run.out, "cmdTool", "1")
+                .find("\"container\": \"picTools\", \"left\": 6, \"top\": 48, \"width\": 84"),
+            std::string::npos);
+}
+
+TEST(ToolRealistic, TabbedDialogKeepsHiddenTabsParked) {
+  const ToolRun run = Tool("preview frmOptions.frm --scale 150 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // Parked 75000 to the left: -73200 is 1800 in, which becomes 2700, so -72300.
+  EXPECT_NE(Geometry(run.out, "txtLimit").find("\"left\": -72300, \"top\": 1080"),
+            std::string::npos);
+  EXPECT_NE(Geometry(run.out, "fraColors").find("\"left\": -74640, \"top\": 900"),
+            std::string::npos);
+  // On the shown tab: 1440 x 1.5 and 3735 x 1.5 = 5602.5.
+  EXPECT_NE(Geometry(run.out, "txtName").find("\"left\": 2160, \"top\": 1080, \"width\": 5602"),
+            std::string::npos);
+  EXPECT_NE(ControlLine(run.out, "optColor", "2").find("\"container\": \"fraColors\""),
+            std::string::npos);
+}
+
+TEST(ToolRealistic, InvisibleControlsAndMenus) {
+  const ToolRun run = Tool("preview frmMain.frm --scale 150 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // Invisible at run time: where the designer left them, no size, nothing to show or hide.
+  for (const char* name : {"dlgFile", "tmrAutoSave", "imlToolbar"}) {
+    SCOPED_TRACE(name);
+    const std::string line = ControlLine(run.out, name);
+    EXPECT_NE(line.find("\"container\": null"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"width\": null, \"height\": null"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"visible\": null"), std::string::npos) << line;
+  }
+  EXPECT_NE(Geometry(run.out, "dlgFile").find("\"left\": 6960, \"top\": 4200"), std::string::npos);
+  // Menus have no geometry; the hidden recent-file entries stay hidden.
+  EXPECT_EQ(Geometry(run.out, "mnuEditInsertTime"),
+            "\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": null, "
+            "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": null");
+  EXPECT_NE(ControlLine(run.out, "mnuFileRecent", "1").find("\"visible\": false"),
+            std::string::npos);
+  // 480 x 1.5 and 4575 x 1.5 = 6862.5.
+  EXPECT_NE(Geometry(run.out, "txtDoc")
+                .find("\"left\": 0, \"top\": 720, \"width\": 11520, "
+                      "\"height\": 6862"),
+            std::string::npos);
+}
+
+TEST(ToolRealistic, MaximizedFormGrowsFromItsDesignSize) {
+  // Designed at 9000 x 6195 inside, opened maximized on 1024 x 768: 15240 x 11115 inside, so
+  // 169% and 179% (whole percentages); 120 x 1.69 = 202.8, 3255 x 1.79 = 5826.45.
+  const ToolRun run = Tool("preview frmOrders.frm --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 15240, \"scale_height\": 11115, "
+                                   "\"width_percent\": 169, \"height_percent\": 179, "
+                                   "\"window_state\": 2"),
+            std::string::npos)
+      << FormLine(run.out);
+  EXPECT_NE(Geometry(run.out, "grdOrders")
+                .find("\"left\": 202, \"top\": 214, \"width\": 14829, "
+                      "\"height\": 5826"),
+            std::string::npos)
+      << Geometry(run.out, "grdOrders");
+}
+
+TEST(ToolRealistic, EveryFileInspectsAndPreviews) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(MORPHEL_FIXTURES) + "/realistic")) {
+    const std::string file = entry.path().filename().string();
+    SCOPED_TRACE(file);
+    const ToolRun inspect = Tool("inspect '" + file + "'");
+    EXPECT_EQ(inspect.exit_code, 0) << inspect.err;
+    const ToolRun preview = Tool("preview '" + file + "' --scale 150 --json --svg '" +
+                                 Scratch("out.svg").string() + "'");
+    EXPECT_EQ(preview.exit_code, 0) << preview.err;
+    EXPECT_TRUE(preview.out.starts_with("{\"form\": ")) << preview.out.substr(0, 80);
+    EXPECT_TRUE(preview.out.ends_with("]}\n"));
+    EXPECT_NE(Slurp(Scratch("out.svg")).find("</svg>"), std::string::npos);
+  }
+}
+
+TEST(ToolRealistic, DamagedFilesGiveOneLineAndExitCodeOne) {
+  const std::string setup = Slurp(std::string(MORPHEL_FIXTURES) + "/realistic/frmSetup.frm");
+  std::string without_last_end = setup;
+  without_last_end.erase(without_last_end.find("\r\nEnd\r\nAttribute"), 5);
+  std::string frx("lt\0\0\x28\0\0\0BM", 10);
+  for (int i = 0; i < 512; ++i) frx.push_back(static_cast<char>((i * 37) & 0xFF));
+  std::string garbage;
+  for (int i = 0; i < 2048; ++i) garbage.push_back(static_cast<char>(1 + (i * 131) % 255));
+  const struct {
+    const char* file;
+    std::string bytes;
+    std::string message;  // after "morphel: <path>"
+  } cases[] = {
+      {"empty.frm", "", ": not a form file: it does not start with 'VERSION'"},
+      {"cut.frm", setup.substr(0, setup.size() / 2),
+       ":65: expected 'Name = value', found 'Height'"},
+      {"no_end.frm", without_last_end, ":2: 'Begin VB.Form frmSetup' has no 'End'"},
+      {"frmSetup.frx", frx, ":1: NUL byte: this is not a text form file"},
+      {"garbage.frm", garbage, ":1: not a form file: it does not start with 'VERSION'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto path = Scratch(c.file);
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    for (const char* command : {"preview --json", "inspect"}) {
+      const ToolRun run = Tool(std::string(command) + " '" + path.string() + "'");
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "morphel: " + path.string() + c.message + "\n");
+    }
+  }
+}
+
+}  // namespace
