@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -172,6 +173,20 @@ TEST(ToolRealistic, MaximizedFormGrowsFromItsDesignSize) {
                       "\"height\": 5826"),
             std::string::npos)
       << Geometry(run.out, "grdOrders");
+}
+
+TEST(ToolRealistic, PictureShowsListViewHeadersOfBothShapes) {
+  // Headers straight in the block (frmBrowse) and inside a ColumnHeaders group (frmKunde).
+  for (const auto& [file, first, last] : {std::tuple{"frmBrowse.frm", ">Name<", ">Modified<"},
+                                          std::tuple{"frmKunde.frm", ">Straße<", ">Ort<"}}) {
+    SCOPED_TRACE(file);
+    const auto svg = Scratch("headers.svg");
+    const ToolRun run = Tool(std::string("preview ") + file + " --svg '" + svg.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string picture = Slurp(svg);
+    EXPECT_NE(picture.find(first), std::string::npos);
+    EXPECT_NE(picture.find(last), std::string::npos);
+  }
 }
 
 TEST(ToolRealistic, EveryFileInspectsAndPreviews) {

@@ -66,7 +66,9 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
         rest.remove_prefix(bar + 1);
       }
     }
-    for (const frm::PropertyGroup& group : block.groups) {
+    // List view headers sit in a ColumnHeaders group, or straight in the block.
+    const frm::PropertyGroup* headers = block.FindGroup("ColumnHeaders");
+    for (const frm::PropertyGroup& group : headers != nullptr ? headers->groups : block.groups) {
       if (group.name.starts_with("ColumnHeader(")) {
         c.column_captions.push_back(text(group.Find("Text")));
       } else if (group.name.starts_with("Column") && group.Find("Caption") != nullptr) {
