@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "control_kind.h"
@@ -76,6 +77,12 @@ class KindBuilder {
   KindBuilder& Generic() {
     kind_.generic = true;
     return *this;
+  }
+  // Align, starting at `default_align`: the control docks to an edge of its form.
+  KindBuilder& Aligned(int default_align) {
+    kind_.dockable = true;
+    kind_.default_align = default_align;
+    return Add("Align", MemberId::Align);
   }
   KindBuilder& Holder() {
     kind_.is_container = true;
@@ -197,7 +204,24 @@ std::vector<KindPtr> BuiltInKinds() {
         .Add("PaintPicture", MemberId::PaintPicture)
         .Flag("AutoSize", false)
         .Stored("BorderStyle", Int(1), true)
-        .Stored("Align", Int(0));
+        .Aligned(0);
+    add(b);
+  }
+  {
+    KindBuilder b("VB.Data");
+    b.Placed()
+        .Font()
+        .Caption()
+        .Aligned(0)
+        .Stored("Connect", Text("Access"))
+        .Stored("DatabaseName", Text(""))
+        .Stored("RecordSource", Text(""))
+        .Stored("RecordsetType", Int(1))
+        .Stored("Options", Long(0))
+        .Flag("ReadOnly", false)
+        .Flag("Exclusive", false)
+        .Stored("BOFAction", Int(0))
+        .Stored("EOFAction", Int(0));
     add(b);
   }
   {
@@ -330,7 +354,7 @@ std::vector<KindPtr> BuiltInKinds() {
     b.Placed()
         .Stored("ButtonHeight", Variant(330.0f))
         .Stored("ButtonWidth", Variant(345.0f))
-        .Stored("Align", Int(1))
+        .Aligned(1)
         .Stored("Style", Int(0));
     add(b);
   }
@@ -354,16 +378,13 @@ std::vector<KindPtr> BuiltInKinds() {
     b.Placed()
         .Stored("Min", Variant(0.0f))
         .Stored("Max", Variant(100.0f))
-        .Stored("Value", Variant(0.0f));
+        .Stored("Value", Variant(0.0f))
+        .Aligned(0);
     add(b);
   }
   {
     KindBuilder b("MSComctlLib.StatusBar");
-    b.Placed()
-        .Font()
-        .Stored("Align", Int(2))
-        .Stored("Style", Int(0))
-        .Stored("SimpleText", Text(""));
+    b.Placed().Font().Aligned(2).Stored("Style", Int(0)).Stored("SimpleText", Text(""));
     add(b);
   }
   {
@@ -407,6 +428,7 @@ KindPtr MakeKind(const KindSpec& spec) {
   if (spec.has_font) b.Font();
   for (const auto& name : spec.extra_fonts) b.Font(name);
   if (spec.is_container) b.Holder();
+  if (spec.align) b.Aligned(std::clamp(*spec.align, 0, 4));
   for (const auto& p : spec.properties) b.Stored(p.name, p.default_value, p.read_only_at_run_time);
   for (const auto& m : spec.methods) b.Method(m);
   return b.Build();

@@ -67,6 +67,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
   s.index = index;
   s.tab = tab;
   s.stored = s.kind->stored_defaults;
+  s.align = s.kind->default_align;
   for (std::size_t i = 0; i < s.kind->font_count; ++i)
     s.fonts.push_back(std::make_shared<SimFont>());
   auto control = std::make_shared<SimControl>(std::move(impl));
@@ -485,6 +486,8 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
       return Variant(host::ObjectPtr(s.picture));
     case MemberId::AutoRedraw:
       return Variant::FromBool(s.auto_redraw);
+    case MemberId::Align:
+      return Variant(static_cast<std::int16_t>(s.align));
     default:
       return Fail(host::kNoSuchMember);
   }
@@ -522,9 +525,11 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       return {};
     }
     case MemberId::Left:
-      return Apply(Coordinate(value), s.left);
-    case MemberId::Top:
-      return Apply(Coordinate(value), s.top);
+    case MemberId::Top: {
+      auto applied = Apply(Coordinate(value), m->id == MemberId::Left ? s.left : s.top);
+      if (applied) s.Redock();
+      return applied;
+    }
     case MemberId::Width:
     case MemberId::Height: {
       const auto v = Extent(value);
@@ -537,12 +542,26 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       } else {
         s.ApplySize(s.width, *v);
       }
+      s.Redock();
       return {};
     }
     case MemberId::Visible: {
       const auto b = value.ToBool();
       if (!b) return std::unexpected(b.error());
       s.visible = *b;
+      s.Redock();
+      return {};
+    }
+    case MemberId::Align: {
+      const auto v = value.ToInteger();
+      if (!v) return std::unexpected(v.error());
+      // Only aligned controls sit on an MDI form: there, an unaligned one is refused.
+      auto f = s.form.lock();
+      const bool on_mdi = f && f->mdi() && s.container.expired();
+      if (*v < 0 || *v > 4 || (*v == 0 && on_mdi)) return Fail(host::kInvalidPropertyValue);
+      const bool was_docked = s.Docked();
+      s.align = *v;
+      if (was_docked || s.Docked()) s.DockOwnForm();
       return {};
     }
     case MemberId::Parent:
@@ -556,8 +575,10 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       if (!object) return std::unexpected(object.error());
       auto f = s.form.lock();
       if (!f) return Fail(host::kObjectNotSet);
+      const bool was_docked = s.Docked();
       if (*object == f) {
         s.container.reset();
+        if (was_docked || s.Docked()) s.DockOwnForm();
         return {};
       }
       auto target = std::dynamic_pointer_cast<SimControl>(*object);
@@ -570,6 +591,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
         if (c.get() == this) return Fail(host::kInvalidPropertyValue);
       }
       s.container = target;
+      if (was_docked) s.DockOwnForm();
       return {};
     }
     case MemberId::Font: {
@@ -710,6 +732,7 @@ host::Status SimControl::Poke(std::string_view member, const Variant& value) {
     const auto v = Extent(value);
     if (!v) return std::unexpected(v.error());
     (m->id == MemberId::Width ? s.width : s.height) = *v;
+    s.Redock();
     return {};
   }
   if (m != nullptr && m->id == MemberId::Stored) {
@@ -749,6 +772,7 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
       s.left = v[0];
       s.top = v[1];
       s.ApplySize(v[2], v[3]);
+      s.Redock();
       return Variant();
     }
     case MemberId::PaintPicture: {

@@ -45,6 +45,13 @@ struct SimControl::Impl {
   // Changes the current tab of a tabbed container, parking and unparking children.
   void SwitchTab(int new_tab);
   std::vector<SimControlPtr> Children() const;
+  // Aligned and sitting on the form itself: the form keeps it at its edge.
+  bool Docked() const;
+  // After a change that can move an aligned control, the form lays its aligned controls out
+  // again; nothing happens for other controls.
+  void Redock() const;
+  // The same whether or not this control is aligned (it was, or its Align just changed).
+  void DockOwnForm() const;
   // A drop-down combo box (style 0 or 2): its height comes from its font and cannot be set.
   // A simple combo (style 1) is sized like any control.
   bool FontSizedCombo() const;
@@ -63,6 +70,7 @@ struct SimControl::Impl {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool visible = true;
   bool auto_size = false;
+  int align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
   std::vector<host::Variant> stored;
   std::vector<std::shared_ptr<SimFont>> fonts;
 

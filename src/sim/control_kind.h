@@ -56,6 +56,7 @@ enum class MemberId : std::uint8_t {
   Picture,
   AutoRedraw,
   PaintPicture,
+  Align,
 };
 
 struct Member {
@@ -86,7 +87,9 @@ struct ControlKind {
   Special special = Special::None;
   bool is_container = false;
   bool has_size = true;
-  bool generic = false;  // made for a class nobody described
+  bool generic = false;   // made for a class nobody described
+  bool dockable = false;  // has Align: docks to an edge of the form it sits on
+  int default_align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
   std::unordered_map<std::string, Member, host::NameHash, host::NameEqual> members;
   std::vector<host::Variant> stored_defaults;  // by Member::slot of Stored members
   std::vector<std::string> stored_names;

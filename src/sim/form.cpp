@@ -241,7 +241,10 @@ host::Status SimForm::Impl::Place(Rect r) {
   if (resized && TooDeep()) return Fail(kOutOfStackSpace);
   rect = r;
   if (window_state == 0) normal = rect;
-  if (resized) Raise(JournalKind::Resize);
+  if (resized) {
+    Dock();
+    Raise(JournalKind::Resize);
+  }
   return {};
 }
 
@@ -263,6 +266,7 @@ host::Status SimForm::Impl::SetWindowState(int state) {
       rect = {0, 0, core->screen.width_twips(), core->screen.height_twips()};
       break;
   }
+  Dock();
   // Every change of window state is a Resize to the form, even one that keeps the outer size.
   Raise(JournalKind::Resize);
   return {};
@@ -274,6 +278,7 @@ void SimForm::Impl::RescaleChildren(double old_x, double old_y) {
   for (auto& c : controls) {
     if (!c->container()) c->impl().Rescale(fx, fy);
   }
+  Dock();
 }
 
 // ---- SimForm -----------------------------------------------------------------------------------
@@ -373,6 +378,11 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   } else {
     slot.single = control;
   }
+  // An MDI form holds only aligned controls: one that can align and comes unaligned goes to the
+  // top, as the host puts a picture box there.
+  auto& ci = control->impl();
+  if (s.mdi && ci.kind->dockable && ci.align == 0 && !options.container) ci.align = 1;
+  ci.Redock();
   return control;
 }
 
@@ -396,6 +406,7 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
     }
     return false;
   });
+  impl_->Dock();
   return true;
 }
 
@@ -497,9 +508,9 @@ host::Result<Variant> SimForm::Get(std::string_view member, host::Args args) {
     case FormMember::Height:
       return Variant(s.rect.height);
     case FormMember::ScaleWidth:
-      return Variant(static_cast<float>(static_cast<double>(s.InnerWidth()) / s.UnitX()));
+      return Variant(s.ClientScaleWidth());
     case FormMember::ScaleHeight:
-      return Variant(static_cast<float>(static_cast<double>(s.InnerHeight()) / s.UnitY()));
+      return Variant(s.ClientScaleHeight());
     case FormMember::ScaleMode:
       return Variant(static_cast<std::int16_t>(s.scale_mode));
     case FormMember::WindowState:

@@ -29,6 +29,10 @@ struct SimForm::Impl {
   struct Rect {
     float left = 0, top = 0, width = 0, height = 0;
   };
+  // The room the aligned controls take at each edge of the inner area, in scale units.
+  struct DockedEdges {
+    float top = 0, bottom = 0, left = 0, right = 0;
+  };
 
   FrameInsets Frame() const;
   float InnerWidth() const;  // twips; 0 when minimized
@@ -44,6 +48,11 @@ struct SimForm::Impl {
   host::Status SetWindowState(int state);
   // Re-expresses the geometry of the controls on the form after a change of unit.
   void RescaleChildren(double old_x, double old_y);
+  // Lays the aligned controls along the edges of the inner area, in enumeration order.
+  void Dock();
+  // The inner size in scale units that an MDI form's child windows get: inside its bars.
+  float ClientScaleWidth() const;
+  float ClientScaleHeight() const;
 
   // Nested Resize deliveries allowed before a further change of size is refused, as the host
   // runs out of stack space; a handler that always resizes the form then ends instead of crashing.
@@ -72,6 +81,7 @@ struct SimForm::Impl {
   std::shared_ptr<SimFont> font;
   std::shared_ptr<SimPicture> picture;
   std::vector<SimControlPtr> controls;
+  DockedEdges docked;
   // By name: the one control, or the elements of the array, so that adding and finding a control
   // does not scan the form.
   struct NameSlot {

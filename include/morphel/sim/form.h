@@ -102,6 +102,8 @@ class SimForm final : public host::Form {
   float FromScaleY(float units) const;
 
  private:
+  // A control whose Align or geometry changed has the form lay out its aligned controls again.
+  friend struct SimControl::Impl;
   Impl& impl() { return *impl_; }
 
   std::unique_ptr<Impl> impl_;

@@ -3,6 +3,7 @@
 // that forms can hold it with the members it really has.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct KindSpec {
   bool has_font = false;                      // Font with FontName, FontSize, FontBold ...
   bool is_container = false;                  // other controls may sit on it; their units are twips
   std::vector<std::string> extra_fonts = {};  // further font members, as a calendar's TitleFont
+  // Set: the kind has Align and docks to an edge of its form, starting at this value (0 none,
+  // 1 top, 2 bottom, 3 left, 4 right), as a toolbar does.
+  std::optional<int> align = {};
   std::vector<PropertySpec> properties = {};
   std::vector<MethodSpec> methods = {};
 };
