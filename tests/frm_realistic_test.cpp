@@ -168,6 +168,20 @@ TEST(FrmRealistic, SpotChecks) {
       {"frmOrders.frm", "grdOrders", -1, "Width", "8775"},
       {"frmBrowse.frm", "imlSmall", -1, "Width", "<none>"},
       {"frmInvoice.frm", "txtTotal", -1, "Tag", "ex_height"},
+      // Central European text; a Western font inside it; an array parked in reverse order.
+      {"frmKontakt.frm", "txtImie", -1, "Text", "Łukasz Żółw"},
+      {"frmKontakt.frm", "lblImie", -1, "Caption", "Imię:"},
+      {"frmKontakt.frm", "lblCafe", -1, "Caption", "Café René"},
+      {"frmKontakt.frm", "txtTel", 0, "Left", "-74760"},
+      {"frmKontakt.frm", "txtTel", 1, "container", "tabDane"},
+      // A project's container control holding controls of other libraries; fonts where given.
+      {"frmPanels.frm", "sckClient", -1, "Width", "<none>"},
+      {"frmPanels.frm", "updDays", -1, "container", "pnlLeft"},
+      {"frmPanels.frm", "dtpFrom", -1, "Left", "120"},
+      {"frmPanels.frm", "rtfView", -1, "FontSize", "9.75"},
+      {"frmPanels.frm", "drvPick", -1, "FontSize", "8.25"},
+      {"frmPanels.frm", "hsbZoom", -1, "FontSize", "<none>"},
+      {"frmPanels.frm", "tbrTools", -1, "Width", "7800"},
   };
   std::map<std::string, std::unique_ptr<Built>> built;
   for (const SpotCheck& check : checks) {
@@ -209,6 +223,21 @@ TEST(FrmRealistic, ControlArraysKeepTheFileOrder) {
   names = Names(*about->built.form);
   EXPECT_LT(std::find(names.begin(), names.end(), "Line1(1)"),
             std::find(names.begin(), names.end(), "Line1(0)"));
+}
+
+TEST(FrmRealistic, FormCaptionsInTheirCodePages) {
+  for (const auto& [file, caption] : {std::pair{"frmKlient.frm", "Карточка клиента"},
+                                      std::pair{"frmKunde.frm", "Kundenübersicht – Größe ändern"},
+                                      std::pair{"frmKontakt.frm", "Kontakt – zażółć gęślą jaźń"},
+                                      std::pair{"frmMain.frm", "Notepad Plus - [Untitled]"}}) {
+    SCOPED_TRACE(file);
+    auto b = Build(file);
+    ASSERT_TRUE(b->built.form);
+    EXPECT_EQ(b->built.form->Peek("Caption")->ToText().value(), caption);
+  }
+  // Comments in the writer's language are read in its code page too.
+  auto b = Build("frmKontakt.frm");
+  EXPECT_EQ(b->document.form.FindGroup("Font")->Find("Italic")->value.comment, "Fałsz");
 }
 
 TEST(FrmRealistic, HeaderLinesOfEveryShape) {

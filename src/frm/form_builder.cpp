@@ -41,6 +41,10 @@ constexpr std::array kInvisibleAtRunTime = {
     "SysInfoLib.SysInfo",    "ComctlLib.ImageList",  "MSScriptControlCtl.ScriptControl",
 };
 
+// Built-in controls of the host with a font, which files leave out when it is the form's.
+constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox",
+                                           "VB.Data"};
+
 bool IsOneOf(std::string_view name, std::span<const char* const> names) {
   for (const char* candidate : names) {
     if (host::SameName(name, candidate)) return true;
@@ -317,12 +321,16 @@ class Builder {
       spec.has_container = false;
       runtime_.RegisterKind(std::move(spec));
     }
-    // A project's own container control (no Object line, unknown here) still holds children.
-    if (!block.children.empty() && !runtime_.HasKind(block.class_name) &&
-        !host::SameName(block.class_name, "VB.Menu")) {
+    // A class unknown here (a project's own control, a library without a kind) still holds
+    // children where the file puts some, and has a font where the file gives it one.
+    const bool holds = !block.children.empty() && !host::SameName(block.class_name, "VB.Menu");
+    const bool has_font =
+        block.FindGroup("Font") != nullptr || IsOneOf(block.class_name, kIntrinsicWithFont);
+    if ((holds || has_font) && !runtime_.HasKind(block.class_name)) {
       sim::KindSpec spec;
       spec.class_name = block.class_name;
-      spec.is_container = true;
+      spec.is_container = holds;
+      spec.has_font = has_font;
       runtime_.RegisterKind(std::move(spec));
     }
 
@@ -387,6 +395,12 @@ class Builder {
       return Fail(ReadErrorCode::BadValue, p.line,
                   "'" + p.name + "' of '" + std::string(display) + "'");
     };
+    // Align before the geometry, as the host reads a file: a control that is not aligned keeps
+    // the place the file gives it; an aligned one is docked whatever the file says.
+    if (const Property* align = block.Find("Align");
+        align != nullptr && align->value.form == ValueForm::Number) {
+      (void)control.Poke("Align", NumberVariant(align->value.number));
+    }
     // Position and size first: a container's scale rests on its size.
     for (const char* name : {"Left", "Top", "Width", "Height"}) {
       const Property* property = block.Find(name);
