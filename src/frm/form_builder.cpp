@@ -42,8 +42,7 @@ constexpr std::array kInvisibleAtRunTime = {
 };
 
 // Built-in controls of the host with a font, which files leave out when it is the form's.
-constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox",
-                                           "VB.Data"};
+constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox"};
 
 bool IsOneOf(std::string_view name, std::span<const char* const> names) {
   for (const char* candidate : names) {
