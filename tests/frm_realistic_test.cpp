@@ -309,6 +309,32 @@ TEST(FrmRealistic, PixelSizeOfTheSavingMachine) {
   EXPECT_EQ(TwipsPerPixelOf(Build("frmMain.frm")->document), std::nullopt);
 }
 
+// The about-box template sits at 2340, 1935 in the layout view: a place, not a frame.
+TEST(FrmRealistic, PlacedInTheLayoutViewTheFrameIsTheBorderStyles) {
+  const auto outer = [](std::string_view text) {
+    sim::Runtime runtime;
+    auto document = ParseDocument(text, "x.frm");
+    EXPECT_TRUE(document);
+    auto built = BuildForm(*document, runtime, "x.frm");
+    EXPECT_TRUE(built);
+    return std::pair{built->form->Peek("Width")->ToDouble().value(),
+                     built->form->Peek("Height")->ToDouble().value()};
+  };
+  const std::string about = Bytes(kRealistic / "frmAbout.frm");
+  std::string unplaced;
+  std::istringstream lines(about);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("   ClientLeft") && !line.starts_with("   ClientTop"))
+      unplaced += line + "\n";
+  }
+  const auto placed = outer(about);
+  EXPECT_EQ(placed, outer(unplaced));
+  EXPECT_LT(placed.first, 5730 + 2 * 300);
+  // At the designer's own corner the file's offsets are the frame: 60 at the sides, 345 on top.
+  const auto at_corner = outer(Bytes(kRealistic / "frmChart.frm"));
+  EXPECT_EQ(at_corner, (std::pair{4800.0 + 120, 3600.0 + 345 + 60}));
+}
+
 TEST(FrmRealistic, MorphelBlockBecomesTheBag) {
   auto b = Build("frmInvoice.frm");
   ASSERT_TRUE(b->built.morphel_bag);

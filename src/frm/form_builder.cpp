@@ -250,13 +250,18 @@ class Builder {
     if (const Value* v = number("ClientHeight")) spec.client_height = static_cast<float>(v->number);
     // ClientLeft and ClientTop are where the designer left the inner area: the window's
     // position and, seen from the window's corner, its frame. A negative one (a window dragged
-    // above the screen) says nothing about the frame, so that comes from the border style.
+    // above the screen) says nothing about the frame, nor does one wider than any frame (a
+    // window placed in the layout view, as in the designer's about-box template: 2340, 1935);
+    // then the frame comes from the border style.
+    constexpr double kWidestSide = 300;   // a thick border, and the designer's offset with menus
+    constexpr double kTallestTop = 1500;  // a caption, a menu bar wrapped in rows, the border
     const Value* client_left = number("ClientLeft");
     const Value* client_top = number("ClientTop");
     if (client_left != nullptr) spec.left = static_cast<float>(client_left->number);
     if (client_top != nullptr) spec.top = static_cast<float>(client_top->number);
     if (client_left != nullptr && client_top != nullptr && client_left->number >= 0 &&
-        client_top->number >= 0) {
+        client_top->number >= 0 && client_left->number <= kWidestSide &&
+        client_top->number <= kTallestTop) {
       spec.client_left = static_cast<float>(client_left->number);
       spec.client_top = static_cast<float>(client_top->number);
     }
