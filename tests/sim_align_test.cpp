@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -245,10 +246,22 @@ TEST(SimAlign, AnMdiFormsScaleSizeIsTheClientAreaInsideItsBars) {
   EXPECT_EQ(Single(*mdi, "ScaleHeight"), 4400);
   EXPECT_EQ(GeometryOf(*tree), (Geometry{0, 600, 1500, 4400}));
 
-  // Bars larger than the form leave a client area of nothing, never less.
-  ASSERT_TRUE(tools->Set("Height", Variant(90000.0f)));
+  // A bar taken into another bar is free there; back on the MDI form it is aligned again.
+  ASSERT_TRUE(tree->Set("Container", Variant(host::ObjectPtr(tools))));
+  ASSERT_TRUE(tree->Set("Align", Variant(std::int16_t{0})));
+  EXPECT_EQ(Single(*mdi, "ScaleWidth"), 8000);
+  ASSERT_TRUE(tree->Set("Container", Variant(host::ObjectPtr(mdi))));
+  EXPECT_EQ(tree->Peek("Align"), Variant(std::int16_t{1}));
+  EXPECT_EQ(GeometryOf(*tree), (Geometry{0, 600, 8000, 4400}));
+
+  // Bars larger than the form leave a client area of nothing, never less, and positions that
+  // stay numbers.
+  ASSERT_TRUE(status->Set("Visible", Variant::FromBool(true)));
+  for (const auto& bar : {tools, tree, status}) ASSERT_TRUE(bar->Set("Height", Variant(3e38f)));
+  auto more = mdi->AddControl("MSComctlLib.Toolbar", "More");
   EXPECT_EQ(Single(*mdi, "ScaleHeight"), 0);
-  EXPECT_EQ(Single(*tree, "Height"), 0);
+  EXPECT_EQ(Single(*more, "Top"), std::numeric_limits<float>::max());
+  EXPECT_EQ(Single(*status, "Top"), 5000 - 3e38f);
 }
 
 TEST(SimAlign, AfterTheResizePassBarsStillSpanTheFormAtTheirEdges) {

@@ -578,6 +578,8 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       const bool was_docked = s.Docked();
       if (*object == f) {
         s.container.reset();
+        // Back on an MDI form, it must be aligned, as a new one is.
+        if (f->mdi() && s.kind->dockable && s.align == 0) s.align = 1;
         if (was_docked || s.Docked()) s.DockOwnForm();
         return {};
       }

@@ -2,6 +2,7 @@
 // the form's inner area whatever is written to them or however the form is sized.
 
 #include <algorithm>
+#include <limits>
 
 #include "control_impl.h"
 #include "form_impl.h"
@@ -14,6 +15,13 @@ constexpr int kAlignTop = 1;
 constexpr int kAlignBottom = 2;
 constexpr int kAlignLeft = 3;
 constexpr int kAlignRight = 4;
+
+// Sums of sizes near the Single limit stay numbers: a position that no Single holds is pinned at
+// the largest one, so nothing downstream reads an infinity.
+float Pinned(double v) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(v, -kLargest, kLargest));
+}
 
 }  // namespace
 
@@ -32,51 +40,53 @@ void SimControl::Impl::DockOwnForm() const {
 void SimForm::Impl::Dock() {
   // A minimized window lays nothing out: the bars keep their places for the restore.
   if (window_state == 1) return;
-  const auto width = static_cast<float>(static_cast<double>(InnerWidth()) / UnitX());
-  const auto height = static_cast<float>(static_cast<double>(InnerHeight()) / UnitY());
-  DockedEdges taken;
+  const double width = static_cast<double>(InnerWidth()) / UnitX();
+  const double height = static_cast<double>(InnerHeight()) / UnitY();
+  double top = 0, bottom = 0, left = 0, right = 0;
   // Top and bottom bars span the whole width; the side bars fill what they leave. A hidden bar
   // is laid out where it would go and takes no room.
   for (const auto& control : controls) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignTop && c.align != kAlignBottom)) continue;
+    const double extent = c.height;
     c.left = 0;
-    c.width = width;
+    c.width = Pinned(width);
     if (c.align == kAlignTop) {
-      c.top = taken.top;
-      if (c.visible) taken.top += c.height;
+      c.top = Pinned(top);
+      if (c.visible) top += extent;
     } else {
-      c.top = height - taken.bottom - c.height;
-      if (c.visible) taken.bottom += c.height;
+      c.top = Pinned(height - bottom - extent);
+      if (c.visible) bottom += extent;
     }
   }
-  const float between = std::max(0.0f, height - taken.top - taken.bottom);
+  const float between = Pinned(std::max(0.0, height - top - bottom));
   for (const auto& control : controls) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignLeft && c.align != kAlignRight)) continue;
-    c.top = taken.top;
+    const double extent = c.width;
+    c.top = Pinned(top);
     c.height = between;
     if (c.align == kAlignLeft) {
-      c.left = taken.left;
-      if (c.visible) taken.left += c.width;
+      c.left = Pinned(left);
+      if (c.visible) left += extent;
     } else {
-      c.left = width - taken.right - c.width;
-      if (c.visible) taken.right += c.width;
+      c.left = Pinned(width - right - extent);
+      if (c.visible) right += extent;
     }
   }
-  docked = taken;
+  docked = {Pinned(top), Pinned(bottom), Pinned(left), Pinned(right)};
 }
 
 float SimForm::Impl::ClientScaleWidth() const {
   const auto whole = static_cast<float>(static_cast<double>(InnerWidth()) / UnitX());
   if (!mdi) return whole;
-  return std::max(0.0f, whole - docked.left - docked.right);
+  return std::max(0.0f, Pinned(static_cast<double>(whole) - docked.left - docked.right));
 }
 
 float SimForm::Impl::ClientScaleHeight() const {
   const auto whole = static_cast<float>(static_cast<double>(InnerHeight()) / UnitY());
   if (!mdi) return whole;
-  return std::max(0.0f, whole - docked.top - docked.bottom);
+  return std::max(0.0f, Pinned(static_cast<double>(whole) - docked.top - docked.bottom));
 }
 
 }  // namespace morphel::sim

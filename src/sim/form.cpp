@@ -435,6 +435,7 @@ void SimForm::Unload() {
     c->SetResizeHook({});
   }
   controls.clear();
+  s.docked = {};
   s.loaded = false;
   s.shown = false;
 }
