@@ -121,6 +121,10 @@ TEST(FrmRealistic, SpotChecks) {
       {"frmOptions.frm", "optColor", 2, "container", "fraColors"},
       {"frmOptions.frm", "optColor", 0, "Left", "240"},
       {"frmOptions.frm", "txtName", -1, "Left", "1440"},
+      // Saved with the second tab in front: its frame shown, the first tab's controls parked.
+      {"frmPrefs.frm", "tabOptions", -1, "Tab", "1"},
+      {"frmPrefs.frm", "fraColors", -1, "Left", "240"},
+      {"frmPrefs.frm", "txtName", -1, "Left", "-73560"},
       // A pixel form: twips in the file, pixels at run time; lines written in pixels.
       {"frmPaint.frm", "txtNote", -1, "Left", "80"},
       {"frmPaint.frm", "txtNote", -1, "Width", "180"},

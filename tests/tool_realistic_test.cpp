@@ -133,6 +133,16 @@ TEST(ToolRealistic, TabbedDialogKeepsHiddenTabsParked) {
             std::string::npos);
 }
 
+TEST(ToolRealistic, SavedWithAnotherTabInFront) {
+  const ToolRun run = Tool("preview frmPrefs.frm --scale 150 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  // The second tab's frame is shown and moves; the first tab's text box stays parked:
+  // -73560 is 1440 in, which becomes 2160, so -72840.
+  EXPECT_NE(Geometry(run.out, "fraColors").find("\"left\": 360, \"top\": 900"), std::string::npos);
+  EXPECT_NE(Geometry(run.out, "txtName").find("\"left\": -72840, \"top\": 1080"),
+            std::string::npos);
+}
+
 TEST(ToolRealistic, InvisibleControlsAndMenus) {
   const ToolRun run = Tool("preview frmMain.frm --scale 150 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
