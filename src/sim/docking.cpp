@@ -45,7 +45,7 @@ void SimForm::Impl::Dock() {
   double top = 0, bottom = 0, left = 0, right = 0;
   // Top and bottom bars span the whole width; the side bars fill what they leave. A hidden bar
   // is laid out where it would go and takes no room.
-  for (const auto& control : controls) {
+  for (SimControl* control : dockable) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignTop && c.align != kAlignBottom)) continue;
     const double extent = c.height;
@@ -60,7 +60,7 @@ void SimForm::Impl::Dock() {
     }
   }
   const float between = Pinned(std::max(0.0, height - top - bottom));
-  for (const auto& control : controls) {
+  for (SimControl* control : dockable) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignLeft && c.align != kAlignRight)) continue;
     const double extent = c.width;

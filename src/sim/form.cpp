@@ -382,6 +382,7 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   // top, as the host puts a picture box there.
   auto& ci = control->impl();
   if (s.mdi && ci.kind->dockable && ci.align == 0 && !options.container) ci.align = 1;
+  if (ci.kind->dockable) s.dockable.push_back(control.get());
   ci.Redock();
   return control;
 }
@@ -389,7 +390,9 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
 bool SimForm::RemoveControl(const SimControlPtr& control) {
   auto& list = impl_->controls;
   if (std::find(list.begin(), list.end(), control) == list.end()) return false;
-  // What sits in it goes with it.
+  // What sits in it goes with it. The removed are released only once the form's lists hold
+  // none of them: releasing one may call back into the form.
+  std::vector<SimControlPtr> removed;
   std::erase_if(list, [&](const SimControlPtr& c) {
     for (auto p = c; p; p = p->container()) {
       if (p != control) continue;
@@ -402,10 +405,16 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
         }
         if (!slot->second.single && slot->second.elements.empty()) impl_->by_name.erase(slot);
       }
+      removed.push_back(c);
       return true;
     }
     return false;
   });
+  auto& dockable = impl_->dockable;
+  dockable.clear();
+  for (const auto& c : list) {
+    if (c->impl().kind->dockable) dockable.push_back(c.get());
+  }
   impl_->Dock();
   return true;
 }
@@ -429,13 +438,14 @@ void SimForm::Unload() {
   s.subscribers->items.clear();
   // Taken out first: releasing a component may call back into the form.
   auto controls = std::exchange(s.controls, {});
+  s.dockable.clear();
+  s.docked = {};
   s.by_name.clear();
   for (auto& c : controls) {
     c->SetInner(nullptr);
     c->SetResizeHook({});
   }
   controls.clear();
-  s.docked = {};
   s.loaded = false;
   s.shown = false;
 }

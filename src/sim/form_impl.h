@@ -82,6 +82,8 @@ struct SimForm::Impl {
   std::shared_ptr<SimPicture> picture;
   std::vector<SimControlPtr> controls;
   DockedEdges docked;
+  // The controls that can align, in enumeration order: docking walks these, not the whole form.
+  std::vector<SimControl*> dockable;
   // By name: the one control, or the elements of the array, so that adding and finding a control
   // does not scan the form.
   struct NameSlot {
