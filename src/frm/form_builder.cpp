@@ -15,6 +15,8 @@ namespace {
 using host::Variant;
 
 constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
+// Grid columns one form may declare in all: ten grids at the largest ColumnCount.
+constexpr std::int64_t kMaxColumnsPerForm = 100'000;
 
 // What the extender of a user control holds: not part of the component's own property bag.
 constexpr std::array kExtenderNames = {
@@ -475,8 +477,7 @@ class Builder {
                   "the font size of '" + std::string(display) + "'");
     }
     ApplyFonts(block, control);
-    ApplyColumns(block, control, container);
-    return {};
+    return ApplyColumns(block, control, container, display);
   }
 
   void ApplyFonts(const Block& block, sim::SimControl& control) const {
@@ -493,8 +494,9 @@ class Builder {
     }
   }
 
-  void ApplyColumns(const Block& block, sim::SimControl& control,
-                    const sim::SimControlPtr& container) const;
+  std::expected<void, ReadError> ApplyColumns(const Block& block, sim::SimControl& control,
+                                              const sim::SimControlPtr& container,
+                                              std::string_view display) const;
 
   host::MemoryPropertyBag BagOf(const Block& block) const {
     host::MemoryPropertyBag bag;
@@ -522,6 +524,9 @@ class Builder {
   std::string_view file_;
   const BuildOptions& options_;
   BuiltForm built_;
+  // Grid columns the form may still declare: each is an object of its own, so a few bytes of
+  // ColumnCount could otherwise ask for millions of them.
+  mutable std::int64_t columns_left_ = kMaxColumnsPerForm;
 };
 
 std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
@@ -554,8 +559,9 @@ void SetItemWidth(host::Object& collection, std::int32_t position, float width) 
 }
 
 // Column widths where the file gives them; grids without keep the runtime's default per column.
-void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
-                           const sim::SimControlPtr& container) const {
+std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::SimControl& control,
+                                                     const sim::SimControlPtr& container,
+                                                     std::string_view display) const {
   // Flex grids: ColWidth(i) in twips, whatever the container's scale.
   for (const Property& property : block.properties) {
     const int column = NumberIn(property.name, "ColWidth(", ")");
@@ -572,6 +578,13 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
     if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
       count = static_cast<int>(std::clamp(declared->number, 0.0, 10000.0));
     }
+    if (count > columns_left_) {
+      const Property* declared = block.Find("ColumnCount");
+      return Fail(ReadErrorCode::BadValue, declared != nullptr ? declared->line : block.line,
+                  "'ColumnCount' of '" + std::string(display) + "': a form holds at most " +
+                      std::to_string(kMaxColumnsPerForm) + " grid columns");
+    }
+    columns_left_ -= std::max(count, 0);
     if (count > 0) ResizeCollection(*columns, count);
     if (const PropertyGroup* split = block.FindGroup("Split0")) {
       for (const PropertyGroup& column : split->groups) {
@@ -603,6 +616,7 @@ void Builder::ApplyColumns(const Block& block, sim::SimControl& control,
       (void)headers->Call("Add", args);
     }
   }
+  return {};
 }
 
 }  // namespace
