@@ -173,5 +173,23 @@ TEST(RobustFormFile, AGridAtItsLargestColumnCountIsBuiltAndPlacedInFull) {
   EXPECT_EQ(Number(*column, "Width"), 2400);  // 1200 by default, at twice the width
 }
 
+TEST(RobustFormFile, AFormsGridColumnsTogetherAreHeldToABudget) {
+  // Ten grids at the largest count are a form; a few more bytes must not ask for millions.
+  const auto grids = [](int count) {
+    std::string body;
+    for (int i = 0; i < count; ++i) {
+      body +=
+          " Begin MSDataGridLib.DataGrid G" + std::to_string(i) + "\n  ColumnCount = 10000\n End\n";
+    }
+    return body;
+  };
+  // The eleventh grid is refused with its line; the ten before it were built.
+  const std::string refused =
+      "F.frm:34: invalid value for 'ColumnCount' of 'G10': a form holds at most 100000 grid "
+      "columns";
+  EXPECT_EQ(Outcome(grids(11)), refused);
+  EXPECT_EQ(Outcome(grids(200)), refused);
+}
+
 }  // namespace
 }  // namespace morphel
