@@ -1,5 +1,7 @@
 #pragma once
 // A simulated form or MDI form: outer and inner size, window state, its controls and events.
+// Aligned controls (Align) are kept at the edges of the inner area, in enumeration order; an MDI
+// form's ScaleWidth and ScaleHeight are the client area inside them.
 
 #include <memory>
 #include <optional>
