@@ -30,6 +30,8 @@ for t in "${targets[@]}"; do
   if [ "$t" = frm ]; then
     [ -d examples/forms ] && seeds+=(examples/forms)
     [ -d tests/fixtures/frm ] && seeds+=(tests/fixtures/frm)
+    [ -d tests/fixtures/robust ] && seeds+=(tests/fixtures/robust)
+    [ -d tests/fixtures/realistic ] && seeds+=(tests/fixtures/realistic)
   fi
   echo "== fuzz $t for ${seconds}s =="
   "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
