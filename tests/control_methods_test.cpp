@@ -23,7 +23,7 @@ std::int32_t ErrorOf(F&& f) {
 
 // A bound instance with a text box, its form shown once so the form is in the registry.
 struct BoundForm : testing::Harness {
-  explicit BoundForm(sim::FormSpec spec = {}) : Harness({}, std::move(spec)) {
+  explicit BoundForm(sim::FormSpec desc = {}) : Harness({}, std::move(desc)) {
     text = form->AddControl("VB.TextBox", "Text1");
     text->Set("Left", Variant(120.0f));
     text->Set("Width", Variant(1200.0f));

@@ -94,11 +94,11 @@ class ColumnsTest : public ::testing::Test {
   // A control of a registered kind whose members `Groups`, `Columns` and `Cols` are as given.
   sim::SimControlPtr AddGrid(const std::string& kind, host::ObjectPtr groups,
                              host::ObjectPtr columns, std::int32_t cols = -1) {
-    sim::KindSpec spec{.class_name = kind};
-    if (groups) spec.properties.push_back({"Groups", Variant(groups)});
-    if (columns) spec.properties.push_back({"Columns", Variant(columns)});
-    if (cols >= 0) spec.properties.push_back({"Cols", Variant(cols)});
-    runtime_.RegisterKind(spec);
+    sim::KindSpec desc{.class_name = kind};
+    if (groups) desc.properties.push_back({"Groups", Variant(groups)});
+    if (columns) desc.properties.push_back({"Columns", Variant(columns)});
+    if (cols >= 0) desc.properties.push_back({"Cols", Variant(cols)});
+    runtime_.RegisterKind(desc);
     return form_->AddControl(kind, "Grid" + std::to_string(++count_));
   }
 

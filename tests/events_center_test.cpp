@@ -12,7 +12,7 @@ using host::Variant;
 
 // A bound instance on a 960 x 720 twip screen (64 x 48 pixels of 15 twips).
 struct Centering : testing::Harness {
-  explicit Centering(sim::FormSpec spec) : Harness({64, 48, 15}, std::move(spec)) {
+  explicit Centering(sim::FormSpec desc) : Harness({64, 48, 15}, std::move(desc)) {
     m = Add();
     Record(*m);
     host::MemoryPropertyBag bag;

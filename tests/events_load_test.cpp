@@ -26,8 +26,8 @@ host::MemoryPropertyBag Designed(std::int32_t width, std::int32_t height, std::i
 }
 
 struct Loaded : testing::Harness {
-  Loaded(sim::ScreenSpec screen, host::MemoryPropertyBag stored, sim::FormSpec spec = {})
-      : Harness(screen, std::move(spec)), bag(std::move(stored)) {
+  Loaded(sim::ScreenSpec screen, host::MemoryPropertyBag stored, sim::FormSpec desc = {})
+      : Harness(screen, std::move(desc)), bag(std::move(stored)) {
     m = Add();
     Record(*m);
     m->ReadProperties(bag);

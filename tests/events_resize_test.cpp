@@ -14,9 +14,9 @@ using Log = std::vector<std::string>;
 // A form designed at the current screen, with one text box, bound and shown: the first Resize
 // after Load has run and the form is in the registry.
 struct Shown : testing::Harness {
-  explicit Shown(sim::FormSpec spec = {.client_width = 6000, .client_height = 4000},
+  explicit Shown(sim::FormSpec desc = {.client_width = 6000, .client_height = 4000},
                  bool show = true)
-      : Harness({}, std::move(spec)) {
+      : Harness({}, std::move(desc)) {
     text = form->AddControl("VB.TextBox", "Text1");
     text->Set("Left", Variant(600.0f));
     m = Add();

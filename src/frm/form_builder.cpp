@@ -215,7 +215,7 @@ class Builder {
             (picture->value.form == ValueForm::String && !picture->value.text.empty()));
   }
 
-  // The form's numbers go into its spec as they stand: a size no Single holds would make an
+  // The form's numbers go into its description as they stand: a size no Single holds would make an
   // endless form, and a code past the int range has no conversion at all.
   std::expected<void, ReadError> CheckFormNumbers(const Block& block) const {
     constexpr double kLargestSingle = std::numeric_limits<float>::max();
@@ -239,17 +239,17 @@ class Builder {
   }
 
   sim::FormSpec FormSpecOf(const Block& block, bool mdi) const {
-    sim::FormSpec spec;
-    spec.name = block.name;
-    spec.mdi = mdi;
+    sim::FormSpec desc;
+    desc.name = block.name;
+    desc.mdi = mdi;
     const auto number = [&](std::string_view name) { return NumberOf(block.properties, name); };
-    if (const Value* v = number("BorderStyle")) spec.border_style = static_cast<int>(v->number);
+    if (const Value* v = number("BorderStyle")) desc.border_style = static_cast<int>(v->number);
     if (const Property* caption = block.Find("Caption");
         caption != nullptr && caption->value.form == ValueForm::String) {
-      spec.caption = caption->value.text;
+      desc.caption = caption->value.text;
     }
-    if (const Value* v = number("ClientWidth")) spec.client_width = static_cast<float>(v->number);
-    if (const Value* v = number("ClientHeight")) spec.client_height = static_cast<float>(v->number);
+    if (const Value* v = number("ClientWidth")) desc.client_width = static_cast<float>(v->number);
+    if (const Value* v = number("ClientHeight")) desc.client_height = static_cast<float>(v->number);
     // ClientLeft and ClientTop are where the designer left the inner area: the window's
     // position and, seen from the window's corner, its frame. A negative one (a window dragged
     // above the screen) says nothing about the frame, nor does one wider than any frame (a
@@ -259,28 +259,28 @@ class Builder {
     constexpr double kTallestTop = 1500;  // a caption, a menu bar wrapped in rows, the border
     const Value* client_left = number("ClientLeft");
     const Value* client_top = number("ClientTop");
-    if (client_left != nullptr) spec.left = static_cast<float>(client_left->number);
-    if (client_top != nullptr) spec.top = static_cast<float>(client_top->number);
+    if (client_left != nullptr) desc.left = static_cast<float>(client_left->number);
+    if (client_top != nullptr) desc.top = static_cast<float>(client_top->number);
     if (client_left != nullptr && client_top != nullptr && client_left->number >= 0 &&
         client_top->number >= 0 && client_left->number <= kWidestSide &&
         client_top->number <= kTallestTop) {
-      spec.client_left = static_cast<float>(client_left->number);
-      spec.client_top = static_cast<float>(client_top->number);
+      desc.client_left = static_cast<float>(client_left->number);
+      desc.client_top = static_cast<float>(client_top->number);
     }
-    if (const Value* v = number("ScaleMode")) spec.scale_mode = static_cast<int>(v->number);
-    if (spec.scale_mode == sim::kScaleUser) {
-      if (const Value* v = number("ScaleWidth")) spec.scale_width = static_cast<float>(v->number);
-      if (const Value* v = number("ScaleHeight")) spec.scale_height = static_cast<float>(v->number);
+    if (const Value* v = number("ScaleMode")) desc.scale_mode = static_cast<int>(v->number);
+    if (desc.scale_mode == sim::kScaleUser) {
+      if (const Value* v = number("ScaleWidth")) desc.scale_width = static_cast<float>(v->number);
+      if (const Value* v = number("ScaleHeight")) desc.scale_height = static_cast<float>(v->number);
     }
-    if (const Value* v = number("WindowState")) spec.window_state = static_cast<int>(v->number);
-    if (const Value* v = number("ControlBox")) spec.control_box = v->number != 0;
-    if (const Value* v = number("AutoRedraw")) spec.auto_redraw = v->number != 0;
+    if (const Value* v = number("WindowState")) desc.window_state = static_cast<int>(v->number);
+    if (const Value* v = number("ControlBox")) desc.control_box = v->number != 0;
+    if (const Value* v = number("AutoRedraw")) desc.auto_redraw = v->number != 0;
     if (const Property* tag = block.Find("Tag");
         tag != nullptr && tag->value.form == ValueForm::String) {
-      spec.tag = tag->value.text;
+      desc.tag = tag->value.text;
     }
-    spec.font = FontOf(block.FindGroup("Font"), block.properties, spec.font);
-    return spec;
+    desc.font = FontOf(block.FindGroup("Font"), block.properties, desc.font);
+    return desc;
   }
 
   // The tab of each control on a tabbed container, from its Tab(n).Control(k) = "name" lines.
@@ -319,13 +319,13 @@ class Builder {
       }
     }
     if (!runtime_.HasKind(block.class_name) && IsOneOf(block.class_name, kInvisibleAtRunTime)) {
-      sim::KindSpec spec;
-      spec.class_name = block.class_name;
-      spec.has_size = false;
-      spec.has_move = false;
-      spec.has_visible = false;
-      spec.has_container = false;
-      runtime_.RegisterKind(std::move(spec));
+      sim::KindSpec desc;
+      desc.class_name = block.class_name;
+      desc.has_size = false;
+      desc.has_move = false;
+      desc.has_visible = false;
+      desc.has_container = false;
+      runtime_.RegisterKind(std::move(desc));
     }
     // A class unknown here (a project's own control, a library without a kind) still holds
     // children where the file puts some, and has a font where the file gives it one.
@@ -333,11 +333,11 @@ class Builder {
     const bool has_font =
         block.FindGroup("Font") != nullptr || IsOneOf(block.class_name, kIntrinsicWithFont);
     if ((holds || has_font) && !runtime_.HasKind(block.class_name)) {
-      sim::KindSpec spec;
-      spec.class_name = block.class_name;
-      spec.is_container = holds;
-      spec.has_font = has_font;
-      runtime_.RegisterKind(std::move(spec));
+      sim::KindSpec desc;
+      desc.class_name = block.class_name;
+      desc.is_container = holds;
+      desc.has_font = has_font;
+      runtime_.RegisterKind(std::move(desc));
     }
 
     sim::SimControlPtr control;
