@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "member_table.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/kind.h"
 
@@ -90,16 +90,13 @@ struct ControlKind {
   bool generic = false;   // made for a class nobody described
   bool dockable = false;  // has Align: docks to an edge of the form it sits on
   int default_align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
-  std::unordered_map<std::string, Member, host::NameHash, host::NameEqual> members;
+  MemberTable<Member> members;
   std::vector<host::Variant> stored_defaults;  // by Member::slot of Stored members
   std::vector<std::string> stored_names;
   std::vector<MethodSpec> methods;
   std::size_t font_count = 0;  // Font slot 0 is "Font" when the kind has one
 
-  const Member* Find(std::string_view name) const {
-    const auto it = members.find(name);
-    return it == members.end() ? nullptr : &it->second;
-  }
+  const Member* Find(std::string_view name) const { return members.find(name); }
 };
 
 using KindPtr = std::shared_ptr<const ControlKind>;
