@@ -225,5 +225,19 @@ TEST(ModuleTest, OnePerThreadAndKeptBetweenCalls) {
   EXPECT_EQ(seen_elsewhere, -1);
 }
 
+TEST(LayoutRegistryTest, LookupsInCaptureOrderStillFindTheFirstOfARepeatedKey) {
+  // Lookups in the order of capture are answered from the entry after the last one found;
+  // a repeated key in that place must still give its first entry.
+  LayoutRegistry registry;
+  for (const auto* name : {"A", "B", "A", "C", "B"}) {
+    ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", name, 0)));
+  }
+  const std::vector<std::pair<const char*, std::int32_t>> lookups = {
+      {"A", 0}, {"B", 1}, {"A", 0}, {"B", 1}, {"A", 0}, {"C", 3}, {"B", 1}, {"Z", -1}, {"A", 0}};
+  for (const auto& [name, position] : lookups) {
+    EXPECT_EQ(registry.FindControl("Form1", name, 0), position) << name;
+  }
+}
+
 }  // namespace
 }  // namespace morphel::engine

@@ -1,5 +1,6 @@
 #include "morphel/engine/registry.h"
 
+#include <atomic>
 #include <functional>
 #include <unordered_set>
 #include <utility>
@@ -83,15 +84,27 @@ struct IndexedTable {
     }
     const auto position = static_cast<std::int32_t>(records.size());
     records.push_back(std::move(record));
-    index.insert(position);
+    first_of_key.push_back(index.insert(position).second);
     return position;
   }
   std::int32_t Find(Key key) const {
+    // A pass looks controls up in the order they were captured, so the entry after the last
+    // one found is tried first: it is read in sequence, where the hash index would be read at
+    // random. It counts only if it is the first entry of its key, as the index would say.
+    const auto guess = static_cast<std::size_t>(next_guess.load(std::memory_order_relaxed));
+    if (guess < records.size() && first_of_key[guess] && KeyOf(records[guess]) == key) {
+      next_guess.store(static_cast<std::int32_t>(guess + 1), std::memory_order_relaxed);
+      return static_cast<std::int32_t>(guess);
+    }
     const auto found = index.find(key);
-    return found == index.end() ? -1 : *found;
+    if (found == index.end()) return -1;
+    next_guess.store(*found + 1, std::memory_order_relaxed);
+    return *found;
   }
 
   std::vector<Record> records;
+  std::vector<bool> first_of_key;  // by position: no earlier entry has the same key
+  mutable std::atomic<std::int32_t> next_guess = 0;
   std::unordered_set<std::int32_t, PositionHash<Record, Key>, PositionEqual<Record, Key>> index;
 };
 
