@@ -17,6 +17,11 @@
 namespace morphel::sim {
 
 struct SimControl::Impl {
+  // The states of all controls come from one pool, side by side in the order they were made:
+  // a pass walks them in that order, so the memory is read in sequence.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+
   // Makes a control of `kind` on `form`; the caller has checked name, index and container.
   static SimControlPtr Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
                               const std::shared_ptr<SimForm>& form, std::string name,
