@@ -87,9 +87,9 @@ TEST(FrmBuilder, FormGeometryFromTheClientArea) {
   EXPECT_EQ(Number(form, "Left"), 60);
   EXPECT_EQ(Number(form, "Top"), 345);
   ASSERT_NE(form.font(), nullptr);
-  EXPECT_EQ(form.font()->spec().name, "Tahoma");
+  EXPECT_EQ(form.font()->style().name, "Tahoma");
   EXPECT_FLOAT_EQ(form.font()->size(), 9.75f);
-  EXPECT_TRUE(form.font()->spec().bold);
+  EXPECT_TRUE(form.font()->style().bold);
 }
 
 TEST(FrmBuilder, ControlsInFileOrderWithArraysContainersAndMenus) {
@@ -259,7 +259,7 @@ TEST(FrmBuilder, GridColumnsFromTheFile) {
   auto title = form.FindControl("lblTitle");
   ASSERT_TRUE(title);
   EXPECT_FLOAT_EQ(title->font()->size(), 12.0f);
-  EXPECT_TRUE(title->font()->spec().bold);
+  EXPECT_TRUE(title->font()->style().bold);
 }
 
 TEST(FrmBuilder, FlexGridWidthsWhereWritten) {
@@ -286,9 +286,9 @@ TEST(FrmBuilder, FormPictureRedrawAndOldStyleFonts) {
   EXPECT_NE((*picture->AsObject())->Get("Handle")->ToLong().value_or(0), 0);
   auto text = form.FindControl("T");
   ASSERT_TRUE(text && text->font());
-  EXPECT_EQ(text->font()->spec().name, "Arial");
+  EXPECT_EQ(text->font()->style().name, "Arial");
   EXPECT_FLOAT_EQ(text->font()->size(), 10.5f);
-  EXPECT_TRUE(text->font()->spec().bold);
+  EXPECT_TRUE(text->font()->style().bold);
   // A timer has no Visible at run time: the file's value is dropped, the rest is kept.
   auto tick = form.FindControl("Tick");
   ASSERT_TRUE(tick);

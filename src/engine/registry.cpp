@@ -9,14 +9,14 @@
 namespace morphel::engine {
 namespace {
 
-std::size_t Mix(std::size_t seed, std::size_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+std::size_t Mix(std::size_t acc, std::size_t value) {
+  return acc ^ (value + 0x9e3779b97f4a7c15ULL + (acc << 6) + (acc >> 2));
 }
 
 std::size_t HashControl(std::string_view form_name, std::string_view name, std::int32_t index) {
-  std::size_t seed = std::hash<std::string_view>{}(form_name);
-  seed = Mix(seed, std::hash<std::string_view>{}(name));
-  return Mix(seed, std::hash<std::int32_t>{}(index));
+  std::size_t acc = std::hash<std::string_view>{}(form_name);
+  acc = Mix(acc, std::hash<std::string_view>{}(name));
+  return Mix(acc, std::hash<std::int32_t>{}(index));
 }
 
 struct FormKey {

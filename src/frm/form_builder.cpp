@@ -482,14 +482,14 @@ class Builder {
 
   void ApplyFonts(const Block& block, sim::SimControl& control) const {
     if (auto font = control.font()) {
-      font->Assign(FontOf(block.FindGroup("Font"), block.properties, font->spec()));
+      font->Assign(FontOf(block.FindGroup("Font"), block.properties, font->style()));
     }
     for (const PropertyGroup& group : block.groups) {
       if (host::SameName(group.name, "Font")) continue;
       auto member = control.Peek(group.name);
       if (!member || !member->AsObject()) continue;
       if (auto font = std::dynamic_pointer_cast<sim::SimFont>(*member->AsObject())) {
-        font->Assign(FontOf(&group, {}, font->spec()));
+        font->Assign(FontOf(&group, {}, font->style()));
       }
     }
   }

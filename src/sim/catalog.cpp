@@ -413,24 +413,24 @@ KindPtr MakeGenericKind(std::string_view class_name) {
   return b.Build();
 }
 
-KindPtr MakeKind(const KindSpec& spec) {
-  KindBuilder b(spec.class_name, spec.object_kind);
+KindPtr MakeKind(const KindSpec& desc) {
+  KindBuilder b(desc.class_name, desc.object_kind);
   b.Common();
-  if (spec.has_position) b.Position();
-  if (spec.has_size) {
+  if (desc.has_position) b.Position();
+  if (desc.has_size) {
     b.Size();
   } else {
     b.NoSize();
   }
-  if (spec.has_move && spec.has_position) b.Move();
-  if (spec.has_visible) b.Visible();
-  if (spec.has_container) b.InContainer();
-  if (spec.has_font) b.Font();
-  for (const auto& name : spec.extra_fonts) b.Font(name);
-  if (spec.is_container) b.Holder();
-  if (spec.align) b.Aligned(std::clamp(*spec.align, 0, 4));
-  for (const auto& p : spec.properties) b.Stored(p.name, p.default_value, p.read_only_at_run_time);
-  for (const auto& m : spec.methods) b.Method(m);
+  if (desc.has_move && desc.has_position) b.Move();
+  if (desc.has_visible) b.Visible();
+  if (desc.has_container) b.InContainer();
+  if (desc.has_font) b.Font();
+  for (const auto& name : desc.extra_fonts) b.Font(name);
+  if (desc.is_container) b.Holder();
+  if (desc.align) b.Aligned(std::clamp(*desc.align, 0, 4));
+  for (const auto& p : desc.properties) b.Stored(p.name, p.default_value, p.read_only_at_run_time);
+  for (const auto& m : desc.methods) b.Method(m);
   return b.Build();
 }
 

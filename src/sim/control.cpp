@@ -275,7 +275,7 @@ void SimControl::Impl::FitToContent() {
   // Only labels and combo boxes size themselves, and only from a font of their own.
   const bool fits = kind->special == Special::Label || kind->special == Special::ComboBox;
   if (!fits || fonts.empty()) return;
-  const FontSpec& f = fonts[0]->spec();
+  const FontSpec& f = fonts[0]->style();
   const double tpp_x = core->screen.twips_per_pixel_x();
   const double tpp_y = core->screen.twips_per_pixel_y();
   // Text metrics are whole pixels: an average character is half an em wide, a line 1.2 em high.
@@ -661,7 +661,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
       if (!object) return std::unexpected(object.error());
       auto* other = dynamic_cast<SimFont*>(object->get());
       if (other == nullptr) return Fail(host::kTypeMismatch);
-      s.fonts[m->slot]->Assign(other->spec());
+      s.fonts[m->slot]->Assign(other->style());
       return {};
     }
     case MemberId::FontName:

@@ -104,7 +104,7 @@ using KindPtr = std::shared_ptr<const ControlKind>;
 // The kinds the runtime knows from the start, by class name.
 std::vector<KindPtr> BuiltInKinds();
 // A kind from a user's description.
-KindPtr MakeKind(const KindSpec& spec);
+KindPtr MakeKind(const KindSpec& desc);
 // The generic kind for a class the runtime does not know: position, size, Visible, Tag.
 KindPtr MakeGenericKind(std::string_view class_name);
 

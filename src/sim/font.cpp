@@ -17,14 +17,15 @@ constexpr float kMaxFontSize = 2160;
 
 host::Result<Variant> SimFont::Get(std::string_view member, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
-  if (SameName(member, "Size")) return Variant(spec_.size);
-  if (SameName(member, "Name") || member.empty()) return Variant(spec_.name);
-  if (SameName(member, "Bold")) return Variant::FromBool(spec_.bold);
-  if (SameName(member, "Italic")) return Variant::FromBool(spec_.italic);
-  if (SameName(member, "Underline")) return Variant::FromBool(spec_.underline);
-  if (SameName(member, "Strikethrough")) return Variant::FromBool(spec_.strikethrough);
-  if (SameName(member, "Weight")) return Variant(static_cast<std::int16_t>(spec_.bold ? 700 : 400));
-  if (SameName(member, "Charset")) return Variant(spec_.charset);
+  if (SameName(member, "Size")) return Variant(style_.size);
+  if (SameName(member, "Name") || member.empty()) return Variant(style_.name);
+  if (SameName(member, "Bold")) return Variant::FromBool(style_.bold);
+  if (SameName(member, "Italic")) return Variant::FromBool(style_.italic);
+  if (SameName(member, "Underline")) return Variant::FromBool(style_.underline);
+  if (SameName(member, "Strikethrough")) return Variant::FromBool(style_.strikethrough);
+  if (SameName(member, "Weight"))
+    return Variant(static_cast<std::int16_t>(style_.bold ? 700 : 400));
+  if (SameName(member, "Charset")) return Variant(style_.charset);
   return Fail(host::kNoSuchMember);
 }
 
@@ -41,7 +42,7 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
     const auto size = value.ToSingle();
     if (!size) return std::unexpected(size.error());
     if (!(*size > 0 && *size <= kMaxFontSize)) return Fail(host::kInvalidPropertyValue);
-    spec_.size = *size;
+    style_.size = *size;
     Changed();
     return {};
   }
@@ -49,26 +50,26 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
     auto name = value.ToText();
     if (!name) return std::unexpected(name.error());
     if (name->empty()) return Fail(host::kInvalidPropertyValue);
-    spec_.name = std::move(*name);
+    style_.name = std::move(*name);
     Changed();
     return {};
   }
-  if (SameName(member, "Bold")) return flag(spec_.bold);
-  if (SameName(member, "Italic")) return flag(spec_.italic);
-  if (SameName(member, "Underline")) return flag(spec_.underline);
-  if (SameName(member, "Strikethrough")) return flag(spec_.strikethrough);
+  if (SameName(member, "Bold")) return flag(style_.bold);
+  if (SameName(member, "Italic")) return flag(style_.italic);
+  if (SameName(member, "Underline")) return flag(style_.underline);
+  if (SameName(member, "Strikethrough")) return flag(style_.strikethrough);
   if (SameName(member, "Weight")) {
     const auto weight = value.ToInteger();
     if (!weight) return std::unexpected(weight.error());
     if (*weight < 0 || *weight > 1000) return Fail(host::kInvalidPropertyValue);
-    spec_.bold = *weight >= 550;
+    style_.bold = *weight >= 550;
     Changed();
     return {};
   }
   if (SameName(member, "Charset")) {
     const auto charset = value.ToInteger();
     if (!charset) return std::unexpected(charset.error());
-    spec_.charset = *charset;
+    style_.charset = *charset;
     Changed();
     return {};
   }
@@ -80,8 +81,8 @@ host::Result<Variant> SimFont::Call(std::string_view member, host::Args args) {
   return Fail(host::kNoSuchMember);
 }
 
-void SimFont::Assign(const FontSpec& spec) {
-  spec_ = spec;
+void SimFont::Assign(const FontSpec& style) {
+  style_ = style;
   Changed();
 }
 

@@ -128,31 +128,31 @@ constexpr float kMinimizedHeightPx = 28;
 
 // ---- Impl ------------------------------------------------------------------------------------
 
-SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec spec) {
+SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec desc) {
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.core = std::move(core);
-  s.name = spec.name;
-  s.caption = spec.caption.value_or(spec.name);
-  s.tag = spec.tag;
-  s.mdi = spec.mdi;
-  s.border_style = spec.mdi ? 2 : std::clamp(spec.border_style, 0, 5);
-  s.control_box = spec.control_box;
-  s.client_left = spec.client_left;
-  s.client_top = spec.client_top;
-  s.visible = spec.visible;
-  s.auto_redraw = spec.auto_redraw;
-  if (!spec.mdi) s.font = std::make_shared<SimFont>(spec.font);
+  s.name = desc.name;
+  s.caption = desc.caption.value_or(desc.name);
+  s.tag = desc.tag;
+  s.mdi = desc.mdi;
+  s.border_style = desc.mdi ? 2 : std::clamp(desc.border_style, 0, 5);
+  s.control_box = desc.control_box;
+  s.client_left = desc.client_left;
+  s.client_top = desc.client_top;
+  s.visible = desc.visible;
+  s.auto_redraw = desc.auto_redraw;
+  if (!desc.mdi) s.font = std::make_shared<SimFont>(desc.font);
   s.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
   const FrameInsets f = s.Frame();
-  s.rect = {spec.left, spec.top, std::max(spec.client_width, 0.0f) + f.left + f.right,
-            std::max(spec.client_height, 0.0f) + f.top + f.bottom};
+  s.rect = {desc.left, desc.top, std::max(desc.client_width, 0.0f) + f.left + f.right,
+            std::max(desc.client_height, 0.0f) + f.top + f.bottom};
   s.normal = s.rect;
-  if (!spec.mdi) {
-    s.scale_mode = std::clamp(spec.scale_mode, 0, 7);
+  if (!desc.mdi) {
+    s.scale_mode = std::clamp(desc.scale_mode, 0, 7);
     if (s.scale_mode == kScaleUser) {
-      s.user_unit_x = spec.scale_width > 0 ? s.InnerWidth() / spec.scale_width : 1.0;
-      s.user_unit_y = spec.scale_height > 0 ? s.InnerHeight() / spec.scale_height : 1.0;
+      s.user_unit_x = desc.scale_width > 0 ? s.InnerWidth() / desc.scale_width : 1.0;
+      s.user_unit_y = desc.scale_height > 0 ? s.InnerHeight() / desc.scale_height : 1.0;
       if (!(s.user_unit_x > 0)) s.user_unit_x = 1.0;
       if (!(s.user_unit_y > 0)) s.user_unit_y = 1.0;
     }
@@ -166,8 +166,8 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec spe
         auto me = weak.lock();
         return me ? me->Controls() : std::vector<host::ObjectPtr>{};
       });
-  if (spec.window_state == 1 || spec.window_state == 2) {
-    c.window_state = spec.window_state;
+  if (desc.window_state == 1 || desc.window_state == 2) {
+    c.window_state = desc.window_state;
     if (c.window_state == 2) {
       c.rect = {0, 0, c.core->screen.width_twips(), c.core->screen.height_twips()};
     } else {
@@ -643,7 +643,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
       if (!object) return std::unexpected(object.error());
       auto* other = dynamic_cast<SimFont*>(object->get());
       if (other == nullptr) return Fail(host::kTypeMismatch);
-      s.font->Assign(other->spec());
+      s.font->Assign(other->style());
       return {};
     }
     case FormMember::FontName:

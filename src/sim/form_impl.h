@@ -24,7 +24,7 @@ struct SubscriberList {
 };
 
 struct SimForm::Impl {
-  static SimFormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec spec);
+  static SimFormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec desc);
 
   struct Rect {
     float left = 0, top = 0, width = 0, height = 0;

@@ -6,7 +6,7 @@
 
 namespace morphel::sim {
 
-RuntimeCore::RuntimeCore(ScreenSpec spec) : screen(spec), dialogs(journal) {
+RuntimeCore::RuntimeCore(ScreenSpec desc) : screen(desc), dialogs(journal) {
   for (auto& kind : BuiltInKinds()) kinds.emplace(kind->class_name, kind);
 }
 
@@ -38,8 +38,8 @@ bool Runtime::UserMode() const {
   return core_->user_mode;
 }
 
-SimFormPtr Runtime::CreateForm(FormSpec spec) {
-  auto form = SimForm::Impl::Create(core_, std::move(spec));
+SimFormPtr Runtime::CreateForm(FormSpec desc) {
+  auto form = SimForm::Impl::Create(core_, std::move(desc));
   forms_.push_back(form);
   return form;
 }
@@ -48,14 +48,14 @@ const std::vector<SimFormPtr>& Runtime::forms() const {
   return forms_;
 }
 
-void Runtime::RegisterKind(KindSpec spec) {
-  if (spec.class_name.empty()) throw host::HostError(host::kInvalidCall, "Runtime::RegisterKind");
-  const auto it = core_->kinds.find(spec.class_name);
+void Runtime::RegisterKind(KindSpec desc) {
+  if (desc.class_name.empty()) throw host::HostError(host::kInvalidCall, "Runtime::RegisterKind");
+  const auto it = core_->kinds.find(desc.class_name);
   // A generic kind made for a class seen before its registration gives way to the description.
   if (it != core_->kinds.end() && !it->second->generic) {
     throw host::HostError(host::kInvalidCall, "Runtime::RegisterKind");
   }
-  core_->kinds.insert_or_assign(spec.class_name, MakeKind(spec));
+  core_->kinds.insert_or_assign(desc.class_name, MakeKind(desc));
 }
 
 bool Runtime::HasKind(std::string_view class_name) const {

@@ -24,7 +24,7 @@ inline constexpr std::int32_t kOutOfStackSpace = 28;
 inline constexpr std::int32_t kInvalidPicture = 481;
 
 struct RuntimeCore {
-  explicit RuntimeCore(ScreenSpec spec);
+  explicit RuntimeCore(ScreenSpec desc);
 
   // The kind for a class name; an unknown class gets a generic kind of that name, made once.
   KindPtr KindFor(std::string_view class_name);

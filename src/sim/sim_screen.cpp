@@ -4,11 +4,11 @@
 
 namespace morphel::sim {
 
-SimScreen::SimScreen(ScreenSpec spec)
-    : width_px_(std::max(spec.width_px, 0)),
-      height_px_(std::max(spec.height_px, 0)),
-      tpp_x_(std::max(spec.twips_per_pixel, 1)),
-      tpp_y_(std::max(spec.twips_per_pixel, 1)) {}
+SimScreen::SimScreen(ScreenSpec desc)
+    : width_px_(std::max(desc.width_px, 0)),
+      height_px_(std::max(desc.height_px, 0)),
+      tpp_x_(std::max(desc.twips_per_pixel, 1)),
+      tpp_y_(std::max(desc.twips_per_pixel, 1)) {}
 
 host::Result<float> SimScreen::Width() {
   return width_twips();

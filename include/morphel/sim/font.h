@@ -21,7 +21,7 @@ struct FontSpec {
 
 class SimFont final : public host::Object {
  public:
-  explicit SimFont(FontSpec spec = {}) : spec_(std::move(spec)) {}
+  explicit SimFont(FontSpec style = {}) : style_(std::move(style)) {}
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -29,17 +29,17 @@ class SimFont final : public host::Object {
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
   std::string_view ClassName() const override { return "Font"; }
 
-  const FontSpec& spec() const { return spec_; }
-  float size() const { return spec_.size; }
+  const FontSpec& style() const { return style_; }
+  float size() const { return style_.size; }
   // Takes another font's values (Set x.Font = y.Font copies, each owner keeps its own object).
-  void Assign(const FontSpec& spec);
+  void Assign(const FontSpec& style);
   // Called after any change; the owner of the font (an AutoSize label) listens here.
   void SetOnChange(std::function<void()> on_change) { on_change_ = std::move(on_change); }
 
  private:
   void Changed();
 
-  FontSpec spec_;
+  FontSpec style_;
   std::function<void()> on_change_;
 };
 

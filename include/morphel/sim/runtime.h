@@ -33,12 +33,12 @@ class Runtime {
   void SetUserMode(bool run_mode);
   bool UserMode() const;
 
-  SimFormPtr CreateForm(FormSpec spec);
+  SimFormPtr CreateForm(FormSpec desc);
   // Every form created, in order.
   const std::vector<SimFormPtr>& forms() const;
 
   // Makes a control kind known by its class name. Throws HostError(5) for an empty or taken name.
-  void RegisterKind(KindSpec spec);
+  void RegisterKind(KindSpec desc);
   bool HasKind(std::string_view class_name) const;
 
   // A picture with a fresh non-zero handle.

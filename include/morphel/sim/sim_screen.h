@@ -13,7 +13,7 @@ struct ScreenSpec {
 
 class SimScreen final : public host::Screen {
  public:
-  explicit SimScreen(ScreenSpec spec);
+  explicit SimScreen(ScreenSpec desc);
   host::Result<float> Width() override;  // twips
   host::Result<float> Height() override;
   host::Result<float> TwipsPerPixelX() override;
