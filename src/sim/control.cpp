@@ -94,8 +94,14 @@ class ImplPool {
 };
 
 // Under AddressSanitizer each state has an allocation of its own, so a use after free is caught.
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 #else
 constexpr bool kPooled = true;
 #endif
@@ -108,7 +114,8 @@ void* SimControl::Impl::operator new(std::size_t size) {
 }
 void SimControl::Impl::operator delete(void* p, std::size_t size) noexcept {
   if (p == nullptr) return;
-  if (!kPooled || size != sizeof(Impl)) return ::operator delete(p, size);
+  // Unsized: clang leaves sized deallocation off by default.
+  if (!kPooled || size != sizeof(Impl)) return ::operator delete(p);
   ImplPool::Instance().Give(p);
 }
 
