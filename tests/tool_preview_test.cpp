@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,60 +8,17 @@
 #include <sstream>
 #include <string>
 
+#include "tool_harness.h"
+
 namespace {
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
+using morphel::tool_test::Scratch;
+using morphel::tool_test::Slurp;
+using morphel::tool_test::ToolRun;
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A folder of this test process's own (ctest runs the tests of this file side by side), removed
-// when the process ends.
-std::filesystem::path Scratch(std::string_view name) {
-  struct Folder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("morphel_tool_test_" + std::to_string(getpid()));
-    Folder() { std::filesystem::create_directories(path); }
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-  };
-  static const Folder folder;
-  return folder.path / name;
-}
-
-// The tool beside this test program in the build tree, unless MORPHEL_TOOL names another.
-std::string ToolPath() {
-  if (const char* path = std::getenv("MORPHEL_TOOL")) return path;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe");
-  return (self.parent_path().parent_path() / "tools" / "morphel" / "morphel").string();
-}
-
-// Runs the tool with `args` (shell words), capturing its output and exit code.
+// Runs the tool with `args` (shell words) in the folder of the form files these tests use.
 ToolRun Tool(const std::string& args) {
-  const auto err_file = Scratch("stderr.txt");
-  const std::string command = std::string("cd '") + MORPHEL_EXAMPLES + "/forms' && '" + ToolPath() +
-                              "' " + args + " 2>'" + err_file.string() + "'";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  std::size_t n = 0;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = Slurp(err_file);
-  return run;
+  return morphel::tool_test::RunTool(std::string(MORPHEL_EXAMPLES) + "/forms", args);
 }
 
 // The JSON object of one control, as the tool prints it on a line of its own.
