@@ -10,9 +10,7 @@ std::optional<Reference> FindReferenceOf(Module& module, host::Object& control,
   const auto position = FindControlRecord(module.registry, control, form_name);
   if (position < 0) return std::nullopt;
   const ControlRecord& r = module.registry.ControlRecords()[static_cast<std::size_t>(position)];
-  return Reference{r.Top,           r.Left,         r.Height,      r.Width,        r.FontSize,
-                   r.HeadFontSize,  r.ColumnWidths, r.TabHeight,   r.ButtonHeight, r.ButtonWidth,
-                   r.TitleFontSize, r.DayFontSize,  r.GridFontSize};
+  return r;
 }
 
 NewGeometry ComputeGeometry(host::Object& control, const Reference& record,

@@ -11,23 +11,9 @@
 
 namespace morphel::engine {
 
-// What placement reads of a control's entry, copied out of the registry before any host call:
+// A control's entry as placement reads it, copied out of the registry before any host call:
 // a Move may raise an event whose handler captures more controls, and the table may then move.
-struct Reference {
-  std::int32_t Top = 0;
-  std::int32_t Left = 0;
-  std::int32_t Height = 0;
-  std::int32_t Width = 0;
-  float FontSize = 0;
-  float HeadFontSize = 0;
-  std::string ColumnWidths;
-  std::int32_t TabHeight = 0;
-  std::int32_t ButtonHeight = 0;
-  std::int32_t ButtonWidth = 0;
-  float TitleFontSize = 0;
-  float DayFontSize = 0;
-  float GridFontSize = 0;
-};
+using Reference = ControlRecord;
 
 // The reference layout of the control's entry, or nothing when it has none.
 std::optional<Reference> FindReferenceOf(Module& module, host::Object& control,
