@@ -125,6 +125,35 @@ TEST(FrmBuilder, ControlsInFileOrderWithArraysContainersAndMenus) {
   EXPECT_EQ(exit->container(), nullptr);
 }
 
+TEST(FrmBuilder, ContainersAreWhatTheFileSays) {
+  // A toolbar, a cool bar and two controls of a class nobody describes: the first without
+  // children (and with a font), the second with some. Each holds what the file puts in it.
+  auto b = Build(Bytes("containers.frm"), "containers.frm");
+  ASSERT_TRUE(b->built.form);
+  sim::SimForm& form = *b->built.form;
+  const std::pair<std::string_view, std::string_view> placed[] = {
+      {"cboFind", "tbrMain"}, {"cmdGo", "tbrMain"},     {"picBand", "cbrTools"},
+      {"chkOnly", "picBand"}, {"txtNote", "shfBottom"}, {"imlShelf", "shfBottom"},
+      {"shfTop", ""},         {"shfBottom", ""},
+  };
+  for (const auto& [name, container] : placed) {
+    auto control = form.FindControl(name);
+    ASSERT_TRUE(control) << name;
+    EXPECT_EQ(control->container() ? control->container()->name() : "", container) << name;
+  }
+  // Children of a toolbar sit in its coordinates, as in any container.
+  EXPECT_EQ(Number(*form.FindControl("cmdGo"), "Left"), 4320);
+  EXPECT_EQ(Number(*form.FindControl("cmdGo"), "Top"), 45);
+  // The second instance of the class has no Font group of its own, yet the class has a font.
+  EXPECT_NE(form.FindControl("shfBottom")->font(), nullptr);
+
+  // Even a text box holds what the file puts in it.
+  auto odd = Build(
+      "VERSION 5.00\nBegin VB.Form F\n Begin VB.TextBox T\n  Begin VB.Label L\n  End\n End\nEnd\n");
+  ASSERT_TRUE(odd->built.form);
+  EXPECT_EQ(odd->built.form->FindControl("L")->container(), odd->built.form->FindControl("T"));
+}
+
 TEST(FrmBuilder, MorphelBlockBecomesItsPropertyBag) {
   auto b = Build(Bytes("build_controls.frm"), "build_controls.frm");
   ASSERT_TRUE(b->built.morphel);
@@ -324,8 +353,6 @@ TEST(FrmBuilder, FilesThatCannotBeBuilt) {
        "F.frm:4: 'Index' must be a whole number from 0 to 32767 in 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Index = 1.5\n End\nEnd\n",
        "F.frm:4: 'Index' must be a whole number from 0 to 32767 in 'L'"},
-      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.TextBox T\n  Begin VB.Label L\n  End\n End\nEnd\n",
-       "F.frm:4: 'T' cannot hold other controls"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Left = \"far\"\n End\nEnd\n",
        "F.frm:4: invalid value for 'Left' of 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Visible = True\n End\nEnd\n",

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
@@ -191,6 +192,7 @@ class Builder {
                     "'" + property->name + "' of '" + block.name + "'");
       }
     }
+    CollectClassesWithFont(block);
     built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
     if (HasPicture(block)) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
@@ -327,16 +329,16 @@ class Builder {
       desc.has_container = false;
       runtime_.RegisterKind(std::move(desc));
     }
-    // A class unknown here (a project's own control, a library without a kind) still holds
-    // children where the file puts some, and has a font where the file gives it one.
-    const bool holds = !block.children.empty() && !host::SameName(block.class_name, "VB.Menu");
-    const bool has_font =
-        block.FindGroup("Font") != nullptr || IsOneOf(block.class_name, kIntrinsicWithFont);
-    if ((holds || has_font) && !runtime_.HasKind(block.class_name)) {
+    // Any control the file gives children is their container, whatever its class; a class
+    // unknown here has a font where any of its controls in the file has one.
+    control_options.holds_controls =
+        !block.children.empty() && !host::SameName(block.class_name, "VB.Menu");
+    if (!runtime_.HasKind(block.class_name) &&
+        (IsOneOf(block.class_name, kIntrinsicWithFont) ||
+         classes_with_font_.contains(host::AsciiLower(block.class_name)))) {
       sim::KindSpec desc;
       desc.class_name = block.class_name;
-      desc.is_container = holds;
-      desc.has_font = has_font;
+      desc.has_font = true;
       runtime_.RegisterKind(std::move(desc));
     }
 
@@ -519,8 +521,22 @@ class Builder {
     return bag;
   }
 
+  // Every class of the file with a Font group on one of its controls (lower case).
+  void CollectClassesWithFont(const Block& form) {
+    std::vector<const Block*> pending{&form};
+    while (!pending.empty()) {
+      const Block* block = pending.back();
+      pending.pop_back();
+      if (block != &form && block->FindGroup("Font") != nullptr) {
+        classes_with_font_.insert(host::AsciiLower(block->class_name));
+      }
+      for (const Block& child : block->children) pending.push_back(&child);
+    }
+  }
+
   const Document& document_;
   sim::Runtime& runtime_;
+  std::set<std::string, std::less<>> classes_with_font_;
   std::string_view file_;
   const BuildOptions& options_;
   BuiltForm built_;

@@ -351,7 +351,9 @@ std::vector<KindPtr> BuiltInKinds() {
   }
   {
     KindBuilder b("MSComctlLib.Toolbar");
+    // Combo boxes and buttons sit on toolbars in real forms.
     b.Placed()
+        .Holder()
         .Stored("ButtonHeight", Variant(330.0f))
         .Stored("ButtonWidth", Variant(345.0f))
         .Aligned(1)

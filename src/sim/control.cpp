@@ -651,7 +651,8 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
         return {};
       }
       auto target = std::dynamic_pointer_cast<SimControl>(*object);
-      if (!target || target->form() != f || !target->impl().kind->is_container ||
+      if (!target || target->form() != f ||
+          !(target->impl().kind->is_container || target->impl().holds_controls) ||
           target.get() == this) {
         return Fail(host::kInvalidPropertyValue);
       }

@@ -69,6 +69,7 @@ struct SimControl::Impl {
   std::string name;
   std::optional<int> index;
   int tab = -1;
+  bool holds_controls = false;  // a container whatever its kind says
   std::string tag;
   std::string caption;
   float left = 0, top = 0, width = 0, height = 0;

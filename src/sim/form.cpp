@@ -360,7 +360,7 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   int tab = -1;
   if (options.container) {
     auto& ci = options.container->impl();
-    if (options.container->form().get() != this || !ci.kind->is_container) {
+    if (options.container->form().get() != this || !(ci.kind->is_container || ci.holds_controls)) {
       throw host::HostError(host::kInvalidCall, kSource);
     }
     if (ci.kind->special == Special::TabbedBox) {
@@ -381,6 +381,7 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   // An MDI form holds only aligned controls: one that can align and comes unaligned goes to the
   // top, as the host puts a picture box there.
   auto& ci = control->impl();
+  ci.holds_controls = options.holds_controls;
   if (s.mdi && ci.kind->dockable && ci.align == 0 && !options.container) ci.align = 1;
   if (ci.kind->dockable) s.dockable.push_back(control.get());
   ci.Redock();

@@ -23,6 +23,8 @@ struct ControlOptions {
   // On a tabbed container: the tab it sits on (-1: the current one). A control on a hidden tab
   // is given its parked Left (75000 to the left), as a form file holds it.
   int tab = -1;
+  // It may hold other controls whatever its kind says: a form file gave this one children.
+  bool holds_controls = false;
 };
 
 // The class name of the Morphel component as forms hold it.
