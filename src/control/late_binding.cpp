@@ -1,65 +1,12 @@
 // The component reached late-bound, by member name or by dispatch identifier, as a host that
 // knows only its type library reaches it.
 
-#include <array>
-
 #include "morphel/control/morphel.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/names.h"
 
 namespace morphel::control {
 namespace {
-
-enum class ValueType { Boolean, Long, Resolution };
-
-struct PropertyAccess {
-  std::string_view name;
-  ValueType type;
-  bool (Morphel::*get_flag)() const = nullptr;
-  void (Morphel::*set_flag)(bool) = nullptr;
-  std::int32_t (Morphel::*get_number)() const = nullptr;
-  void (Morphel::*set_number)(std::int32_t) = nullptr;
-};
-
-constexpr PropertyAccess Flag(std::string_view name, bool (Morphel::*get)() const,
-                              void (Morphel::*set)(bool)) {
-  return {name, ValueType::Boolean, get, set, nullptr, nullptr};
-}
-constexpr PropertyAccess Number(std::string_view name, std::int32_t (Morphel::*get)() const,
-                                void (Morphel::*set)(std::int32_t)) {
-  return {name, ValueType::Long, nullptr, nullptr, get, set};
-}
-
-constexpr std::array kProperties{
-    PropertyAccess{"Resolution", ValueType::Resolution},
-    Flag("ResizeFonts", &Morphel::ResizeFonts, &Morphel::SetResizeFonts),
-    Number("ScreenHeight", &Morphel::ScreenHeight, &Morphel::SetScreenHeight),
-    Number("ScreenWidth", &Morphel::ScreenWidth, &Morphel::SetScreenWidth),
-    Number("ScreenHeightDT", &Morphel::ScreenHeightDT, &Morphel::SetScreenHeightDT),
-    Number("ScreenWidthDT", &Morphel::ScreenWidthDT, &Morphel::SetScreenWidthDT),
-    Flag("AutoResizeControls", &Morphel::AutoResizeControls, &Morphel::SetAutoResizeControls),
-    Flag("AutoResizeOnLoad", &Morphel::AutoResizeOnLoad, &Morphel::SetAutoResizeOnLoad),
-    Number("MaxFormHeight", &Morphel::MaxFormHeight, &Morphel::SetMaxFormHeight),
-    Number("MaxFormWidth", &Morphel::MaxFormWidth, &Morphel::SetMaxFormWidth),
-    Flag("AllowFormMaximized", &Morphel::AllowFormMaximized, &Morphel::SetAllowFormMaximized),
-    Flag("AllowFormMinimized", &Morphel::AllowFormMinimized, &Morphel::SetAllowFormMinimized),
-    Number("MinFormHeight", &Morphel::MinFormHeight, &Morphel::SetMinFormHeight),
-    Number("MinFormWidth", &Morphel::MinFormWidth, &Morphel::SetMinFormWidth),
-    Flag("AutoCenterForm", &Morphel::AutoCenterForm, &Morphel::SetAutoCenterForm),
-    Number("FormHeightDT", &Morphel::FormHeightDT, &Morphel::SetFormHeightDT),
-    Number("FormWidthDT", &Morphel::FormWidthDT, &Morphel::SetFormWidthDT),
-    Number("FormScaleHeightDT", &Morphel::FormScaleHeightDT, &Morphel::SetFormScaleHeightDT),
-    Number("FormScaleWidthDT", &Morphel::FormScaleWidthDT, &Morphel::SetFormScaleWidthDT),
-    Flag("ResizeFormBackground", &Morphel::ResizeFormBackground, &Morphel::SetResizeFormBackground),
-    Flag("HideControlsOnResize", &Morphel::HideControlsOnResize, &Morphel::SetHideControlsOnResize),
-};
-
-const PropertyAccess* FindProperty(std::string_view name) {
-  for (const PropertyAccess& property : kProperties) {
-    if (property.name == name) return &property;
-  }
-  return nullptr;
-}
 
 // The optional arguments of SaveForm and RestoreForm: an omitted one is Empty.
 host::Result<bool> OptionalFlag(host::Args args, std::size_t i) {
@@ -114,41 +61,14 @@ host::Result<host::Variant> Morphel::InvokeMember(const MemberInfo& member, Invo
   }
   try {
     if (member.kind == MemberKind::Property) {
-      const PropertyAccess* property = FindProperty(member.name);
+      const PropertyInfo* property = FindProperty(member.name);
       if (property == nullptr) return host::Fail(host::kNoSuchMember);
       if (kind == InvokeKind::PropertyGet) {
         if (!args.empty()) return host::Fail(host::kInvalidCall);
-        switch (property->type) {
-          case ValueType::Boolean:
-            return host::Variant::FromBool((this->*property->get_flag)());
-          case ValueType::Long:
-            return host::Variant((this->*property->get_number)());
-          case ValueType::Resolution:
-            return host::Variant(static_cast<std::int32_t>(Resolution()));
-        }
+        return ValueOf(properties_, *property);
       }
       if (args.size() != 1) return host::Fail(host::kInvalidCall);
-      const host::Variant& value = args[0];
-      switch (property->type) {
-        case ValueType::Boolean: {
-          auto flag = value.ToBool();
-          if (!flag) return std::unexpected(flag.error());
-          (this->*property->set_flag)(*flag);
-          break;
-        }
-        case ValueType::Long: {
-          auto number = value.ToLong();
-          if (!number) return std::unexpected(number.error());
-          (this->*property->set_number)(*number);
-          break;
-        }
-        case ValueType::Resolution: {
-          auto number = value.ToLong();
-          if (!number) return std::unexpected(number.error());
-          SetResolution(static_cast<ScreenResolution>(*number));
-          break;
-        }
-      }
+      Let(*property, args[0]);
       return host::Variant();
     }
 

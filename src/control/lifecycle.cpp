@@ -81,14 +81,14 @@ void Morphel::RestoreForm(const host::ObjectPtr& FormObject, bool RestoreFromPer
 
 void Morphel::ResizeControls() {
   engine::EngineSettings& settings = module_->settings;
-  settings.ResizeFonts = ResizeFonts_;
-  settings.AutoCenterForm = AutoCenterForm_;
-  settings.ResizeFormBackground = ResizeFormBackground_;
-  settings.HideControlsOnResize = HideControlsOnResize_;
-  settings.FormWidthDT = FormWidthDT_;
-  settings.FormHeightDT = FormHeightDT_;
-  settings.FormScaleWidthDT = FormScaleWidthDT_;
-  settings.FormScaleHeightDT = FormScaleHeightDT_;
+  settings.ResizeFonts = properties_.ResizeFonts;
+  settings.AutoCenterForm = properties_.AutoCenterForm;
+  settings.ResizeFormBackground = properties_.ResizeFormBackground;
+  settings.HideControlsOnResize = properties_.HideControlsOnResize;
+  settings.FormWidthDT = properties_.FormWidthDT;
+  settings.FormHeightDT = properties_.FormHeightDT;
+  settings.FormScaleWidthDT = properties_.FormScaleWidthDT;
+  settings.FormScaleHeightDT = properties_.FormScaleHeightDT;
 
   constexpr std::string_view kSource = "Morphel::ResizeControls";
   const host::ObjectPtr parent = host::ValueOrThrow(env_.site->Parent(), kSource);

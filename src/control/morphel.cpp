@@ -34,100 +34,51 @@ Morphel::Morphel(Environment env)
 
 Morphel::~Morphel() = default;
 
-void Morphel::SetPlain(std::string_view name, bool& field, bool value) {
-  field = value;
-  env_.site->PropertyChanged(name);
-}
-
-void Morphel::SetPlain(std::string_view name, std::int32_t& field, std::int32_t value) {
-  field = value;
-  env_.site->PropertyChanged(name);
-}
-
 bool Morphel::ConfirmDesignScreenChange() {
   auto answer = env_.dialogs->MsgBox(kDesignScreenWarning, host::kYesNoExclamation, product_name_);
   return host::ValueOrThrow(std::move(answer), "Morphel") == host::kAnswerYes;
 }
 
-void Morphel::SetResolution(ScreenResolution value) {
-  if (!ConfirmDesignScreenChange()) return;
-  Resolution_ = value;
-  env_.site->PropertyChanged("Resolution");
-}
-
-void Morphel::SetScreenHeightDT(std::int32_t value) {
-  if (!ConfirmDesignScreenChange()) return;
-  ScreenHeightDT_ = value;
-  env_.site->PropertyChanged("ScreenHeightDT");
-}
-
-void Morphel::SetScreenWidthDT(std::int32_t value) {
-  if (!ConfirmDesignScreenChange()) return;
-  ScreenWidthDT_ = value;
-  env_.site->PropertyChanged("ScreenWidthDT");
-}
-
 namespace {
-[[noreturn]] void RaiseReadOnly(host::Site& site, std::string_view source) {
-  const bool run_mode = host::ValueOrThrow(site.UserMode(), source);
-  throw host::HostError(run_mode ? host::kSetNotAtRunTime : host::kSetNotPermitted, source);
+// The row whose member pointer of its type is `field`; every field has one.
+template <class T>
+const PropertyInfo& RowOf(T Properties::*field, T Properties::*PropertyInfo::*pointer) {
+  for (const PropertyInfo& property : PropertyTable()) {
+    if (property.*pointer == field) return property;
+  }
+  throw host::HostError(host::kNoSuchMember, "Morphel");
 }
 }  // namespace
 
-void Morphel::SetScreenHeight(std::int32_t) {
-  RaiseReadOnly(*env_.site, "Morphel::ScreenHeight");
+void Morphel::Let(bool Properties::*field, bool value) {
+  Let(RowOf(field, &PropertyInfo::flag), host::Variant::FromBool(value));
 }
-void Morphel::SetScreenWidth(std::int32_t) {
-  RaiseReadOnly(*env_.site, "Morphel::ScreenWidth");
+void Morphel::Let(std::int32_t Properties::*field, std::int32_t value) {
+  Let(RowOf(field, &PropertyInfo::number), host::Variant(value));
+}
+void Morphel::Let(ScreenResolution Properties::*field, ScreenResolution value) {
+  Let(RowOf(field, &PropertyInfo::resolution), host::Variant(static_cast<std::int32_t>(value)));
 }
 
-void Morphel::SetResizeFonts(bool value) {
-  SetPlain("ResizeFonts", ResizeFonts_, value);
-}
-void Morphel::SetAutoResizeControls(bool value) {
-  SetPlain("AutoResizeControls", AutoResizeControls_, value);
-}
-void Morphel::SetAutoResizeOnLoad(bool value) {
-  SetPlain("AutoResizeOnLoad", AutoResizeOnLoad_, value);
-}
-void Morphel::SetMaxFormHeight(std::int32_t value) {
-  SetPlain("MaxFormHeight", MaxFormHeight_, value);
-}
-void Morphel::SetMaxFormWidth(std::int32_t value) {
-  SetPlain("MaxFormWidth", MaxFormWidth_, value);
-}
-void Morphel::SetAllowFormMaximized(bool value) {
-  SetPlain("AllowFormMaximized", AllowFormMaximized_, value);
-}
-void Morphel::SetAllowFormMinimized(bool value) {
-  SetPlain("AllowFormMinimized", AllowFormMinimized_, value);
-}
-void Morphel::SetMinFormHeight(std::int32_t value) {
-  SetPlain("MinFormHeight", MinFormHeight_, value);
-}
-void Morphel::SetMinFormWidth(std::int32_t value) {
-  SetPlain("MinFormWidth", MinFormWidth_, value);
-}
-void Morphel::SetAutoCenterForm(bool value) {
-  SetPlain("AutoCenterForm", AutoCenterForm_, value);
-}
-void Morphel::SetFormHeightDT(std::int32_t value) {
-  SetPlain("FormHeightDT", FormHeightDT_, value);
-}
-void Morphel::SetFormWidthDT(std::int32_t value) {
-  SetPlain("FormWidthDT", FormWidthDT_, value);
-}
-void Morphel::SetFormScaleHeightDT(std::int32_t value) {
-  SetPlain("FormScaleHeightDT", FormScaleHeightDT_, value);
-}
-void Morphel::SetFormScaleWidthDT(std::int32_t value) {
-  SetPlain("FormScaleWidthDT", FormScaleWidthDT_, value);
-}
-void Morphel::SetResizeFormBackground(bool value) {
-  SetPlain("ResizeFormBackground", ResizeFormBackground_, value);
-}
-void Morphel::SetHideControlsOnResize(bool value) {
-  SetPlain("HideControlsOnResize", HideControlsOnResize_, value);
+void Morphel::Let(const PropertyInfo& property, const host::Variant& value) {
+  const std::string source = "Morphel::" + std::string(property.name);
+  Properties next = properties_;
+  host::ValueOrThrow(Assign(next, property, value), source);
+  switch (property.let) {
+    case LetRule::ReadOnly: {
+      const bool run_mode = host::ValueOrThrow(env_.site->UserMode(), source);
+      throw host::HostError(run_mode ? host::kSetNotAtRunTime : host::kSetNotPermitted, source);
+    }
+    case LetRule::AskFirst:
+      // A wrong design-time screen skews every form on other screens: the user confirms first.
+      if (!ConfirmDesignScreenChange()) return;
+      break;
+    case LetRule::Plain:
+      // Stored as given: a minimum above the maximum, or a negative limit, is accepted.
+      break;
+  }
+  properties_ = next;
+  env_.site->PropertyChanged(property.name);
 }
 
 host::Subscription Morphel::OnBeforeResize(std::function<void(host::Boolean& Cancel)> handler) {

@@ -31,24 +31,24 @@ std::int32_t RoundedPixels(host::Result<float> twips, host::Result<float> twips_
 
 void Morphel::CaptureDesignScreen() {
   host::Screen& screen = *env_.screen;
-  ScreenHeightDT_ = RoundedPixels(screen.Height(), screen.TwipsPerPixelY());
-  ScreenWidthDT_ = RoundedPixels(screen.Width(), screen.TwipsPerPixelX());
+  properties_.ScreenHeightDT = RoundedPixels(screen.Height(), screen.TwipsPerPixelY());
+  properties_.ScreenWidthDT = RoundedPixels(screen.Width(), screen.TwipsPerPixelX());
 }
 
 void Morphel::RefreshScreen() {
   host::Screen& screen = *env_.screen;
-  ScreenHeight_ = RoundedPixels(screen.Height(), screen.TwipsPerPixelY());
-  ScreenWidth_ = RoundedPixels(screen.Width(), screen.TwipsPerPixelX());
+  properties_.ScreenHeight = RoundedPixels(screen.Height(), screen.TwipsPerPixelY());
+  properties_.ScreenWidth = RoundedPixels(screen.Width(), screen.TwipsPerPixelX());
   // A form stored before the design screen was recorded is taken as designed at 1024 x 768.
-  if (ScreenHeightDT_ == 0) ScreenHeightDT_ = 768;
-  if (ScreenWidthDT_ == 0) ScreenWidthDT_ = 1024;
-  module_->ScreenHeightRatio =
-      static_cast<float>(static_cast<double>(ScreenHeight_) / static_cast<double>(ScreenHeightDT_));
-  module_->ScreenWidthRatio =
-      static_cast<float>(static_cast<double>(ScreenWidth_) / static_cast<double>(ScreenWidthDT_));
+  if (properties_.ScreenHeightDT == 0) properties_.ScreenHeightDT = 768;
+  if (properties_.ScreenWidthDT == 0) properties_.ScreenWidthDT = 1024;
+  module_->ScreenHeightRatio = static_cast<float>(static_cast<double>(properties_.ScreenHeight) /
+                                                  static_cast<double>(properties_.ScreenHeightDT));
+  module_->ScreenWidthRatio = static_cast<float>(static_cast<double>(properties_.ScreenWidth) /
+                                                 static_cast<double>(properties_.ScreenWidthDT));
 }
 
-void Morphel::ClassifyResolution() {
+ScreenResolution ResolutionOf(float width, float height) {
   struct Class {
     float width;
     float height;
@@ -59,18 +59,19 @@ void Morphel::ClassifyResolution() {
       {1024, 768, ScreenResolution::Res_1024x768},   {1152, 864, ScreenResolution::Res_1152x864},
       {1280, 1024, ScreenResolution::Res_1280x1024}, {1600, 1200, ScreenResolution::Res_1600x1200},
   };
+  for (const Class& c : kClasses) {
+    if (width == c.width && height == c.height) return c.resolution;
+  }
+  return ScreenResolution::Res_Custom;
+}
+
+void Morphel::ClassifyResolution() {
   host::Screen& screen = *env_.screen;
   const float width =
       host::ValueOrThrow(Pixels(screen.Width(), screen.TwipsPerPixelX()), "Morphel");
   const float height =
       host::ValueOrThrow(Pixels(screen.Height(), screen.TwipsPerPixelY()), "Morphel");
-  Resolution_ = ScreenResolution::Res_Custom;
-  for (const Class& c : kClasses) {
-    if (width == c.width && height == c.height) {
-      Resolution_ = c.resolution;
-      return;
-    }
-  }
+  properties_.Resolution = ResolutionOf(width, height);
 }
 
 }  // namespace morphel::control

@@ -32,20 +32,20 @@ void Morphel::HandleLoad(const host::ObjectPtr& bound) {
   const double width_ratio = module_->ScreenWidthRatio;
   const double height_ratio = module_->ScreenHeightRatio;
   // A form whose size was never stored with it (0) keeps its own size instead of collapsing.
-  auto height = FormHeightDT_ > 0 ? host::Result<double>(height_ratio * FormHeightDT_)
+  auto height = properties_.FormHeightDT > 0 ? host::Result<double>(height_ratio * properties_.FormHeightDT)
                                   : ReadDouble(form, "Height");
-  auto width = FormWidthDT_ > 0 ? host::Result<double>(width_ratio * FormWidthDT_)
+  auto width = properties_.FormWidthDT > 0 ? host::Result<double>(width_ratio * properties_.FormWidthDT)
                                 : ReadDouble(form, "Width");
   double left = 0;
   double top = 0;
   // Without its position the form is not moved at all, rather than to a made-up corner.
   bool placed = height && width;
-  if (AutoCenterForm_) {
+  if (properties_.AutoCenterForm) {
     auto screen_height = env_.screen->Height();
     auto screen_width = env_.screen->Width();
     if (placed && screen_height && screen_width) {
-      top = (*screen_height - height_ratio * FormScaleHeightDT_) / 2;
-      left = (*screen_width - width_ratio * FormScaleWidthDT_) / 2;
+      top = (*screen_height - height_ratio * properties_.FormScaleHeightDT) / 2;
+      left = (*screen_width - width_ratio * properties_.FormScaleWidthDT) / 2;
     } else {
       placed = false;
     }

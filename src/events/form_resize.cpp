@@ -75,14 +75,14 @@ void Morphel::HandleResize(const host::ObjectPtr& bound) {
     ~Depth() { --depth; }
   } depth(resize_depth_);
 
-  if (!AllowFormMaximized_) host::Step([&] { return EnforceWindowState(form, kMaximized); });
-  if (!AllowFormMinimized_) host::Step([&] { return EnforceWindowState(form, kMinimized); });
-  host::Step([&] { return EnforceMaximum(form, "Height", MaxFormHeight_); });
-  host::Step([&] { return EnforceMaximum(form, "Width", MaxFormWidth_); });
-  host::Step([&] { return EnforceMinimum(form, "Height", MinFormHeight_, MaxFormHeight_); });
-  host::Step([&] { return EnforceMinimum(form, "Width", MinFormWidth_, MaxFormWidth_); });
+  if (!properties_.AllowFormMaximized) host::Step([&] { return EnforceWindowState(form, kMaximized); });
+  if (!properties_.AllowFormMinimized) host::Step([&] { return EnforceWindowState(form, kMinimized); });
+  host::Step([&] { return EnforceMaximum(form, "Height", properties_.MaxFormHeight); });
+  host::Step([&] { return EnforceMaximum(form, "Width", properties_.MaxFormWidth); });
+  host::Step([&] { return EnforceMinimum(form, "Height", properties_.MinFormHeight, properties_.MaxFormHeight); });
+  host::Step([&] { return EnforceMinimum(form, "Width", properties_.MinFormWidth, properties_.MaxFormWidth); });
 
-  if ((AutoResizeOnLoad_ && state_.FirstResizePending) || AutoResizeControls_) {
+  if ((properties_.AutoResizeOnLoad && state_.FirstResizePending) || properties_.AutoResizeControls) {
     host::Boolean cancel = host::Boolean::False();
     // An application handler that fails only abandons its own step, as any host call here.
     try {

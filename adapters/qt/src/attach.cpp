@@ -47,23 +47,6 @@ bool Has(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
   return true;
 }
 
-// The class of the design-time screen, as the component gives a new instance for the screen on
-// which it is first placed: a window attached in code is designed on the screen it starts on.
-control::ScreenResolution ClassOf(std::int32_t width, std::int32_t height) {
-  struct Class {
-    std::int32_t width, height;
-    control::ScreenResolution resolution;
-  };
-  using R = control::ScreenResolution;
-  static constexpr Class kClasses[] = {
-      {640, 480, R::Res_640x480},   {800, 600, R::Res_800x600},     {1024, 768, R::Res_1024x768},
-      {1152, 864, R::Res_1152x864}, {1280, 1024, R::Res_1280x1024}, {1600, 1200, R::Res_1600x1200}};
-  for (const Class& c : kClasses) {
-    if (c.width == width && c.height == height) return c.resolution;
-  }
-  return R::Res_Custom;
-}
-
 bool Given(host::PropertyBag* bag, std::string_view key) {
   host::Variant ignored;
   return Has(bag, key, ignored);
@@ -122,36 +105,28 @@ Attachment Attach(QWidget* window, AttachOptions options) {
     return twips ? static_cast<std::int32_t>(*twips) : 0;
   };
   const QSize frame = window->frameGeometry().size() - window->size();
-  host::MemoryPropertyBag bag;
-  auto put = [&](std::string_view key, host::Variant value) {
-    host::Variant stored;
-    bag.Put(key, Has(options.properties, key, stored) ? std::move(stored) : std::move(value));
+  // What the designer would have recorded for this window on this screen.
+  control::Properties given = s;
+  auto or_else = [](std::int32_t& value, std::int32_t measured) {
+    if (value == 0) value = measured;
   };
-  auto boolean = [](bool b) { return host::Variant::FromBool(b); };
-  put("ResizeFonts", boolean(s.ResizeFonts));
-  put("ScreenHeightDT", s.ScreenHeightDT.value_or(screen_pixels(screen_height)));
-  put("ScreenWidthDT", s.ScreenWidthDT.value_or(screen_pixels(screen_width)));
-  put("AutoResizeControls", boolean(s.AutoResizeControls));
-  put("AutoResizeOnLoad", boolean(s.AutoResizeOnLoad));
-  put("MaxFormHeight", s.MaxFormHeight);
-  put("MaxFormWidth", s.MaxFormWidth);
-  put("AllowFormMaximized", boolean(s.AllowFormMaximized));
-  put("AllowFormMinimized", boolean(s.AllowFormMinimized));
-  put("MinFormHeight", s.MinFormHeight);
-  put("MinFormWidth", s.MinFormWidth);
-  put("AutoCenterForm", boolean(s.AutoCenterForm));
-  put("FormHeightDT", s.FormHeightDT.value_or(window->height() + frame.height()));
-  put("FormWidthDT", s.FormWidthDT.value_or(window->width() + frame.width()));
-  put("FormScaleHeightDT", s.FormScaleHeightDT.value_or(window->height()));
-  put("FormScaleWidthDT", s.FormScaleWidthDT.value_or(window->width()));
-  put("ResizeFormBackground", boolean(s.ResizeFormBackground));
-  put("HideControlsOnResize", boolean(s.HideControlsOnResize));
-  const std::int32_t design_width = s.ScreenWidthDT.value_or(screen_pixels(screen_width));
-  const std::int32_t design_height = s.ScreenHeightDT.value_or(screen_pixels(screen_height));
-  put("Resolution", static_cast<std::int32_t>(ClassOf(design_width, design_height)));
-  for (std::string_view key : {"ScreenHeight", "ScreenWidth"}) {
+  or_else(given.ScreenHeightDT, screen_pixels(screen_height));
+  or_else(given.ScreenWidthDT, screen_pixels(screen_width));
+  or_else(given.FormHeightDT, window->height() + frame.height());
+  or_else(given.FormWidthDT, window->width() + frame.width());
+  or_else(given.FormScaleHeightDT, window->height());
+  or_else(given.FormScaleWidthDT, window->width());
+  // A window attached in code is designed on the screen it starts on, and classed as that one.
+  given.Resolution = control::ResolutionOf(static_cast<float>(given.ScreenWidthDT),
+                                           static_cast<float>(given.ScreenHeightDT));
+  host::MemoryPropertyBag bag;
+  for (const control::PropertyInfo& property : control::PropertyTable()) {
     host::Variant stored;
-    if (Has(options.properties, key, stored)) bag.Put(key, std::move(stored));
+    if (Has(options.properties, property.name, stored)) {
+      bag.Put(property.name, std::move(stored));
+    } else if (property.let != control::LetRule::ReadOnly) {
+      bag.Put(property.name, control::ValueOf(given, property));
+    }
   }
 
   control::Environment env;
@@ -166,8 +141,8 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   // Before its first show a window has no frame, so the outer design size taken above is its
   // inner size. The first show knows the frame: the outer size is completed then, before the
   // component's Load handler reads it (this subscription comes first).
-  const bool outer_width_given = s.FormWidthDT || Given(options.properties, "FormWidthDT");
-  const bool outer_height_given = s.FormHeightDT || Given(options.properties, "FormHeightDT");
+  const bool outer_width_given = s.FormWidthDT != 0 || Given(options.properties, "FormWidthDT");
+  const bool outer_height_given = s.FormHeightDT != 0 || Given(options.properties, "FormHeightDT");
   if (!window->isVisible() && (!outer_width_given || !outer_height_given)) {
     std::weak_ptr<control::Morphel> weak = state->component;
     QtForm* form = state->form.get();

@@ -10,6 +10,7 @@
 
 #include "morphel/control/environment.h"
 #include "morphel/control/member_table.h"
+#include "morphel/control/properties.h"
 #include "morphel/control/screen_resolution.h"
 #include "morphel/host/form.h"
 #include "morphel/host/object.h"
@@ -42,48 +43,50 @@ class Morphel final : public host::Object {
 
   // Properties. The lets of Resolution, ScreenHeightDT and ScreenWidthDT ask the user first;
   // ScreenHeight and ScreenWidth are read-only (387 in the designer, 382 at run time).
-  ScreenResolution Resolution() const { return Resolution_; }
-  void SetResolution(ScreenResolution value);
-  bool ResizeFonts() const { return ResizeFonts_; }
-  void SetResizeFonts(bool value);
-  std::int32_t ScreenHeight() const { return ScreenHeight_; }
-  void SetScreenHeight(std::int32_t value);
-  std::int32_t ScreenWidth() const { return ScreenWidth_; }
-  void SetScreenWidth(std::int32_t value);
-  std::int32_t ScreenHeightDT() const { return ScreenHeightDT_; }
-  void SetScreenHeightDT(std::int32_t value);
-  std::int32_t ScreenWidthDT() const { return ScreenWidthDT_; }
-  void SetScreenWidthDT(std::int32_t value);
-  bool AutoResizeControls() const { return AutoResizeControls_; }
-  void SetAutoResizeControls(bool value);
-  bool AutoResizeOnLoad() const { return AutoResizeOnLoad_; }
-  void SetAutoResizeOnLoad(bool value);
-  std::int32_t MaxFormHeight() const { return MaxFormHeight_; }
-  void SetMaxFormHeight(std::int32_t value);
-  std::int32_t MaxFormWidth() const { return MaxFormWidth_; }
-  void SetMaxFormWidth(std::int32_t value);
-  bool AllowFormMaximized() const { return AllowFormMaximized_; }
-  void SetAllowFormMaximized(bool value);
-  bool AllowFormMinimized() const { return AllowFormMinimized_; }
-  void SetAllowFormMinimized(bool value);
-  std::int32_t MinFormHeight() const { return MinFormHeight_; }
-  void SetMinFormHeight(std::int32_t value);
-  std::int32_t MinFormWidth() const { return MinFormWidth_; }
-  void SetMinFormWidth(std::int32_t value);
-  bool AutoCenterForm() const { return AutoCenterForm_; }
-  void SetAutoCenterForm(bool value);
-  std::int32_t FormHeightDT() const { return FormHeightDT_; }
-  void SetFormHeightDT(std::int32_t value);
-  std::int32_t FormWidthDT() const { return FormWidthDT_; }
-  void SetFormWidthDT(std::int32_t value);
-  std::int32_t FormScaleHeightDT() const { return FormScaleHeightDT_; }
-  void SetFormScaleHeightDT(std::int32_t value);
-  std::int32_t FormScaleWidthDT() const { return FormScaleWidthDT_; }
-  void SetFormScaleWidthDT(std::int32_t value);
-  bool ResizeFormBackground() const { return ResizeFormBackground_; }
-  void SetResizeFormBackground(bool value);
-  bool HideControlsOnResize() const { return HideControlsOnResize_; }
-  void SetHideControlsOnResize(bool value);
+  ScreenResolution Resolution() const { return properties_.Resolution; }
+  void SetResolution(ScreenResolution value) { Let(&Properties::Resolution, value); }
+  bool ResizeFonts() const { return properties_.ResizeFonts; }
+  void SetResizeFonts(bool value) { Let(&Properties::ResizeFonts, value); }
+  std::int32_t ScreenHeight() const { return properties_.ScreenHeight; }
+  void SetScreenHeight(std::int32_t value) { Let(&Properties::ScreenHeight, value); }
+  std::int32_t ScreenWidth() const { return properties_.ScreenWidth; }
+  void SetScreenWidth(std::int32_t value) { Let(&Properties::ScreenWidth, value); }
+  std::int32_t ScreenHeightDT() const { return properties_.ScreenHeightDT; }
+  void SetScreenHeightDT(std::int32_t value) { Let(&Properties::ScreenHeightDT, value); }
+  std::int32_t ScreenWidthDT() const { return properties_.ScreenWidthDT; }
+  void SetScreenWidthDT(std::int32_t value) { Let(&Properties::ScreenWidthDT, value); }
+  bool AutoResizeControls() const { return properties_.AutoResizeControls; }
+  void SetAutoResizeControls(bool value) { Let(&Properties::AutoResizeControls, value); }
+  bool AutoResizeOnLoad() const { return properties_.AutoResizeOnLoad; }
+  void SetAutoResizeOnLoad(bool value) { Let(&Properties::AutoResizeOnLoad, value); }
+  std::int32_t MaxFormHeight() const { return properties_.MaxFormHeight; }
+  void SetMaxFormHeight(std::int32_t value) { Let(&Properties::MaxFormHeight, value); }
+  std::int32_t MaxFormWidth() const { return properties_.MaxFormWidth; }
+  void SetMaxFormWidth(std::int32_t value) { Let(&Properties::MaxFormWidth, value); }
+  bool AllowFormMaximized() const { return properties_.AllowFormMaximized; }
+  void SetAllowFormMaximized(bool value) { Let(&Properties::AllowFormMaximized, value); }
+  bool AllowFormMinimized() const { return properties_.AllowFormMinimized; }
+  void SetAllowFormMinimized(bool value) { Let(&Properties::AllowFormMinimized, value); }
+  std::int32_t MinFormHeight() const { return properties_.MinFormHeight; }
+  void SetMinFormHeight(std::int32_t value) { Let(&Properties::MinFormHeight, value); }
+  std::int32_t MinFormWidth() const { return properties_.MinFormWidth; }
+  void SetMinFormWidth(std::int32_t value) { Let(&Properties::MinFormWidth, value); }
+  bool AutoCenterForm() const { return properties_.AutoCenterForm; }
+  void SetAutoCenterForm(bool value) { Let(&Properties::AutoCenterForm, value); }
+  std::int32_t FormHeightDT() const { return properties_.FormHeightDT; }
+  void SetFormHeightDT(std::int32_t value) { Let(&Properties::FormHeightDT, value); }
+  std::int32_t FormWidthDT() const { return properties_.FormWidthDT; }
+  void SetFormWidthDT(std::int32_t value) { Let(&Properties::FormWidthDT, value); }
+  std::int32_t FormScaleHeightDT() const { return properties_.FormScaleHeightDT; }
+  void SetFormScaleHeightDT(std::int32_t value) { Let(&Properties::FormScaleHeightDT, value); }
+  std::int32_t FormScaleWidthDT() const { return properties_.FormScaleWidthDT; }
+  void SetFormScaleWidthDT(std::int32_t value) { Let(&Properties::FormScaleWidthDT, value); }
+  bool ResizeFormBackground() const { return properties_.ResizeFormBackground; }
+  void SetResizeFormBackground(bool value) { Let(&Properties::ResizeFormBackground, value); }
+  bool HideControlsOnResize() const { return properties_.HideControlsOnResize; }
+  void SetHideControlsOnResize(bool value) { Let(&Properties::HideControlsOnResize, value); }
+  // All of them at once, as the table of properties describes them.
+  const Properties& properties() const { return properties_; }
 
   // Persistence with the form. ReadProperties also binds the instance to its parent form.
   void InitProperties();
@@ -132,12 +135,14 @@ class Morphel final : public host::Object {
   host::Result<host::Variant> Invoke(std::int32_t dispid, InvokeKind kind, host::Args args = {});
 
  private:
-  friend struct PersistenceAccess;
   struct Handlers;
   host::Result<host::Variant> InvokeMember(const MemberInfo& member, InvokeKind kind,
                                            host::Args args);
-  void SetPlain(std::string_view name, bool& field, bool value);
-  void SetPlain(std::string_view name, std::int32_t& field, std::int32_t value);
+  // The let of a property: converts `value`, then stores it as the property's row says.
+  void Let(const PropertyInfo& property, const host::Variant& value);
+  void Let(bool Properties::*field, bool value);
+  void Let(std::int32_t Properties::*field, std::int32_t value);
+  void Let(ScreenResolution Properties::*field, ScreenResolution value);
   bool ConfirmDesignScreenChange();
   void CaptureDesignScreen();
   void RefreshScreen();
@@ -154,27 +159,7 @@ class Morphel final : public host::Object {
   engine::Module* module_;
   std::string product_name_;
 
-  ScreenResolution Resolution_ = ScreenResolution::Res_640x480;
-  bool ResizeFonts_ = true;
-  std::int32_t ScreenHeight_ = 0;
-  std::int32_t ScreenWidth_ = 0;
-  std::int32_t ScreenHeightDT_ = 0;
-  std::int32_t ScreenWidthDT_ = 0;
-  bool AutoResizeControls_ = true;
-  bool AutoResizeOnLoad_ = true;
-  std::int32_t MaxFormHeight_ = 0;
-  std::int32_t MaxFormWidth_ = 0;
-  bool AllowFormMaximized_ = true;
-  bool AllowFormMinimized_ = true;
-  std::int32_t MinFormHeight_ = 0;
-  std::int32_t MinFormWidth_ = 0;
-  bool AutoCenterForm_ = false;
-  std::int32_t FormHeightDT_ = 0;
-  std::int32_t FormWidthDT_ = 0;
-  std::int32_t FormScaleHeightDT_ = 0;
-  std::int32_t FormScaleWidthDT_ = 0;
-  bool ResizeFormBackground_ = false;
-  bool HideControlsOnResize_ = false;
+  Properties properties_;
 
   RunState state_;
   host::ObjectPtr MyParent_;

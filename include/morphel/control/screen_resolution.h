@@ -15,4 +15,7 @@ enum class ScreenResolution : std::int32_t {
   Res_Custom = 6,
 };
 
+// The class of a screen of `width` x `height` pixels: exact matches only, else Res_Custom.
+ScreenResolution ResolutionOf(float width, float height);
+
 }  // namespace morphel::control

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "morphel/control/morphel.h"
@@ -18,25 +17,11 @@ class QWidget;
 
 namespace morphel::qt {
 
-// The component's properties as an application gives them in code. The design-time sizes,
-// when not given, are the window's at Attach (inner size) and at its first show (outer size);
-// the design-time screen, when not given, is the current one, so the window keeps its size.
-struct MorphelSettings {
-  bool ResizeFonts = true;
-  bool AutoResizeControls = true;
-  bool AutoResizeOnLoad = true;
-  std::int32_t MaxFormHeight = 0;
-  std::int32_t MaxFormWidth = 0;
-  bool AllowFormMaximized = true;
-  bool AllowFormMinimized = true;
-  std::int32_t MinFormHeight = 0;
-  std::int32_t MinFormWidth = 0;
-  bool AutoCenterForm = false;
-  bool ResizeFormBackground = false;
-  bool HideControlsOnResize = false;
-  std::optional<std::int32_t> FormWidthDT, FormHeightDT, FormScaleWidthDT, FormScaleHeightDT;
-  std::optional<std::int32_t> ScreenWidthDT, ScreenHeightDT;
-};
+// The component's properties as an application gives them in code, with the component's
+// defaults. A design-time size or screen left at 0 is taken from the window at Attach (inner
+// size), at its first show (outer size) and from the current screen, so the window keeps its
+// size. Resolution, ScreenWidth and ScreenHeight are measured, never taken from here.
+using MorphelSettings = control::Properties;
 
 struct AttachOptions {
   MorphelSettings settings;
