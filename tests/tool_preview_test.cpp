@@ -267,7 +267,7 @@ TEST(ToolPreview, ExitCodesAndMessages) {
            "/frm/bad_component.frm: the component stopped with error 13 (Type mismatch) in "
            "Morphel::ReadProperties MinFormWidth\n"},
       {"preview customer.frm --svg /no/such/folder/x.svg", 1,
-       "morphel: /no/such/folder/x.svg: cannot write the picture\n"},
+       "morphel: /no/such/folder/x.svg: cannot write the picture: no such file or directory\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

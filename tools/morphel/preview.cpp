@@ -80,7 +80,7 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
 
 }  // namespace
 
-std::expected<PreviewResult, std::string> RunPreview(const CommandLine& command) {
+std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
   auto document = frm::ReadDocument(command.form_file);
   if (!document) return std::unexpected(document.error().Message());
 
@@ -109,12 +109,13 @@ std::expected<PreviewResult, std::string> RunPreview(const CommandLine& command)
   try {
     form.Show();
 
-    if (command.size) {
-      (void)form.UserResize(static_cast<float>(command.size->width),
-                            static_cast<float>(command.size->height));
-    } else if (command.width_percent && command.height_percent) {
-      const double inner_width = result.design.inner_width_twips * *command.width_percent / 100;
-      const double inner_height = result.design.inner_height_twips * *command.height_percent / 100;
+    const SizeRequest& request = command.request;
+    if (request.size) {
+      (void)form.UserResize(static_cast<float>(request.size->width),
+                            static_cast<float>(request.size->height));
+    } else if (request.width_percent && request.height_percent) {
+      const double inner_width = result.design.inner_width_twips * *request.width_percent / 100;
+      const double inner_height = result.design.inner_height_twips * *request.height_percent / 100;
       const sim::FrameInsets frame = form.frame();
       (void)form.UserResize(static_cast<float>(inner_width + frame.left + frame.right),
                             static_cast<float>(inner_height + frame.top + frame.bottom));

@@ -6,12 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "command_line.h"
 #include "layout.h"
 #include "morphel/engine/module.h"
 #include "morphel/frm/document.h"
+#include "option_values.h"
 
 namespace morphel::tool {
+
+struct PreviewOptions {
+  std::string form_file;
+  std::optional<PixelSize> screen;         // pixels; unset: the design screen
+  std::optional<PixelSize> design_screen;  // pixels; unset: from the file, else 1024x768
+  SizeRequest request;                     // then size the form so; empty: leave it
+};
 
 struct PreviewResult {
   frm::Document document;
@@ -22,6 +29,6 @@ struct PreviewResult {
 
 // Bad input (unreadable file, a form that cannot be built, a component that refuses its stored
 // properties) gives a one-line message.
-std::expected<PreviewResult, std::string> RunPreview(const CommandLine& command);
+std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command);
 
 }  // namespace morphel::tool

@@ -1,0 +1,83 @@
+#include "option_values.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace morphel::tool {
+
+namespace {
+
+constexpr int kLargestSize = 1000000;
+constexpr double kLargestPercent = 10000;
+
+bool WholeNumber(std::string_view text, long long& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc{} && end == text.data() + text.size();
+}
+
+std::optional<double> Decimal(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::expected<std::optional<PixelSize>, std::string> SizeOption(const Arguments& arguments,
+                                                                std::string_view option) {
+  const auto text = arguments.Value(option);
+  if (!text) return std::nullopt;
+  const std::string_view whole = *text;
+  const auto x = whole.find_first_of("xX");
+  long long width = 0, height = 0;
+  const std::string got = ", got '" + *text + "'";
+  if (x == std::string_view::npos || !WholeNumber(whole.substr(0, x), width) ||
+      !WholeNumber(whole.substr(x + 1), height)) {
+    return std::unexpected("option " + std::string(option) +
+                           " needs WIDTHxHEIGHT in whole numbers" + got);
+  }
+  if (width <= 0 || height <= 0) {
+    return std::unexpected("option " + std::string(option) + " needs a width and a height above 0" +
+                           got);
+  }
+  if (width > kLargestSize || height > kLargestSize) {
+    return std::unexpected("option " + std::string(option) + " takes at most " +
+                           std::to_string(kLargestSize) + " each way" + got);
+  }
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::expected<SizeRequest, std::string> ParseScale(std::string_view text, std::string_view option) {
+  const auto x = text.find_first_of("xX");
+  const auto width = Decimal(text.substr(0, x));
+  const auto height = x == std::string_view::npos ? width : Decimal(text.substr(x + 1));
+  const std::string got = ", got '" + std::string(text) + "'";
+  if (!width || !height || *width <= 0 || *height <= 0) {
+    return std::unexpected("option " + std::string(option) +
+                           " needs PCT or WPCTxHPCT (percent above 0)" + got);
+  }
+  if (*width > kLargestPercent || *height > kLargestPercent) {
+    return std::unexpected("option " + std::string(option) + " takes at most 10000 percent" + got);
+  }
+  SizeRequest request;
+  request.width_percent = width;
+  request.height_percent = height;
+  return request;
+}
+
+std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& arguments) {
+  if (arguments.Has("--size") && arguments.Has("--scale")) {
+    return std::unexpected("give one of --size and --scale, once");
+  }
+  if (const auto scale = arguments.Value("--scale")) return ParseScale(*scale);
+  auto size = SizeOption(arguments, "--size");
+  if (!size) return std::unexpected(size.error());
+  SizeRequest request;
+  request.size = *size;
+  return request;
+}
+
+}  // namespace morphel::tool

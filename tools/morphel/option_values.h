@@ -1,0 +1,37 @@
+#pragma once
+// The values the tool's options take: sizes as WIDTHxHEIGHT and percentages, read from the
+// arguments of any command that offers them.
+
+#include <expected>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "command.h"
+
+namespace morphel::tool {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+// A requested size: an outer size in twips, or percentages of the design inner size.
+struct SizeRequest {
+  std::optional<PixelSize> size;  // twips
+  std::optional<double> width_percent, height_percent;
+  bool empty() const { return !size && !width_percent; }
+};
+
+// The option's WIDTHxHEIGHT, both whole numbers from 1 to 1000000; unset when it is absent.
+std::expected<std::optional<PixelSize>, std::string> SizeOption(const Arguments& arguments,
+                                                                std::string_view option);
+
+// PCT or WPCTxHPCT, percent above 0 and at most 10000; the message names `option`.
+std::expected<SizeRequest, std::string> ParseScale(std::string_view text,
+                                                   std::string_view option = "--scale");
+
+// --size WxH or --scale PCT[xPCT], at most one of them.
+std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& arguments);
+
+}  // namespace morphel::tool

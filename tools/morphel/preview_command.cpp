@@ -1,0 +1,104 @@
+// 'morphel preview' and 'morphel inspect': one form file in the in-memory runtime.
+
+#include <ostream>
+
+#include "builtin_commands.h"
+#include "inspect_output.h"
+#include "json_output.h"
+#include "output_file.h"
+#include "preview.h"
+#include "svg_output.h"
+#include "table_output.h"
+
+namespace morphel::tool {
+
+namespace {
+
+// The screens and the size to preview at, as the command line gives them.
+std::expected<PreviewOptions, std::string> ReadPreviewOptions(const Arguments& arguments) {
+  PreviewOptions options;
+  options.form_file = arguments.operands().front();
+  auto screen = SizeOption(arguments, "--screen");
+  if (!screen) return std::unexpected(screen.error());
+  options.screen = *screen;
+  auto design_screen = SizeOption(arguments, "--design-screen");
+  if (!design_screen) return std::unexpected(design_screen.error());
+  options.design_screen = *design_screen;
+  auto request = SizeRequestOption(arguments);
+  if (!request) return std::unexpected(request.error());
+  options.request = *request;
+  return options;
+}
+
+int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  auto options = ReadPreviewOptions(arguments);
+  if (!options) return UsageError(err, options.error());
+  const auto svg_file = arguments.Value("--svg");
+  if (svg_file && svg_file->empty()) return UsageError(err, "option --svg needs a file name");
+  auto preview = RunPreview(*options);
+  if (!preview) return BadInput(err, preview.error());
+  if (svg_file) {
+    auto written = WriteOutputFile(*svg_file, LayoutSvg(preview->design, preview->resized),
+                                   {options->form_file}, "the picture");
+    if (!written) return BadInput(err, written.error());
+  }
+  out << (arguments.Has("--json") ? LayoutJson(preview->resized) : LayoutTable(preview->resized));
+  return kDone;
+}
+
+int Inspect(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  PreviewOptions options;
+  options.form_file = arguments.operands().front();
+  auto preview = RunPreview(options);
+  if (!preview) return BadInput(err, preview.error());
+  out << DocumentTree(preview->document) << "\n" << ReferenceTable(preview->reference);
+  return kDone;
+}
+
+}  // namespace
+
+Command PreviewCommand() {
+  return Command{
+      .name = "preview",
+      .usage =
+          "FORM.frm [--screen WxH] [--design-screen WxH]\n"
+          "[--size WIDTHxHEIGHT | --scale PCT | --scale WPCTxHPCT]\n"
+          "[--json] [--svg OUT.svg]",
+      .summary =
+          "preview  loads the form in the in-memory runtime with its Morphel component, "
+          "raises\n"
+          "         Load and the first Resize, sizes the form and prints where every "
+          "control is.",
+      .options =
+          {
+              {"--screen", "WxH", "the screen it runs on, in pixels (default: the design screen)"},
+              {"--design-screen", "WxH",
+               "the screen it was designed on (default: as the file records,\nelse 1024x768)"},
+              {"--size", "WxH", "then size the form to this outer size, in twips"},
+              {"--scale", "PCT",
+               "then size its inner area to PCT percent of the design size;\nWPCTxHPCT: width "
+               "and height apart"},
+              {"--json", "", "print the layout as JSON instead of a table"},
+              {"--svg", "OUT.svg", "also draw the form at design size and after the resize"},
+          },
+      .operand = "form file",
+      .run = Preview,
+  };
+}
+
+Command InspectCommand() {
+  return Command{
+      .name = "inspect",
+      .usage = "FORM.frm",
+      .summary = "inspect  prints the parsed form file and the reference layout captured from it.",
+      .options = {},
+      .operand = "form file",
+      .run = Inspect,
+  };
+}
+
+std::vector<Command> BuiltInCommands() {
+  return {PreviewCommand(), InspectCommand()};
+}
+
+}  // namespace morphel::tool

@@ -1,0 +1,47 @@
+#include "terminal_text.h"
+
+#include <cstdio>
+
+#include "utf8.h"
+
+namespace morphel::tool {
+
+namespace {
+
+std::string Hex(const char* format, unsigned value) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Utf8Char c = FirstChar(text);
+    if (c.length == 0) {
+      out += Hex("\\x%02X", static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    if (c.code == '\t') {
+      out += "\\t";
+    } else if (c.code == '\n') {
+      out += "\\n";
+    } else if (c.code == '\r') {
+      out += "\\r";
+    } else if (c.code < 0x20 || c.code == 0x7F) {
+      out += Hex("\\x%02X", static_cast<unsigned>(c.code));
+    } else if (c.code >= 0x80 && c.code < 0xA0) {
+      out += Hex("\\u%04X", static_cast<unsigned>(c.code));
+    } else {
+      out.append(text.substr(0, c.length));
+    }
+    text.remove_prefix(c.length);
+  }
+  return out;
+}
+
+}  // namespace morphel::tool
