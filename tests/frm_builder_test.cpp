@@ -154,6 +154,42 @@ TEST(FrmBuilder, ContainersAreWhatTheFileSays) {
   EXPECT_EQ(odd->built.form->FindControl("L")->container(), odd->built.form->FindControl("T"));
 }
 
+TEST(FrmBuilder, AFormSavedMaximizedHasTheInnerSizeItsControlsWereLaidOutIn) {
+  // The normal inner size is 4560 x 3000 twips; the designer showed the form maximized.
+  const auto form = [](std::string_view mode, std::string_view scale, std::string_view control) {
+    return "VERSION 5.00\nBegin VB.Form F\n ClientHeight = 3000\n ClientLeft = 60\n"
+           " ClientTop = 345\n ClientWidth = 4560\n" +
+           std::string(mode) + std::string(scale) + " WindowState = 2\n Begin VB.Frame C\n" +
+           std::string(control) + " End\nEnd\n";
+  };
+  struct Case {
+    std::string text;
+    double scale_width, scale_height;  // the normal inner size, in the form's units
+  };
+  const Case cases[] = {
+      // Controls reach past the normal area: laid out maximized.
+      {form("", " ScaleHeight = 10635\n ScaleWidth = 20490\n", "  Width = 20490\n"), 20490, 10635},
+      {form(" ScaleMode = 3\n", " ScaleHeight = 709\n ScaleWidth = 1366\n",
+            "  Left = 8\n  Top = 600\n  Height = 90\n"),
+       1366, 709},
+      {form(" ScaleMode = 7\n", " ScaleHeight = 18.76\n ScaleWidth = 36.142\n", "  Width = 30\n"),
+       36.142, 18.76},
+      // They fit the normal area: laid out at it.
+      {form("", " ScaleHeight = 10635\n ScaleWidth = 20490\n", "  Width = 4000\n"), 4560, 3000},
+      // Not maximized, or the sizes agree: the normal inner size.
+      {form("", " ScaleHeight = 3000\n ScaleWidth = 4560\n", "  Width = 20490\n"), 4560, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto b = Build(c.text);
+    ASSERT_TRUE(b->built.form);
+    sim::SimForm& f = *b->built.form;
+    ASSERT_TRUE(f.Set("WindowState", Variant(std::int16_t{0})));
+    EXPECT_NEAR(Number(f, "ScaleWidth"), c.scale_width, 0.01);
+    EXPECT_NEAR(Number(f, "ScaleHeight"), c.scale_height, 0.01);
+  }
+}
+
 TEST(FrmBuilder, MorphelBlockBecomesItsPropertyBag) {
   auto b = Build(Bytes("build_controls.frm"), "build_controls.frm");
   ASSERT_TRUE(b->built.morphel);
@@ -353,6 +389,9 @@ TEST(FrmBuilder, FilesThatCannotBeBuilt) {
        "F.frm:4: 'Index' must be a whole number from 0 to 32767 in 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Index = 1.5\n End\nEnd\n",
        "F.frm:4: 'Index' must be a whole number from 0 to 32767 in 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label P\n  Index = 0\n End\n"
+       " Begin VB.CommandButton P\n  Index = 1\n End\nEnd\n",
+       "F.frm:6: control array 'P' holds two classes"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Left = \"far\"\n End\nEnd\n",
        "F.frm:4: invalid value for 'Left' of 'L'"},
       {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  Visible = True\n End\nEnd\n",

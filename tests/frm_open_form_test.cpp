@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "morphel/frm/open_form.h"
+#include "morphel/frm/reader.h"
 
 namespace morphel::frm {
 namespace {
@@ -50,6 +51,24 @@ TEST(OpenFormTest, FileWithoutComponentGetsOneWithTheFormsDesignSizes) {
             static_cast<std::int32_t>(opened->form().Get("Width")->ToSingle().value()));
   EXPECT_EQ(module.ScreenWidthRatio, 1.25f);
   EXPECT_TRUE(opened->component().MyParent() != nullptr);
+}
+
+TEST(OpenFormTest, TheAddedComponentsNameIsClearOfEveryControlArray) {
+  // Morphel1 is taken by an array (in another letter case), Morphel2 by a single control.
+  auto document = ParseDocument(
+      "VERSION 5.00\nBegin VB.Form F\n Begin VB.Label MORPHEL1\n  Index = 3\n End\n"
+      " Begin VB.Label Morphel2\n End\nEnd\n",
+      "F.frm");
+  ASSERT_TRUE(document);
+  sim::Runtime runtime;
+  engine::Module module;
+  OpenOptions options;
+  options.module = &module;
+  auto opened = OpenForm(*document, runtime, "F.frm", options);
+  ASSERT_TRUE(opened.has_value()) << opened.error();
+  EXPECT_TRUE(opened->component_added());
+  EXPECT_TRUE(opened->form().FindControl("Morphel3"));
+  EXPECT_EQ(opened->form().SimControls().size(), 3u);
 }
 
 TEST(OpenFormTest, ErrorsAreOneLineNamingTheFile) {

@@ -107,6 +107,59 @@ TEST(FrmReader, DottedIndexedNamesAndStoredText) {
   EXPECT_EQ(ValueOf(toolbar, "Tag").text, "");
 }
 
+TEST(FrmReader, NamesAsThirdPartyControlsWriteThem) {
+  // Brackets and indices inside a name: any run of non-blank characters before '=' is a name,
+  // kept as the control's data.
+  const Document document = Parse("third_party_names.frm");
+  const Block& grid = document.form.children.at(0);
+  const std::pair<std::string_view, double> numbers[] = {
+      {"ExtraData[]", 0}, {"FontSize[0]", 9}, {"C[0]_1", 16777215}, {"Array[0]_3", 2}};
+  for (const auto& [name, number] : numbers) EXPECT_EQ(ValueOf(grid, name).number, number) << name;
+  const Block& graph = document.form.children.at(1);
+  EXPECT_EQ(ValueOf(graph, "GraphData[0]").number, 1.5);
+  EXPECT_EQ(ValueOf(graph, "LabelText[]").text, "Q1");
+  // A blank inside what stands before '=' is still no name.
+  auto blank = ParseDocument("VERSION 5.00\nBegin VB.Form F\n Left Side = 3\nEnd\n", "F.frm");
+  ASSERT_FALSE(blank);
+  EXPECT_EQ(blank.error().Message(), "F.frm:3: expected 'Name = value', found 'Left Side = 3'");
+}
+
+TEST(FrmReader, AFontsCharsetOfAnySizeFallsBackToTheWesternCodePage) {
+  // No integer holds these: the text is read as Western, not converted out of range.
+  for (std::string_view charset : {"1E+300", "-1E+300", "2147483648", "&HFFFFFFFF&", "204.5"}) {
+    const std::string text =
+        "VERSION 5.00\nBegin VB.Form F\n Caption = \"\xE9\"\n"
+        " BeginProperty Font\n  Charset = " +
+        std::string(charset) + "\n EndProperty\nEnd\n";
+    auto document = ParseDocument(text, "F.frm");
+    ASSERT_TRUE(document) << charset;
+    const std::string expected = charset == "204.5" ? "\xD0\xB9" : "\xC3\xA9";  // й or é
+    EXPECT_EQ(ValueOf(document->form, "Caption").text, expected) << charset;
+  }
+}
+
+TEST(FrmReader, WhatOneFileMayAskForIsBounded) {
+  const std::string three =
+      "VERSION 5.00\nBegin VB.Form F\n Begin VB.Label A\n End\n"
+      " Begin VB.Menu B\n  Begin VB.Menu C\n  End\n End\nEnd\n";
+  ASSERT_TRUE(ParseDocument(three, "F.frm", {.max_controls = 3}));
+  auto many = ParseDocument(three, "F.frm", {.max_controls = 2});
+  ASSERT_FALSE(many);
+  EXPECT_EQ(many.error().Message(), "F.frm:6: more than 2 controls on one form");
+
+  auto large = ParseDocument(three, "F.frm", {.max_bytes = 40});
+  ASSERT_FALSE(large);
+  EXPECT_EQ(large.error().Message(), "F.frm: the file is too large: more than 40 bytes");
+  // A file on disk is measured before it is read; an endless stream is read only that far.
+  auto file = ReadDocument(Fixture("values.frm"), {.max_bytes = 100});
+  ASSERT_FALSE(file);
+  EXPECT_EQ(file.error().code, ReadErrorCode::TooLarge);
+  EXPECT_TRUE(ReadDocument(Fixture("values.frm")));
+  auto endless = ReadDocument("/dev/zero", {.max_bytes = 1 << 20});
+  ASSERT_FALSE(endless);
+  EXPECT_EQ(endless.error().Message(), "/dev/zero: the file is too large: more than 1048576 bytes");
+}
+
 TEST(FrmReader, PropertyGroupsNestedAndIndexed) {
   const Document document = Parse("groups.frm");
   const Block& form = document.form;

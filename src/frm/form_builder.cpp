@@ -8,6 +8,7 @@
 
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
+#include "value_parser.h"
 
 namespace morphel::frm {
 
@@ -16,8 +17,12 @@ namespace {
 using host::Variant;
 
 constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
-// Grid columns one form may declare in all: ten grids at the largest ColumnCount.
-constexpr std::int64_t kMaxColumnsPerForm = 100'000;
+// Grid rows and columns one form may ask for in all (flex grid Rows and Cols, data grid columns,
+// list view column headers): ten data grids at the largest ColumnCount. Each is allocated by the
+// runtime and walked by capture, so a few bytes of a file could otherwise ask for millions.
+constexpr std::int64_t kGridBudget = 100'000;
+// The most rows or columns a flex grid of the runtime takes.
+constexpr std::int64_t kMaxGridLines = 0x7FFF;
 
 // What the extender of a user control holds: not part of the component's own property bag.
 constexpr std::array kExtenderNames = {
@@ -98,7 +103,7 @@ sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& le
     if (const auto* strike = number(group->Find("Strikethrough")))
       font.strikethrough = *strike != 0;
     if (const auto* charset = number(group->Find("Charset"))) {
-      font.charset = static_cast<std::int16_t>(std::clamp(*charset, 0.0, 255.0));
+      font.charset = ClampedTo<std::int16_t>(*charset, 0, 255);
     }
   }
   // Files converted from older versions still write the font as FontName, FontSize ...
@@ -206,7 +211,7 @@ class Builder {
   }
 
  private:
-  std::unexpected<ReadError> Fail(ReadErrorCode code, int line, std::string detail) const {
+  std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string detail) const {
     return std::unexpected(ReadError{code, std::string(file_), line, std::move(detail)});
   }
 
@@ -240,12 +245,67 @@ class Builder {
     return {};
   }
 
+  // Takes `count` grid rows or columns from the form's budget, or refuses `property`.
+  std::expected<void, ReadError> Charge(std::int64_t count, std::string_view name,
+                                        std::int64_t line, std::string_view display) const {
+    if (count > grid_left_) {
+      return Fail(ReadErrorCode::BadValue, line,
+                  "'" + std::string(name) + "' of '" + std::string(display) +
+                      "': a form holds at most " + std::to_string(kGridBudget) +
+                      " grid rows and columns");
+    }
+    grid_left_ -= std::max<std::int64_t>(count, 0);
+    return {};
+  }
+
+  // A form saved maximized keeps its normal inner size in ClientWidth/ClientHeight and the
+  // maximized one, which the designer showed, in ScaleWidth/ScaleHeight. Where its controls reach
+  // past the normal inner area they were laid out maximized: that size, in twips, is the design
+  // inner size. A user scale says nothing about the window, so it is left as it is.
+  std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
+                                                             const sim::FormSpec& desc) const {
+    if (desc.window_state != 2 || desc.scale_mode == sim::kScaleUser) return std::nullopt;
+    const Value* scale_width = NumberOf(block.properties, "ScaleWidth");
+    const Value* scale_height = NumberOf(block.properties, "ScaleHeight");
+    if (scale_width == nullptr || scale_height == nullptr) return std::nullopt;
+    const auto twips_per_unit = [&](sim::Axis axis) -> double {
+      if (desc.scale_mode == sim::kScalePixels) return options_.twips_per_pixel;
+      return sim::TwipsPerUnit(desc.scale_mode, axis, runtime_.screen()).value_or(0);
+    };
+    const double unit_x = twips_per_unit(sim::Axis::X);
+    const double unit_y = twips_per_unit(sim::Axis::Y);
+    const double width = scale_width->number * unit_x;
+    const double height = scale_height->number * unit_y;
+    if (!(width > 0 && height > 0 && width <= std::numeric_limits<std::int32_t>::max() &&
+          height <= std::numeric_limits<std::int32_t>::max())) {
+      return std::nullopt;
+    }
+    // Rounding of the scale size: within one unit it is the normal inner size.
+    if (std::fabs(width - desc.client_width) <= unit_x &&
+        std::fabs(height - desc.client_height) <= unit_y) {
+      return std::nullopt;
+    }
+    bool beyond = false;
+    for (const Block& child : block.children) {
+      const auto far_edge = [&](const char* start, const char* extent) {
+        const Value* a = NumberOf(child.properties, start);
+        const Value* b = NumberOf(child.properties, extent);
+        return (a != nullptr ? a->number : 0) + (b != nullptr ? b->number : 0);
+      };
+      beyond = beyond || far_edge("Left", "Width") * unit_x > desc.client_width + unit_x ||
+               far_edge("Top", "Height") * unit_y > desc.client_height + unit_y;
+    }
+    if (!beyond) return std::nullopt;
+    return std::pair{static_cast<float>(width), static_cast<float>(height)};
+  }
+
   sim::FormSpec FormSpecOf(const Block& block, bool mdi) const {
     sim::FormSpec desc;
     desc.name = block.name;
     desc.mdi = mdi;
     const auto number = [&](std::string_view name) { return NumberOf(block.properties, name); };
-    if (const Value* v = number("BorderStyle")) desc.border_style = static_cast<int>(v->number);
+    if (const Value* v = number("BorderStyle"))
+      desc.border_style = IntegerOf<int>(v->number).value_or(desc.border_style);
     if (const Property* caption = block.Find("Caption");
         caption != nullptr && caption->value.form == ValueForm::String) {
       desc.caption = caption->value.text;
@@ -269,12 +329,18 @@ class Builder {
       desc.client_left = static_cast<float>(client_left->number);
       desc.client_top = static_cast<float>(client_top->number);
     }
-    if (const Value* v = number("ScaleMode")) desc.scale_mode = static_cast<int>(v->number);
+    if (const Value* v = number("ScaleMode"))
+      desc.scale_mode = IntegerOf<int>(v->number).value_or(desc.scale_mode);
     if (desc.scale_mode == sim::kScaleUser) {
       if (const Value* v = number("ScaleWidth")) desc.scale_width = static_cast<float>(v->number);
       if (const Value* v = number("ScaleHeight")) desc.scale_height = static_cast<float>(v->number);
     }
-    if (const Value* v = number("WindowState")) desc.window_state = static_cast<int>(v->number);
+    if (const Value* v = number("WindowState"))
+      desc.window_state = IntegerOf<int>(v->number).value_or(desc.window_state);
+    if (const auto laid_out = MaximizedLayoutSize(block, desc)) {
+      desc.client_width = laid_out->first;
+      desc.client_height = laid_out->second;
+    }
     if (const Value* v = number("ControlBox")) desc.control_box = v->number != 0;
     if (const Value* v = number("AutoRedraw")) desc.auto_redraw = v->number != 0;
     if (const Property* tag = block.Find("Tag");
@@ -307,11 +373,18 @@ class Builder {
           std::nearbyint(value) != value) {
         return Fail(ReadErrorCode::BadIndex, index->line, block.name);
       }
-      control_options.index = static_cast<int>(value);
+      control_options.index = IntegerOf<int>(value);
     }
     std::string display = block.name;
-    if (control_options.index)
+    if (control_options.index) {
       display.append("(").append(std::to_string(*control_options.index)).append(")");
+      // The host loads the elements of one control array from one class only.
+      const auto [known, added] =
+          array_classes_.try_emplace(host::AsciiLower(block.name), block.class_name);
+      if (!added && !host::SameName(known->second, block.class_name)) {
+        return Fail(ReadErrorCode::MixedArray, block.line, block.name);
+      }
+    }
     if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
       const auto tabs = TabsOf(*container_block);
       if (auto it = tabs.find(host::AsciiLower(display)); it != tabs.end()) {
@@ -448,6 +521,18 @@ class Builder {
         }
       }
     }
+    // A flex grid's rows and columns are allocated as the file asks: they come from the budget.
+    if (control.Peek("Cols")) {
+      for (const char* name : {"Rows", "Cols"}) {
+        const Property* property = block.Find(name);
+        if (property == nullptr || property->value.form != ValueForm::Number) continue;
+        const auto count = IntegerOf<std::int64_t>(property->value.number);
+        if (!count || *count < 0 || *count > kMaxGridLines) continue;  // the grid refuses it
+        if (auto charged = Charge(*count, property->name, property->line, display); !charged) {
+          return charged;
+        }
+      }
+    }
     for (const Property& property : block.properties) {
       if (!IsSimpleName(property.name) || IsOneOf(property.name, kHandledNames)) continue;
       if (property.value.form == ValueForm::Number) {
@@ -540,9 +625,9 @@ class Builder {
   std::string_view file_;
   const BuildOptions& options_;
   BuiltForm built_;
-  // Grid columns the form may still declare: each is an object of its own, so a few bytes of
-  // ColumnCount could otherwise ask for millions of them.
-  mutable std::int64_t columns_left_ = kMaxColumnsPerForm;
+  mutable std::int64_t grid_left_ = kGridBudget;
+  // The class of each control array met so far, by lower-case name.
+  std::map<std::string, std::string, std::less<>> array_classes_;
 };
 
 std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
@@ -592,15 +677,11 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
       count = std::max(count, NumberIn(group.name, "Column"));
     ++count;
     if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
-      count = static_cast<int>(std::clamp(declared->number, 0.0, 10000.0));
+      count = ClampedTo(declared->number, 0, 10000);
     }
-    if (count > columns_left_) {
-      const Property* declared = block.Find("ColumnCount");
-      return Fail(ReadErrorCode::BadValue, declared != nullptr ? declared->line : block.line,
-                  "'ColumnCount' of '" + std::string(display) + "': a form holds at most " +
-                      std::to_string(kMaxColumnsPerForm) + " grid columns");
-    }
-    columns_left_ -= std::max(count, 0);
+    const Property* declared = block.Find("ColumnCount");
+    const std::int64_t line = declared != nullptr ? declared->line : block.line;
+    if (auto charged = Charge(count, "ColumnCount", line, display); !charged) return charged;
     if (count > 0) ResizeCollection(*columns, count);
     if (const PropertyGroup* split = block.FindGroup("Split0")) {
       for (const PropertyGroup& column : split->groups) {
@@ -618,6 +699,7 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
     const PropertyGroup* wrapper = block.FindGroup("ColumnHeaders");
     for (const PropertyGroup& group : wrapper != nullptr ? wrapper->groups : block.groups) {
       if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
+      if (auto charged = Charge(1, group.name, group.line, display); !charged) return charged;
       const Property* text = group.Find("Text");
       const Property* width = group.Find("Object.Width");
       std::array<Variant, 4> args{
@@ -642,16 +724,29 @@ std::optional<float> TwipsPerPixelOf(const Document& document) {
   const Value* mode = NumberOf(properties, "ScaleMode");
   if (mode == nullptr || mode->number != static_cast<double>(sim::kScalePixels))
     return std::nullopt;
+  // A form saved maximized may hold its maximized size in pixels beside its normal size in
+  // twips: only both axes agreeing tell the ratio then.
+  const Value* state = NumberOf(properties, "WindowState");
+  const bool maximized = state != nullptr && state->number == 2;
+  std::optional<float> found;
   for (const auto& [twips, pixels] :
        {std::pair{"ClientWidth", "ScaleWidth"}, std::pair{"ClientHeight", "ScaleHeight"}}) {
     const Value* t = NumberOf(properties, twips);
     const Value* p = NumberOf(properties, pixels);
-    if (t == nullptr || p == nullptr || p->number < 1) continue;
+    if (t == nullptr || p == nullptr || p->number < 1) {
+      if (maximized) return std::nullopt;
+      continue;
+    }
     // Whole twips per pixel, as displays have them (15 at 96 dpi, 12 at 120, 10 at 144).
     const double ratio = std::round(t->number / p->number);
-    if (ratio >= 5 && ratio <= 30) return static_cast<float>(ratio);
+    const bool plausible = ratio >= 5 && ratio <= 30;
+    if (!maximized && plausible) return static_cast<float>(ratio);
+    if (maximized && (!plausible || (found && *found != static_cast<float>(ratio)))) {
+      return std::nullopt;
+    }
+    if (plausible) found = static_cast<float>(ratio);
   }
-  return std::nullopt;
+  return found;
 }
 
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,

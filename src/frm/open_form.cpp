@@ -1,8 +1,10 @@
 #include "morphel/frm/open_form.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "morphel/frm/reader.h"
+#include "morphel/host/names.h"
 
 namespace morphel::frm {
 
@@ -18,11 +20,17 @@ std::optional<int> StoredPixels(const host::MemoryPropertyBag& bag, std::string_
   return *number;
 }
 
-// Names the component added to a file that has none, clear of the file's own names.
+// Names the component added to a file that has none, clear of every name of the file's
+// controls, control arrays included.
 std::string FreeName(sim::SimForm& form) {
+  const auto controls = form.SimControls();
   for (int i = 1;; ++i) {
     std::string name = "Morphel" + std::to_string(i);
-    if (!form.FindControl(name)) return name;
+    if (std::none_of(controls.begin(), controls.end(), [&](const sim::SimControlPtr& control) {
+          return host::SameName(control->name(), name);
+        })) {
+      return name;
+    }
   }
 }
 

@@ -57,6 +57,12 @@ std::string_view Template(ReadErrorCode code) {
       return "'{}' cannot hold other controls";
     case ReadErrorCode::BadValue:
       return "invalid value for {}";
+    case ReadErrorCode::TooLarge:
+      return "the file is too large: more than {} bytes";
+    case ReadErrorCode::TooManyControls:
+      return "more than {} controls on one form";
+    case ReadErrorCode::MixedArray:
+      return "control array '{}' holds two classes";
   }
   return "unreadable form file";
 }

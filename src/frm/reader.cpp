@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,6 @@ constexpr std::size_t kMaxQuoted = 60;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-bool IsNameChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '_' ||
-         c == '.' || c == '(' || c == ')' || u >= 0x80;
 }
 
 // Splits off the first word (up to a blank or '='); `rest` is what follows it, trimmed.
@@ -71,20 +64,23 @@ class LineReader {
     }
     return true;
   }
-  int number() const { return number_; }
+  std::int64_t number() const { return number_; }
 
  private:
   std::string_view bytes_;
   std::size_t position_ = 0;
-  int number_ = 0;
+  std::int64_t number_ = 0;
 };
 
 class Parser {
  public:
-  Parser(std::string_view bytes, std::string_view file_name)
-      : bytes_(bytes), file_(file_name), lines_(bytes) {}
+  Parser(std::string_view bytes, std::string_view file_name, const ReadLimits& limits)
+      : bytes_(bytes), file_(file_name), lines_(bytes), limits_(limits) {}
 
   std::expected<Document, ReadError> Run() {
+    if (bytes_.size() > limits_.max_bytes) {
+      return Fail(ReadErrorCode::TooLarge, 0, std::to_string(limits_.max_bytes));
+    }
     int code_page = 0;  // 0: from the fonts
     if (bytes_.starts_with("\xEF\xBB\xBF")) {
       bytes_.remove_prefix(3);
@@ -105,7 +101,7 @@ class Parser {
   }
 
  private:
-  std::unexpected<ReadError> Fail(ReadErrorCode code, int line, std::string_view detail) {
+  std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string_view detail) {
     std::string quoted = converter_.ToUtf8(TrimBlanks(detail), 1252);
     if (quoted.size() > kMaxQuoted) {
       std::size_t cut = kMaxQuoted;
@@ -115,7 +111,7 @@ class Parser {
     return std::unexpected(ReadError{code, std::string(file_), line, std::move(quoted)});
   }
 
-  int LineOf(std::size_t offset) const {
+  std::int64_t LineOf(std::size_t offset) const {
     LineReader lines(bytes_.substr(0, offset + 1));
     std::string_view ignored;
     while (lines.Next(ignored)) {
@@ -221,7 +217,7 @@ class Parser {
       first = false;
       line = TrimBlanks(line);
       if (line.empty() || line.starts_with('\'')) continue;
-      const int number = lines_.number();
+      const std::int64_t number = lines_.number();
       std::string_view rest;
       const std::string_view word = FirstWord(line, rest);
       const bool keyword = !rest.starts_with('=');
@@ -232,6 +228,9 @@ class Parser {
         if (words.size() != 2) return Fail(ReadErrorCode::BadBegin, number, line);
         if (static_cast<int>(blocks.size()) >= kMaxDepth) {
           return Fail(ReadErrorCode::TooDeep, number, std::to_string(kMaxDepth));
+        }
+        if (!blocks.empty() && ++controls_ > limits_.max_controls) {
+          return Fail(ReadErrorCode::TooManyControls, number, std::to_string(limits_.max_controls));
         }
         Block* block = blocks.empty() ? &document_.form : &blocks.back()->children.emplace_back();
         block->class_name = std::string(words[0]);
@@ -248,6 +247,11 @@ class Parser {
                       groups.back()->name);
         }
         if (blocks.empty()) return Fail(ReadErrorCode::EndWithoutBegin, number, {});
+        // A closed block grows no more: give back what its vectors reserved for growth.
+        Block& closed = *blocks.back();
+        closed.properties.shrink_to_fit();
+        closed.groups.shrink_to_fit();
+        closed.children.shrink_to_fit();
         blocks.pop_back();
         if (blocks.empty()) return {};  // the code after the form is not ours to read
       } else if (keyword && host::SameName(word, "BeginProperty")) {
@@ -270,6 +274,8 @@ class Parser {
         if (groups.empty()) {
           return Fail(ReadErrorCode::EndPropertyWithoutBeginProperty, number, {});
         }
+        groups.back()->properties.shrink_to_fit();
+        groups.back()->groups.shrink_to_fit();
         groups.pop_back();
       } else {
         if (blocks.empty()) return Fail(ReadErrorCode::UnexpectedBeforeForm, number, line);
@@ -287,13 +293,15 @@ class Parser {
     return Fail(ReadErrorCode::BeginWithoutEnd, open.line, open.class_name + " " + open.name);
   }
 
-  std::expected<Property, ReadError> ReadProperty(std::string_view line, int number) {
+  std::expected<Property, ReadError> ReadProperty(std::string_view line, std::int64_t number) {
     const auto equals = line.find('=');
     if (equals == std::string_view::npos) return Fail(ReadErrorCode::BadPropertyLine, number, line);
     const std::string_view name = TrimBlanks(line.substr(0, equals));
     if (name.empty()) return Fail(ReadErrorCode::BadPropertyLine, number, line);
-    for (char c : name) {
-      if (!IsNameChar(c)) return Fail(ReadErrorCode::BadPropertyLine, number, line);
+    // Third-party controls write brackets and indices into names (ExtraData[], C[0]_1): any run
+    // of non-blank characters is a name.
+    if (std::any_of(name.begin(), name.end(), IsBlank)) {
+      return Fail(ReadErrorCode::BadPropertyLine, number, line);
     }
     auto value = ParseValue(line.substr(equals + 1));
     if (!value) return Fail(value.error(), number, name);
@@ -304,7 +312,8 @@ class Parser {
     if (font == nullptr) return fallback;
     const Property* charset = font->Find("Charset");
     if (charset == nullptr || charset->value.form != ValueForm::Number) return fallback;
-    return CodePageForCharset(static_cast<int>(charset->value.number));
+    const auto code = IntegerOf<int>(charset->value.number);
+    return code ? CodePageForCharset(*code) : CodePageForCharset(-1);
   }
 
   // Texts are kept as read unless they hold bytes beyond ASCII, which is nearly always.
@@ -345,35 +354,54 @@ class Parser {
   std::string_view file_;
   LineReader lines_;
   std::string_view pending_;
+  const ReadLimits& limits_;
+  std::uint64_t controls_ = 0;
   Document document_;
   CodePageConverter converter_;
 };
 
 }  // namespace
 
-std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
-                                                 std::string_view file_name) {
-  return Parser(bytes, file_name).Run();
+std::expected<Document, ReadError> ParseDocument(std::string_view bytes, std::string_view file_name,
+                                                 const ReadLimits& limits) {
+  return Parser(bytes, file_name, limits).Run();
 }
 
-std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
+std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
+                                                const ReadLimits& limits) {
+  const auto cannot = [&](std::string_view why) {
     return std::unexpected(
-        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "it is a folder"});
+        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, std::string(why)});
+  };
+  const auto too_large = [&] {
+    return std::unexpected(
+        ReadError{ReadErrorCode::TooLarge, path.string(), 0, std::to_string(limits.max_bytes)});
+  };
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return cannot("it is a folder");
+  // A file's size is known before it is read; a device or a pipe is read only up to the limit.
+  if (std::filesystem::is_regular_file(path, ignored)) {
+    const auto size = std::filesystem::file_size(path, ignored);
+    if (!ignored && size > limits.max_bytes) return too_large();
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const bool exists = std::filesystem::exists(path, ignored);
-    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0,
-                                     exists ? "no permission to read it" : "no such file"});
+    return cannot(exists ? "no permission to read it" : "no such file");
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) {
-    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0, "read failed"});
+  // Read one byte past the limit at most: enough to tell that a stream is too large.
+  std::string content;
+  constexpr std::uint64_t kChunk = 1 << 20;
+  while (in && content.size() <= limits.max_bytes) {
+    const std::size_t had = content.size();
+    const auto want = static_cast<std::size_t>(std::min(kChunk, limits.max_bytes + 1 - had));
+    content.resize(had + want);
+    in.read(content.data() + had, static_cast<std::streamsize>(want));
+    content.resize(had + static_cast<std::size_t>(in.gcount()));
   }
-  return ParseDocument(content.view(), path.string());
+  if (content.size() > limits.max_bytes) return too_large();
+  if (in.bad()) return cannot("read failed");
+  return ParseDocument(content, path.string(), limits);
 }
 
 }  // namespace morphel::frm

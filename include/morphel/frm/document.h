@@ -9,26 +9,27 @@
 namespace morphel::frm {
 
 // How a property value was written.
-enum class ValueForm {
+enum class ValueForm : std::uint8_t {
   Number,   // 3195, -1, 8,25, &H8000000F&
   String,   // "Caption with ""quotes"""
   FileRef,  // "Form1.frx":0000 or $"Form1.frx":0010 (data kept beside the form)
   Word,     // anything else, kept as written
 };
 
+// The strings first and the small fields together: a file holds millions of these.
 struct Value {
-  ValueForm form = ValueForm::Word;
   std::string raw;           // the value as written, comment excluded (UTF-8)
-  double number = 0.0;       // Number: the value (hex as the host's signed Integer or Long)
   std::string text;          // String: the text with doubled quotes made single; FileRef: file
-  std::uint32_t offset = 0;  // FileRef: the offset written after the colon
   std::string comment;       // the text after the apostrophe ("True", "Manual"), trimmed
+  double number = 0.0;       // Number: the value (hex as the host's signed Integer or Long)
+  std::uint32_t offset = 0;  // FileRef: the offset written after the colon
+  ValueForm form = ValueForm::Word;
 };
 
 struct Property {
   std::string name;  // as written: Caption, Tab(0).Control(3).Enabled, Object.Width
   Value value;
-  int line = 0;
+  std::int64_t line = 0;
 };
 
 // BeginProperty NAME [{GUID}] ... EndProperty.
@@ -37,7 +38,7 @@ struct PropertyGroup {
   std::string guid;  // with its braces; empty when none was written
   std::vector<Property> properties;
   std::vector<PropertyGroup> groups;
-  int line = 0;
+  std::int64_t line = 0;
 
   // First property or group of that name (compared without regard to case), or null.
   const Property* Find(std::string_view property_name) const;
@@ -51,7 +52,7 @@ struct Block {
   std::vector<Property> properties;
   std::vector<PropertyGroup> groups;
   std::vector<Block> children;  // in file order
-  int line = 0;
+  std::int64_t line = 0;
   int code_page = 1252;  // the ANSI code page its texts were read in
 
   const Property* Find(std::string_view property_name) const;
@@ -62,7 +63,7 @@ struct Block {
 struct ObjectLine {
   std::string library;  // the first quoted text
   std::string file;     // the second, empty when none
-  int line = 0;
+  std::int64_t line = 0;
 };
 
 struct Document {

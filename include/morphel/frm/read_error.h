@@ -1,6 +1,7 @@
 #pragma once
 // Why a form file could not be read, with the file and the line.
 
+#include <cstdint>
 #include <string>
 
 namespace morphel::frm {
@@ -30,13 +31,16 @@ enum class ReadErrorCode {
   BadIndex,
   NotAContainer,
   BadValue,
+  TooLarge,
+  TooManyControls,
+  MixedArray,
 };
 
 struct ReadError {
   ReadErrorCode code = ReadErrorCode::CannotOpen;
-  std::string file;    // as the caller named it
-  int line = 0;        // 1-based; 0 when the error concerns the whole file
-  std::string detail;  // the name or text the message quotes
+  std::string file;       // as the caller named it
+  std::int64_t line = 0;  // 1-based; 0 when the error concerns the whole file
+  std::string detail;     // the name or text the message quotes
 
   // One line: "Form1.frm:12: 'End' without 'Begin'".
   std::string Message() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the text form files of the Visual Basic 6 designer into a Document.
 
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <string_view>
@@ -10,12 +11,20 @@
 
 namespace morphel::frm {
 
+// What one file may ask for. The defaults are far above any form the designer saves.
+struct ReadLimits {
+  std::uint64_t max_bytes = std::uint64_t{64} << 20;  // larger files are refused as too large
+  std::uint64_t max_controls = 100'000;               // controls on one form, menus included
+};
+
 // Parses the bytes of a form file; `file_name` names it in errors. Texts come out in UTF-8,
 // converted from the code page of each control's font Charset (1252 when none is given).
-std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
-                                                 std::string_view file_name);
+std::expected<Document, ReadError> ParseDocument(std::string_view bytes, std::string_view file_name,
+                                                 const ReadLimits& limits = {});
 
-// Reads a form file from disk and parses it; errors name the path as given.
-std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path);
+// Reads a form file from disk and parses it; errors name the path as given. A file past
+// `limits.max_bytes` is refused before it is read (a device or a pipe: once that much was read).
+std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
+                                                const ReadLimits& limits = {});
 
 }  // namespace morphel::frm
