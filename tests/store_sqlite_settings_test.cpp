@@ -1,6 +1,6 @@
 // The settings store on SQLite: values read back verbatim across instances, names compared
 // without case, damaged, locked and unwritable stores, writers in two processes, a writer that
-// dies mid-transaction, and where the store lives by default.
+// dies mid-transaction, eight writers at once, and where the store lives by default.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -136,8 +136,10 @@ TEST(SqliteSettingsStore, ALockedStoreReadsAsEmptyAndAWriteFailsWithoutLosingEnt
   SqliteSettingsStore store(file, {.read_timeout = 20ms, .write_timeout = 20ms});
   ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
   {
+    // Readers do not wait for an ordinary writer; a connection in exclusive locking mode
+    // keeps everyone else out.
     RawDb other(file);
-    ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+    ASSERT_EQ(other.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE"), SQLITE_OK);
     EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
     EXPECT_FALSE(store.last_error().empty());
     EXPECT_FALSE(store.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2"));
@@ -207,6 +209,57 @@ TEST(SqliteSettingsStore, TwoProcessesSavingFormsOfOneApplicationLoseNothing) {
   EXPECT_EQ(RawDb(file).Count(), 2 * kForms);
 }
 
+TEST(SqliteSettingsStore, EightProcessesWritingAtOnceAreAllServedAndLoseNothing) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  constexpr int kProcesses = 8;
+  constexpr int kWrites = 150;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // The default budgets: what an application gets.
+      SqliteSettingsStore store(file);
+      int refused = 0;
+      for (int w = 0; w < kWrites; ++w) {
+        const std::string form = "frm" + std::to_string(p) + "_" + std::to_string(w);
+        if (!store.SaveSetting("Busy", form, "LastSavedState", form + ",0")) ++refused;
+      }
+      _exit(refused == 0 ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write was refused";
+  }
+  SqliteSettingsStore store(file);
+  for (int p = 0; p < kProcesses; ++p) {
+    for (int w = 0; w < kWrites; ++w) {
+      const std::string form = "frm" + std::to_string(p) + "_" + std::to_string(w);
+      EXPECT_EQ(Get(store, "Busy", form), form + ",0");
+    }
+  }
+  EXPECT_EQ(RawDb(file).Count(), kProcesses * kWrites);
+}
+
+TEST(SqliteSettingsStore, AReadDuringAnotherProcesssWriteSeesTheLastCommittedValue) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  SqliteSettingsStore store(file, {.read_timeout = 20ms, .write_timeout = 20ms});
+  ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  RawDb writer(file);
+  ASSERT_EQ(writer.Exec("BEGIN IMMEDIATE; UPDATE settings SET value = 'pending'"), SQLITE_OK);
+  EXPECT_EQ(Get(store, "App", "frmMain"), "1,2,3,4,0");
+  EXPECT_TRUE(store.last_error().empty());
+  EXPECT_FALSE(store.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2"))
+      << "the write lock is taken";
+  writer.Exec("COMMIT");
+  EXPECT_EQ(Get(store, "App", "frmMain"), "pending");
+}
+
 TEST(SqliteSettingsStore, AWriterThatDiesMidTransactionLeavesTheStoreAsItWas) {
   TempDir dir;
   const fs::path file = dir.path() / "settings.sqlite";
@@ -215,8 +268,8 @@ TEST(SqliteSettingsStore, AWriterThatDiesMidTransactionLeavesTheStoreAsItWas) {
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    // A tiny page cache spills the open transaction into the database file, so dying now
-    // leaves a hot journal behind.
+    // A tiny page cache spills the open transaction into the database file or its log, so
+    // dying now leaves a half-written transaction behind.
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
@@ -226,12 +279,12 @@ TEST(SqliteSettingsStore, AWriterThatDiesMidTransactionLeavesTheStoreAsItWas) {
                               "', 'k', printf('%.*c', 4000, 'x'))";
       sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
-    _exit(fs::exists(file.string() + "-journal") ? 0 : 1);
+    _exit(fs::exists(file.string() + "-journal") || fs::exists(file.string() + "-wal") ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child left no journal";
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child left no journal nor log";
   EXPECT_EQ(Get(store, "App", "frmMain"), "1,2,3,4,0");
   EXPECT_EQ(Get(store, "App", "f0", "k"), "<none>");
   EXPECT_EQ(RawDb(file).Count(), 1);

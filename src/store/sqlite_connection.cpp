@@ -1,6 +1,8 @@
 #include "sqlite_connection.h"
 
-#include <limits>
+#include <unistd.h>
+#include <algorithm>
+#include <thread>
 
 namespace morphel::store {
 namespace {
@@ -9,7 +11,32 @@ std::string Message(sqlite3* db) {
   return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// xorshift64*: jitter needs no more than a cheap, differently seeded sequence per connection.
+std::uint64_t NextRandom(std::uint64_t& state) {
+  state ^= state >> 12;
+  state ^= state << 25;
+  state ^= state >> 27;
+  return state * 0x2545F4914F6CDD1DULL;
+}
+
 }  // namespace
+
+int SqliteConnection::WaitWhileBusy(void* context, int attempts) {
+  // SQLite's own busy timeout sleeps up to 100 ms between tries, and a writer that looks only
+  // that seldom loses the lock to writers that come and go in between, again and again: under
+  // eight busy processes some writes ran out of their budget although the lock was free most of
+  // the time. Short sleeps with jitter, growing to a few milliseconds, give every waiter its turn.
+  auto& wait = *static_cast<BusyWait*>(context);
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= wait.deadline) return 0;
+  const std::int64_t ceiling_us = std::min<std::int64_t>(200LL << std::min(attempts, 5), 5000);
+  const auto jittered = std::chrono::microseconds(
+      ceiling_us / 4 +
+      static_cast<std::int64_t>(NextRandom(wait.state) % static_cast<std::uint64_t>(ceiling_us)));
+  std::this_thread::sleep_for(
+      std::min<std::chrono::steady_clock::duration>(jittered, wait.deadline - now));
+  return 1;
+}
 
 SqlResult<void> SqliteStatement::BindText(int position, std::string_view text) {
   // A null pointer would bind SQL NULL; empty text stays text.
@@ -33,7 +60,7 @@ SqlResult<std::optional<std::string>> SqliteStatement::Step() {
 }
 
 SqlResult<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, Mode mode,
-                                                   std::chrono::milliseconds busy_timeout) {
+                                                   std::chrono::milliseconds busy_budget) {
   // An absolute name is never taken for a "file:" URI.
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
@@ -48,9 +75,14 @@ SqlResult<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& 
   // where a plain statement could not.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  const auto limit = std::min<std::chrono::milliseconds::rep>(busy_timeout.count(),
-                                                              std::numeric_limits<int>::max());
-  sqlite3_busy_timeout(raw, static_cast<int>(std::max<std::chrono::milliseconds::rep>(limit, 0)));
+  const auto start = std::chrono::steady_clock::now();
+  connection.wait_ = std::make_unique<BusyWait>(BusyWait{
+      .deadline = start + std::max(busy_budget, std::chrono::milliseconds(0)),
+      .state =
+          (static_cast<std::uint64_t>(start.time_since_epoch().count()) ^
+           (static_cast<std::uint64_t>(getpid()) << 32) ^ reinterpret_cast<std::uintptr_t>(raw)) |
+          1});
+  sqlite3_busy_handler(raw, &SqliteConnection::WaitWhileBusy, connection.wait_.get());
   return connection;
 }
 
@@ -73,6 +105,10 @@ SqlResult<SqliteStatement> SqliteConnection::Prepare(std::string_view sql) {
 
 int SqliteConnection::ErrorCode() const {
   return sqlite3_errcode(db_.get()) & 0xff;
+}
+
+bool SqliteConnection::BackOff(int attempt) {
+  return wait_ != nullptr && WaitWhileBusy(wait_.get(), attempt) != 0;
 }
 
 }  // namespace morphel::store

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
@@ -39,19 +40,31 @@ class SqliteConnection {
     kExisting,  // the file must exist; opened for writing where the file system allows it
     kCreate,    // the file is made when it is missing
   };
+  // `busy_budget` is how long, from now on, the connection's calls together may wait for other
+  // connections' locks before they fail with SQLITE_BUSY.
   static SqlResult<SqliteConnection> Open(const std::filesystem::path& file, Mode mode,
-                                          std::chrono::milliseconds busy_timeout);
+                                          std::chrono::milliseconds busy_budget);
 
   SqlResult<void> Execute(const char* sql);
   SqlResult<SqliteStatement> Prepare(std::string_view sql);
   // The primary result code of the last failed call (SQLITE_BUSY, SQLITE_NOTADB ...).
   int ErrorCode() const;
+  // Waits a little before work refused as busy is tried again; false once the budget is spent.
+  bool BackOff(int attempt);
 
  private:
   struct Close {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
   };
+  // How a connection waits for another's lock; it lives as long as the connection that calls it.
+  struct BusyWait {
+    std::chrono::steady_clock::time_point deadline;
+    std::uint64_t state;  // of the jitter's generator
+  };
   explicit SqliteConnection(sqlite3* db) : db_(db) {}
+  static int WaitWhileBusy(void* wait, int attempts);
+  // Declared before db_ so that it is destroyed after the connection that may call it.
+  std::unique_ptr<BusyWait> wait_;
   std::unique_ptr<sqlite3, Close> db_;
 };
 

@@ -49,11 +49,30 @@ SqlResult<std::optional<std::string>> Read(SqliteConnection& db, std::string_vie
   return select->Step();
 }
 
-SqlResult<void> Write(SqliteConnection& db, std::string_view application, std::string_view section,
-                      std::string_view key, std::string_view value) {
-  // IMMEDIATE takes the write lock up front, so a busy store is waited for here rather than
-  // failing half-way when a read lock cannot be upgraded.
-  if (auto begun = db.Execute("BEGIN IMMEDIATE"); !begun) return begun;
+// One attempt; `busy` tells whether it failed because another connection held a lock.
+SqlResult<void> WriteOnce(SqliteConnection& db, std::string_view application,
+                          std::string_view section, std::string_view key, std::string_view value,
+                          bool& busy) {
+  busy = false;
+  // Write-ahead logging: readers never wait for a writer, and a writer's commit is one append
+  // and one sync, so many processes saving at once stay within their budget. A file system that
+  // cannot share the log's index keeps the rollback journal; both survive a writer killed
+  // mid-transaction.
+  auto started = [&]() -> SqlResult<void> {
+    if (auto wal = db.Execute("PRAGMA journal_mode = WAL"); !wal) return wal;
+    // With the log, NORMAL syncs at checkpoints rather than at every commit: a commit survives
+    // the death of any process, and the file stays whole on power loss, where only the last
+    // commits may be missing. A busy disk no longer holds every waiting writer in a queue of
+    // syncs.
+    if (auto synced = db.Execute("PRAGMA synchronous = NORMAL"); !synced) return synced;
+    // IMMEDIATE takes the write lock up front, so a busy store is waited for here rather than
+    // failing half-way when a read lock cannot be upgraded.
+    return db.Execute("BEGIN IMMEDIATE");
+  }();
+  if (!started) {
+    busy = db.ErrorCode() == SQLITE_BUSY;
+    return started;
+  }
   auto steps = [&]() -> SqlResult<void> {
     if (auto created = db.Execute(kCreateTable); !created) return created;
     auto upsert = db.Prepare(kUpsert);
@@ -63,7 +82,10 @@ SqlResult<void> Write(SqliteConnection& db, std::string_view application, std::s
     if (auto stepped = upsert->Step(); !stepped) return std::unexpected(stepped.error());
     return db.Execute("COMMIT");
   }();
-  if (!steps) (void)db.Execute("ROLLBACK");
+  if (!steps) {
+    busy = db.ErrorCode() == SQLITE_BUSY;  // before the rollback sets its own code
+    (void)db.Execute("ROLLBACK");
+  }
   return steps;
 }
 
@@ -97,10 +119,15 @@ host::Status SqliteSettingsStore::SaveSetting(std::string_view application,
   }
   auto db = SqliteConnection::Open(file_, SqliteConnection::Mode::kCreate, options_.write_timeout);
   if (!db) return fail(db.error());
-  if (auto written = Write(*db, application, section, key, value); !written) {
-    return fail(written.error());
+  // SQLite answers "database is locked" at once, without waiting, where waiting could not help
+  // that one statement (a WAL file being reset, a journal mode being changed): the whole
+  // transaction is tried again, within the same budget.
+  for (int attempt = 0;; ++attempt) {
+    bool busy = false;
+    auto written = WriteOnce(*db, application, section, key, value, busy);
+    if (written) return {};
+    if (!busy || !db->BackOff(attempt)) return fail(written.error());
   }
-  return {};
 }
 
 host::Result<std::string> SqliteSettingsStore::GetSetting(std::string_view application,

@@ -12,9 +12,10 @@
 namespace morphel::store {
 
 struct SqliteSettingsOptions {
-  // How long a read waits for another process's write before it reads as empty.
+  // How long a read may wait, in all, for other connections' locks before it reads as empty.
   std::chrono::milliseconds read_timeout{250};
-  // How long a write waits for another process's write before it fails.
+  // How long a write may wait, in all, for other writers before it fails (eight processes
+  // writing at once are served well within it).
   std::chrono::milliseconds write_timeout{2000};
 };
 
