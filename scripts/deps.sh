@@ -15,6 +15,7 @@ if [ "${1:-}" = "test" ]; then
   want libgtest-dev
   want libgmock-dev
   want libbenchmark-dev
+  want libexpat1-dev
   want qt6-base-dev
 fi
 pkgs=("${need[@]}")

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the morphel tool as a user would, from a folder of form files, for the tool's tests.
 
+#include <expat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,18 @@ inline ToolRun RunTool(const std::string& folder, const std::string& args) {
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.err = Slurp(err_file);
   return run;
+}
+
+// What an XML parser says is wrong with `xml`; empty when it is well-formed.
+inline std::string XmlProblem(const std::string& xml) {
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  std::string problem;
+  if (XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_ERROR) {
+    problem = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+              std::to_string(XML_GetCurrentLineNumber(parser));
+  }
+  XML_ParserFree(parser);
+  return problem;
 }
 
 }  // namespace morphel::tool_test

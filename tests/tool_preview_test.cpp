@@ -41,12 +41,14 @@ TEST(ToolPreview, ScaledFormAgainstHandComputedLayout) {
   EXPECT_EQ(FormLine(run.out),
             "{\"name\": \"frmCustomer\", \"width\": 9720, \"height\": 7605, \"scale_width\": 9600, "
             "\"scale_height\": 7200, \"width_percent\": 200, \"height_percent\": 200, "
-            "\"window_state\": 0}");
+            "\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 0, "
+            "\"clamped\": []}");
   EXPECT_EQ(ControlLine(run.out, "cmdOK"),
             "{\"name\": \"cmdOK\", \"index\": null, \"kind\": \"VB.CommandButton\", \"container\": "
             "\"frmCustomer\", \"left\": 6720, \"top\": 6240, \"width\": 2400, \"height\": 720, "
             "\"x1\": null, \"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 16.5, "
-            "\"visible\": true, \"tag\": \"\", \"column_widths\": null}");
+            "\"visible\": true, \"tag\": \"\", \"column_widths\": null, \"unit\": \"twips\", "
+            "\"parked\": false}");
   // The component keeps its own 480-twip square wherever it is moved.
   EXPECT_NE(ControlLine(run.out, "Morphel1").find("\"left\": 8400, \"top\": 6000, \"width\": 480"),
             std::string::npos);
@@ -199,6 +201,7 @@ TEST(ToolPreview, PictureIsWellFormedAndShowsEveryVisibleControl) {
     const std::string xml = Slurp(svg);
     std::string why;
     EXPECT_TRUE(WellFormed(xml, why)) << why;
+    EXPECT_EQ(morphel::tool_test::XmlProblem(xml), "");
     std::multiset<std::string> drawn;
     static const std::regex name(R"re(data-name="([^"]*)")re");
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), name); it != std::sregex_iterator();

@@ -149,6 +149,7 @@ TEST(ToolRealistic, PictureShowsListViewHeadersOfBothShapes) {
     const ToolRun run = Tool(std::string("preview ") + file + " --svg '" + svg.string() + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string picture = Slurp(svg);
+    EXPECT_EQ(morphel::tool_test::XmlProblem(picture), "");
     EXPECT_NE(picture.find(first), std::string::npos);
     EXPECT_NE(picture.find(last), std::string::npos);
   }
@@ -166,7 +167,9 @@ TEST(ToolRealistic, EveryFileInspectsAndPreviews) {
     EXPECT_EQ(preview.exit_code, 0) << preview.err;
     EXPECT_TRUE(preview.out.starts_with("{\"form\": ")) << preview.out.substr(0, 80);
     EXPECT_TRUE(preview.out.ends_with("]}\n"));
-    EXPECT_NE(Slurp(Scratch("out.svg")).find("</svg>"), std::string::npos);
+    const std::string picture = Slurp(Scratch("out.svg"));
+    EXPECT_NE(picture.find("</svg>"), std::string::npos);
+    EXPECT_EQ(morphel::tool_test::XmlProblem(picture), "");
   }
 }
 
@@ -201,6 +204,88 @@ TEST(ToolRealistic, DamagedFilesGiveOneLineAndExitCodeOne) {
       EXPECT_EQ(run.err, "morphel: " + path.string() + c.message + "\n");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first line of a table, and the line of the control named `name`.
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+std::string RowOf(const std::string& table, const std::string& name) {
+  const auto at = table.find("\n" + name + " ");
+  if (at == std::string::npos) return "<no " + name + ">";
+  return table.substr(at + 1, table.find('\n', at + 1) - at - 1);
+}
+
+TEST(ToolRealistic, TheTableSaysUnitsWindowStateAndClamps) {
+  const std::string examples = std::string(MORPHEL_EXAMPLES) + "/forms/";
+  const struct {
+    std::string args;
+    std::string header;
+  } cases[] = {
+      {"preview '" + examples + "customer.frm' --scale 300",
+       "Form frmCustomer: 10000 x 8000 twips outer, inner 9880 x 7595 twips (206% x 211% of "
+       "design); clamped to MaxFormWidth 10000 and MaxFormHeight 8000"},
+      {"preview '" + examples + "customer.frm' --size 3000x9000",
+       "Form frmCustomer: 4000 x 8000 twips outer, inner 3880 x 7595 twips (81% x 211% of "
+       "design); clamped to MinFormWidth 4000 and MaxFormHeight 8000"},
+      {"preview '" + examples + "report.frm' --scale 200",
+       "Form frmReport: 14520 x 11205 twips outer, inner 960 x 720 pixels (200% x 200% of design)"},
+      // Saved maximized: a size asked for is the normal window's, at the percentage asked.
+      {"preview frmOrders.frm --scale 120",
+       "Form frmOrders: 10920 x 7839 twips outer, inner 10800 x 7434 twips (120% x 120% of "
+       "design), saved maximized, shown normal at the size asked"},
+      {"preview frmOrders.frm --size 9000x7000",
+       "Form frmOrders: 9000 x 7000 twips outer, inner 8880 x 6595 twips (99% x 106% of "
+       "design), saved maximized, shown normal at the size asked"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = Tool(c.args);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(FirstLine(run.out), c.header);
+  }
+  const ToolRun maximized = Tool("preview frmOrders.frm --scale 120 --json");
+  EXPECT_NE(FormLine(maximized.out)
+                .find("\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 2"),
+            std::string::npos)
+      << FormLine(maximized.out);
+  const ToolRun clamped = Tool("preview '" + examples + "customer.frm' --scale 300 --json");
+  EXPECT_NE(
+      FormLine(clamped.out).find("\"clamped\": [\"MaxFormWidth 10000\", \"MaxFormHeight 8000\"]"),
+      std::string::npos);
+}
+
+TEST(ToolRealistic, TheTableShowsLineEndsUnitsAndParkedControlsInTheirColumns) {
+  const std::string examples = std::string(MORPHEL_EXAMPLES) + "/forms/";
+  const ToolRun report = Tool("preview '" + examples + "report.frm' --scale 200");
+  ASSERT_EQ(report.exit_code, 0) << report.err;
+  EXPECT_NE(
+      report.out.find("\nname          kind                      container  unit        left  "
+                      "top  width  height  font  visible  parked  tag\n"),
+      std::string::npos)
+      << report.out;
+  // A line's two ends, in its container's unit: a user scale inside the picture box.
+  EXPECT_EQ(RowOf(report.out, "linRule"),
+            "linRule       VB.Line                   frmReport  pixels      16,64 → 944,64        "
+            "       -  yes");
+  EXPECT_NE(RowOf(report.out, "linTrend").find("picChart   user units  10,90 → 190,24"),
+            std::string::npos);
+  EXPECT_TRUE(RowOf(report.out, "lblTitle").ends_with("yes              ex_left ex_top ex_height"));
+  const ToolRun json = Tool("preview '" + examples + "report.frm' --json");
+  EXPECT_NE(ControlLine(json.out, "linTrend").find("\"unit\": \"user units\""), std::string::npos);
+  EXPECT_NE(ControlLine(json.out, "picChart").find("\"unit\": \"pixels\""), std::string::npos);
+
+  const ToolRun options = Tool("preview frmOptions.frm");
+  ASSERT_EQ(options.exit_code, 0) << options.err;
+  EXPECT_TRUE(RowOf(options.out, "txtLimit").ends_with("yes      yes"))
+      << RowOf(options.out, "txtLimit");
+  EXPECT_NE(
+      ControlLine(Tool("preview frmOptions.frm --json").out, "txtLimit").find("\"parked\": true"),
+      std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "morphel/host/variant.h"
+#include "terminal_text.h"
 
 namespace morphel::tool {
 
@@ -25,26 +26,27 @@ std::string_view FormName(frm::ValueForm form) {
 void Properties(std::string& out, const std::vector<frm::Property>& properties,
                 const std::string& indent) {
   for (const frm::Property& p : properties) {
-    out += indent + p.name + " = " + p.value.raw;
+    out += indent + Printable(p.name) + " = " + Printable(p.value.raw);
     out += "  [" + std::string(FormName(p.value.form));
     if (p.value.form == frm::ValueForm::Number && p.value.raw != host::NumberText(p.value.number)) {
       out.append(" ").append(host::NumberText(p.value.number));
     }
-    if (!p.value.comment.empty()) out += ", '" + p.value.comment;
+    if (!p.value.comment.empty()) out += ", '" + Printable(p.value.comment);
     out += "]\n";
   }
 }
 
 void Group(std::string& out, const frm::PropertyGroup& group, const std::string& indent) {
-  out += indent + "BeginProperty " + group.name + (group.guid.empty() ? "" : " " + group.guid) +
-         "  (line " + std::to_string(group.line) + ")\n";
+  out += indent + "BeginProperty " + Printable(group.name) +
+         (group.guid.empty() ? "" : " " + Printable(group.guid)) + "  (line " +
+         std::to_string(group.line) + ")\n";
   Properties(out, group.properties, indent + "  ");
   for (const frm::PropertyGroup& inner : group.groups) Group(out, inner, indent + "  ");
 }
 
 void Block(std::string& out, const frm::Block& block, const std::string& indent) {
-  out += indent + block.class_name + " " + block.name + "  (line " + std::to_string(block.line) +
-         ", code page " + std::to_string(block.code_page) + ")\n";
+  out += indent + Printable(block.class_name) + " " + Printable(block.name) + "  (line " +
+         std::to_string(block.line) + ", code page " + std::to_string(block.code_page) + ")\n";
   Properties(out, block.properties, indent + "  ");
   for (const frm::PropertyGroup& group : block.groups) Group(out, group, indent + "  ");
   for (const frm::Block& child : block.children) Block(out, child, indent + "  ");
@@ -53,9 +55,10 @@ void Block(std::string& out, const frm::Block& block, const std::string& indent)
 }  // namespace
 
 std::string DocumentTree(const frm::Document& document) {
-  std::string out = "VERSION " + document.version + "\n";
+  std::string out = "VERSION " + Printable(document.version) + "\n";
   for (const frm::ObjectLine& object : document.objects) {
-    out += "Object " + object.library + (object.file.empty() ? "" : "; " + object.file) + "\n";
+    out += "Object " + Printable(object.library) +
+           (object.file.empty() ? "" : "; " + Printable(object.file)) + "\n";
   }
   Block(out, document.form, "");
   return out;
@@ -64,13 +67,13 @@ std::string DocumentTree(const frm::Document& document) {
 std::string ReferenceTable(const std::vector<engine::ControlRecord>& records) {
   std::string out = "Reference layout (" + std::to_string(records.size()) + " controls)\n";
   for (const engine::ControlRecord& r : records) {
-    out += "  " + r.FormName + "." + r.Name;
+    out += "  " + Printable(r.FormName) + "." + Printable(r.Name);
     if (r.Index != 0) out.append("(").append(std::to_string(r.Index)).append(")");
     out += ": left " + std::to_string(r.Left) + ", top " + std::to_string(r.Top) + ", width " +
            std::to_string(r.Width) + ", height " + std::to_string(r.Height);
     if (r.FontSize != 0) out += ", font " + host::NumberText(r.FontSize);
     if (r.HeadFontSize != 0) out += ", head font " + host::NumberText(r.HeadFontSize);
-    if (!r.ColumnWidths.empty()) out += ", columns " + r.ColumnWidths;
+    if (!r.ColumnWidths.empty()) out += ", columns " + Printable(r.ColumnWidths);
     if (r.TabHeight != 0) out += ", tab height " + std::to_string(r.TabHeight);
     if (r.ButtonWidth != 0 || r.ButtonHeight != 0) {
       out += ", buttons " + std::to_string(r.ButtonWidth) + " x " + std::to_string(r.ButtonHeight);

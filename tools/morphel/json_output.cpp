@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "utf8.h"
+
 namespace morphel::tool {
 
 namespace {
@@ -14,8 +16,14 @@ std::string Or(const std::optional<Number>& number) {
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
+  while (!text.empty()) {
+    const Utf8Char c = FirstChar(text);
+    if (c.length == 0) {  // not UTF-8: JSON text must be
+      out += "\\ufffd";
+      text.remove_prefix(1);
+      continue;
+    }
+    switch (c.code) {
       case '"':
         out += "\\\"";
         break;
@@ -32,14 +40,15 @@ std::string JsonString(std::string_view text) {
         out += "\\t";
         break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (c.code < 0x20 || (c.code >= 0x7F && c.code < 0xA0)) {
           char escape[8];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c.code));
           out += escape;
         } else {
-          out += c;
+          out.append(text.substr(0, c.length));
         }
     }
+    text.remove_prefix(c.length);
   }
   return out + "\"";
 }
@@ -56,6 +65,13 @@ std::string LayoutJson(const FormLayout& layout) {
   out += ", \"height_percent\": " +
          (layout.height_percent ? std::to_string(*layout.height_percent) : std::string("null"));
   out += ", \"window_state\": " + std::to_string(layout.window_state);
+  out += ", \"unit\": " + JsonString(layout.unit);
+  out += ", \"saved_window_state\": " + std::to_string(layout.saved_window_state);
+  out += ", \"clamped\": [";
+  for (std::size_t i = 0; i < layout.clamps.size(); ++i) {
+    out += (i > 0 ? ", " : "") + JsonString(layout.clamps[i]);
+  }
+  out += "]";
   out += "}, \"controls\": [";
   bool first = true;
   for (const ControlLayout& c : layout.controls) {
@@ -88,6 +104,8 @@ std::string LayoutJson(const FormLayout& layout) {
     } else {
       out += "null";
     }
+    out += ", \"unit\": " + (c.unit.empty() ? std::string("null") : JsonString(c.unit));
+    out += ", \"parked\": " + std::string(c.parked ? "true" : "false");
     out += "}";
   }
   out += layout.controls.empty() ? "]}\n" : "\n]}\n";

@@ -62,7 +62,35 @@ std::optional<std::vector<Number>> ColumnWidths(sim::SimControl& control) {
   return std::nullopt;
 }
 
+template <typename FormOrControl>
+int ScaleModeOf(FormOrControl& object) {
+  const auto mode = object.Peek("ScaleMode");
+  return mode ? static_cast<int>(mode->ToLong().value_or(1)) : 1;
+}
+
 }  // namespace
+
+std::string UnitName(int scale_mode) {
+  switch (scale_mode) {
+    case 0:
+      return "user units";
+    case 1:
+      return "twips";
+    case 2:
+      return "points";
+    case 3:
+      return "pixels";
+    case 4:
+      return "characters";
+    case 5:
+      return "inches";
+    case 6:
+      return "millimetres";
+    case 7:
+      return "centimetres";
+  }
+  return "units";
+}
 
 std::string NumberText(const Number& number) {
   return number.single ? host::NumberText(static_cast<float>(number.value))
@@ -79,6 +107,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
   layout.height = NumberOf(form.Peek("Height")).value_or(Number{});
   layout.scale_width = NumberOf(form.Peek("ScaleWidth")).value_or(Number{});
   layout.scale_height = NumberOf(form.Peek("ScaleHeight")).value_or(Number{});
+  layout.unit = UnitName(ScaleModeOf(form));
   layout.inner_width_twips = form.FromScaleX(static_cast<float>(layout.scale_width.value));
   layout.inner_height_twips = form.FromScaleY(static_cast<float>(layout.scale_height.value));
   const sim::FrameInsets frame = form.frame();
@@ -102,8 +131,11 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     const sim::SimControlPtr container = control->container();
     if (container) {
       c.container = container->DisplayName();
+      // Only a picture box has a scale of its own; other containers place in twips.
+      c.unit = container->Peek("ScaleMode") ? UnitName(ScaleModeOf(*container)) : "twips";
     } else if (control->Peek("Container")) {
       c.container = form.name();
+      c.unit = layout.unit;
     }
     c.left = Member(*control, "Left");
     c.top = Member(*control, "Top");

@@ -21,6 +21,7 @@ struct ControlLayout {
   std::optional<int> index;
   std::string kind;                      // the class name, as the file writes it
   std::optional<std::string> container;  // the container's name (the form's for the form)
+  std::string unit;                      // of the container's coordinates: "twips", "pixels" ...
   std::optional<Number> left, top, width, height;
   std::optional<Number> x1, y1, x2, y2;
   std::optional<Number> font_size;
@@ -47,10 +48,13 @@ struct FormLayout {
   bool mdi = false;
   Number width, height;  // outer, twips
   Number scale_width, scale_height;
+  std::string unit;  // of the inner area and of the controls placed on the form
   double inner_width_twips = 0, inner_height_twips = 0;
   double frame_left = 0, frame_top = 0;
   std::optional<int> width_percent, height_percent;
   int window_state = 0;
+  int saved_window_state = 0;       // as the file has it
+  std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;
 };
 
@@ -61,6 +65,9 @@ using ClassNames = std::unordered_map<const sim::SimControl*, std::string>;
 // is left out.
 FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
                       const sim::SimControlPtr& skip = nullptr);
+
+// The name of a scale mode's unit: "twips", "pixels", "user units" ...
+std::string UnitName(int scale_mode);
 
 // Plain decimal text of a reported number.
 std::string NumberText(const Number& number);

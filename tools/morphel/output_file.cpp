@@ -79,10 +79,23 @@ std::expected<void, std::string> WriteOutputFile(const std::string& target,
       struct stat input_stat {};
       if (::stat(input.c_str(), &input_stat) == 0 && input_stat.st_dev == target_stat.st_dev &&
           input_stat.st_ino == target_stat.st_ino) {
-        return std::unexpected(target + ": is the form file " + input + " itself; " +
-                               std::string(what) + " would replace it");
+        const std::string which = input == target ? "the form file itself"
+                                                  : "the form file " + input + " by another name";
+        return std::unexpected(target + ": is " + which + "; " + std::string(what) +
+                               " would replace it");
       }
     }
+  }
+  if (exists && S_ISDIR(target_stat.st_mode)) return fail(EISDIR);
+  if (exists && !S_ISREG(target_stat.st_mode)) {
+    // A device or a pipe (/dev/stdout) is written as it is: there is nothing to rename over.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    const bool written = WriteAll(fd, contents);
+    const int error = errno;
+    if (::close(fd) != 0 && written) return fail(errno);
+    if (!written) return fail(error);
+    return {};
   }
   // Through a symbolic link the file it names is replaced, not the link.
   std::error_code ignored;

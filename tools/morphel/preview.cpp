@@ -78,6 +78,38 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
   }
 }
 
+// The inner size percentages are taken of, in twips: the file's, or for a form built maximized
+// (whose normal size the runtime does not show) the one its component recorded.
+std::pair<double, double> DesignInnerSize(const frm::OpenedForm& opened, const FormLayout& design) {
+  const control::Morphel& component = opened.component();
+  if (design.window_state == 0 || component.FormScaleWidthDT() <= 0 ||
+      component.FormScaleHeightDT() <= 0) {
+    return {design.inner_width_twips, design.inner_height_twips};
+  }
+  return {opened.form().FromScaleX(static_cast<float>(component.FormScaleWidthDT())),
+          opened.form().FromScaleY(static_cast<float>(component.FormScaleHeightDT()))};
+}
+
+// The component's limits that held the form away from the outer size asked for.
+std::vector<std::string> Clamps(const control::Morphel& component, std::pair<double, double> asked,
+                                const FormLayout& layout) {
+  std::vector<std::string> clamps;
+  const auto check = [&](double wanted, double got, std::string_view axis, std::int32_t low,
+                         std::int32_t high) {
+    if (std::abs(wanted - got) < 0.5) return;
+    if (high > 0 && wanted > high && got == high) {
+      clamps.push_back("MaxForm" + std::string(axis) + " " + std::to_string(high));
+    } else if (low > 0 && wanted < low && got == low) {
+      clamps.push_back("MinForm" + std::string(axis) + " " + std::to_string(low));
+    }
+  };
+  check(asked.first, layout.width.value, "Width", component.MinFormWidth(),
+        component.MaxFormWidth());
+  check(asked.second, layout.height.value, "Height", component.MinFormHeight(),
+        component.MaxFormHeight());
+  return clamps;
+}
+
 }  // namespace
 
 std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
@@ -109,16 +141,22 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
   try {
     form.Show();
 
+    // A size asked for is the normal window's: a form saved maximized is shown normal first.
     const SizeRequest& request = command.request;
+    if (!request.empty() && result.design.window_state != 0) {
+      (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
+    }
+    std::optional<std::pair<double, double>> asked;  // outer size, twips
     if (request.size) {
-      (void)form.UserResize(static_cast<float>(request.size->width),
-                            static_cast<float>(request.size->height));
+      asked.emplace(request.size->width, request.size->height);
     } else if (request.width_percent && request.height_percent) {
-      const double inner_width = result.design.inner_width_twips * *request.width_percent / 100;
-      const double inner_height = result.design.inner_height_twips * *request.height_percent / 100;
+      const auto [inner_width, inner_height] = DesignInnerSize(*opened, result.design);
       const sim::FrameInsets frame = form.frame();
-      (void)form.UserResize(static_cast<float>(inner_width + frame.left + frame.right),
-                            static_cast<float>(inner_height + frame.top + frame.bottom));
+      asked.emplace(inner_width * *request.width_percent / 100 + frame.left + frame.right,
+                    inner_height * *request.height_percent / 100 + frame.top + frame.bottom);
+    }
+    if (asked) {
+      (void)form.UserResize(static_cast<float>(asked->first), static_cast<float>(asked->second));
     }
     result.resized = TakeLayout(form, built.class_names, added);
     if (auto percent = engine::ScaleWidthPercent(module, form)) {
@@ -127,6 +165,8 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
     if (auto percent = engine::ScaleHeightPercent(module, form)) {
       result.resized.height_percent = *percent;
     }
+    result.resized.saved_window_state = result.design.window_state;
+    if (asked) result.resized.clamps = Clamps(opened->component(), *asked, result.resized);
     result.reference = module.registry.ControlRecords();
   } catch (const host::HostError& error) {
     return std::unexpected(command.form_file + ": the component stopped with " + Describe(error));

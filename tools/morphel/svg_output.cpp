@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "morphel/host/names.h"
+#include "utf8.h"
 
 namespace morphel::tool {
 
@@ -25,10 +26,19 @@ std::string Fixed(double value) {
   return text;
 }
 
+// Characters XML 1.0 allows; the rest (most C0 controls, surrogates, U+FFFE, U+FFFF) and bytes
+// that are not UTF-8 become U+FFFD, so the picture always parses.
+bool XmlChar(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 std::string Escape(std::string_view text) {
   std::string out;
-  for (char c : text) {
-    switch (c) {
+  while (!text.empty()) {
+    const Utf8Char c = FirstChar(text);
+    const std::size_t length = std::max<std::size_t>(c.length, 1);
+    switch (c.code) {
       case '&':
         out += "&amp;";
         break;
@@ -44,10 +54,19 @@ std::string Escape(std::string_view text) {
       case '\'':
         out += "&apos;";
         break;
+      case '\t':
+      case '\n':
+      case '\r':
+        out += ' ';  // in an attribute or a one-line text they are blanks anyway
+        break;
       default:
-        // XML 1.0 has no place for most control characters.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
+        if (c.length != 0 && XmlChar(c.code)) {
+          out.append(text.substr(0, length));
+        } else {
+          out += "\xEF\xBF\xBD";  // U+FFFD
+        }
     }
+    text.remove_prefix(length);
   }
   return out;
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "terminal_text.h"
+
 namespace morphel::tool {
 
 namespace {
@@ -19,58 +21,102 @@ std::string Cell(const std::optional<Number>& number) {
   return number ? NumberText(*number) : std::string("-");
 }
 
+// "MaxFormWidth 10000 and MaxFormHeight 8000".
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+    out += items[i];
+  }
+  return out;
+}
+
+enum Column {
+  kName,
+  kKind,
+  kContainer,
+  kUnit,
+  kLeft,
+  kTop,
+  kWidth,
+  kHeight,
+  kFont,
+  kVisible,
+  kParked,
+  kTag,
+  kColumns
+};
+
+struct Row {
+  std::array<std::string, kColumns> cells;
+  std::string ends;  // a line's "x1,y1 → x2,y2", over the columns left to height
+};
+
 }  // namespace
 
-std::string LayoutTable(const FormLayout& layout) {
-  std::string out = "Form " + layout.name + ": " + NumberText(layout.width) + " x " +
+std::string FormHeader(const FormLayout& layout) {
+  std::string out = "Form " + Printable(layout.name) + ": " + NumberText(layout.width) + " x " +
                     NumberText(layout.height) + " twips outer, inner " +
-                    NumberText(layout.scale_width) + " x " + NumberText(layout.scale_height);
+                    NumberText(layout.scale_width) + " x " + NumberText(layout.scale_height) + " " +
+                    layout.unit;
   if (layout.width_percent && layout.height_percent) {
     out += " (" + std::to_string(*layout.width_percent) + "% x " +
            std::to_string(*layout.height_percent) + "% of design)";
   }
   if (layout.window_state != 0) {
     out += layout.window_state == 1 ? ", minimized" : ", maximized";
+  } else if (layout.saved_window_state != 0) {
+    out += layout.saved_window_state == 1 ? ", saved minimized" : ", saved maximized";
+    out += ", shown normal at the size asked";
   }
-  out += "\n\n";
+  if (!layout.clamps.empty()) out += "; clamped to " + Joined(layout.clamps);
+  return out;
+}
 
-  using Row = std::array<std::string, 10>;
+std::string LayoutTable(const FormLayout& layout) {
+  std::string out = FormHeader(layout) + "\n\n";
   std::vector<Row> rows;
-  rows.push_back(
-      {"name", "kind", "container", "left", "top", "width", "height", "font", "visible", "tag"});
+  rows.push_back({{"name", "kind", "container", "unit", "left", "top", "width", "height", "font",
+                   "visible", "parked", "tag"},
+                  {}});
   for (const ControlLayout& c : layout.controls) {
     std::string name = c.name;
     if (c.index) name += "(" + std::to_string(*c.index) + ")";
-    Row row{name,
-            c.kind,
-            c.container.value_or("-"),
-            Cell(c.left),
-            Cell(c.top),
-            Cell(c.width),
-            Cell(c.height),
-            Cell(c.font_size),
-            c.visible ? (*c.visible ? "yes" : "no") : "-",
-            c.tag.value_or("")};
-    if (c.x1) {  // a line: its two ends, under left/top and width/height
-      row[3] = "(" + Cell(c.x1);
-      row[4] = Cell(c.y1) + ")";
-      row[5] = "(" + Cell(c.x2);
-      row[6] = Cell(c.y2) + ")";
-    }
-    if (c.parked) row[9] = row[9].empty() ? "(parked)" : row[9] + " (parked)";
+    Row row{{Printable(name), Printable(c.kind), Printable(c.container.value_or("-")),
+             c.unit.empty() ? "-" : c.unit, Cell(c.left), Cell(c.top), Cell(c.width),
+             Cell(c.height), Cell(c.font_size), c.visible ? (*c.visible ? "yes" : "no") : "-",
+             c.parked ? "yes" : "", Printable(c.tag.value_or(""))},
+            {}};
+    if (c.x1) row.ends = Cell(c.x1) + "," + Cell(c.y1) + " → " + Cell(c.x2) + "," + Cell(c.y2);
     rows.push_back(std::move(row));
   }
-  std::array<std::size_t, 10> widths{};
+  std::array<std::size_t, kColumns> widths{};
   for (const Row& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    for (std::size_t i = 0; i < kColumns; ++i) {
+      if (row.ends.empty() || i < kLeft || i > kHeight) {
+        widths[i] = std::max(widths[i], Width(row.cells[i]));
+      }
+    }
+  }
+  // A line's ends span the four geometry columns; the last of them grows if they need more.
+  std::size_t span = widths[kLeft] + widths[kTop] + widths[kWidth] + widths[kHeight] + 6;
+  for (const Row& row : rows) {
+    if (Width(row.ends) > span) {
+      widths[kHeight] += Width(row.ends) - span;
+      span = Width(row.ends);
+    }
   }
   for (const Row& row : rows) {
     std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      const bool numeric = i >= 3 && i <= 7;
-      const std::string pad(widths[i] - Width(row[i]), ' ');
-      line += numeric ? pad + row[i] : row[i] + (i + 1 < row.size() ? pad : "");
-      if (i + 1 < row.size()) line += "  ";
+    for (std::size_t i = 0; i < kColumns; ++i) {
+      if (!row.ends.empty() && i >= kLeft && i <= kHeight) {
+        if (i == kLeft) line += row.ends + std::string(span - Width(row.ends), ' ') + "  ";
+        continue;
+      }
+      const bool numeric = i >= kLeft && i <= kFont;
+      const std::string pad(widths[i] - Width(row.cells[i]), ' ');
+      line += numeric ? pad + row.cells[i] : row.cells[i] + pad;
+      if (i + 1 < kColumns) line += "  ";
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";
