@@ -1,0 +1,495 @@
+#include "morphel/qtfrm/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "block_values.h"
+#include "form_values.h"
+#include "kind_widgets.h"
+#include "menus.h"
+#include "morphel/frm/reader.h"
+#include "morphel/host/names.h"
+#include "morphel/sim/runtime.h"
+#include "widget_kinds.h"
+
+namespace morphel::qtfrm {
+
+struct Window::State {
+  // The window outlives its component: the attachment is declared after it and goes first.
+  std::unique_ptr<QWidget> window;
+  std::optional<qt::Attachment> attachment;
+  // Completes the component's outer sizes at the first show, when Qt's frame is known.
+  std::shared_ptr<qt::QtForm> frame_watch;
+  host::Subscription at_load;
+  int window_state = 0;
+  double twips_per_pixel = 15;
+};
+
+Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+QWidget* Window::widget() const {
+  return state_->window.get();
+}
+qt::Attachment* Window::attachment() const {
+  return state_->attachment ? &*state_->attachment : nullptr;
+}
+int Window::window_state() const {
+  return state_->window_state;
+}
+double Window::twips_per_pixel() const {
+  return state_->twips_per_pixel;
+}
+
+namespace {
+
+// A tabbed container keeps the controls of its hidden tabs this far to the left.
+constexpr double kParkOffset = 75000;
+constexpr double kParkedBelow = -30000;
+
+float SimNumber(sim::SimControl& control, std::string_view member, float fallback = 0) {
+  auto value = control.Peek(member);
+  if (!value || !value->IsNumeric()) return fallback;
+  return value->ToSingle().value_or(fallback);
+}
+
+QFont FontOf(const sim::FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.name));
+  font.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikethrough);
+  return font;
+}
+
+// The palette roles a kind shows its ForeColor and BackColor in.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> ColorRoles(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::Text:
+    case WidgetKind::List:
+    case WidgetKind::Combo:
+    case WidgetKind::ListView:
+    case WidgetKind::TreeView:
+    case WidgetKind::FlexGrid:
+    case WidgetKind::DataGrid:
+    case WidgetKind::MaskEdit:
+    case WidgetKind::RichText:
+      return {QPalette::Text, QPalette::Base};
+    case WidgetKind::Button:
+      return {QPalette::ButtonText, QPalette::Button};
+    default:
+      return {QPalette::WindowText, QPalette::Window};
+  }
+}
+
+void ApplyColors(QWidget& widget, const frm::Block& block, WidgetKind kind) {
+  const auto [fore_role, back_role] = ColorRoles(kind);
+  QPalette palette = widget.palette();
+  bool changed = false;
+  for (const auto& [name, role] :
+       {std::pair{"ForeColor", fore_role}, std::pair{"BackColor", back_role}}) {
+    const frm::Property* property = block.Find(name);
+    if (property == nullptr || property->value.form != frm::ValueForm::Number) continue;
+    const auto color = ColorOf(property->value.number, palette);
+    if (!color) continue;
+    palette.setColor(role, color->color);
+    // A check box or option button draws its caption in the window's text colour.
+    if (role == QPalette::WindowText) palette.setColor(QPalette::ButtonText, color->color);
+    changed = true;
+  }
+  if (changed) widget.setPalette(palette);
+}
+
+// Tooltips are shown as rich text when they look like it; the file's text is plain.
+QString PlainToolTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
+}
+
+class Builder {
+ public:
+  Builder(const frm::Document& document, frm::OpenedForm& opened, double twips_per_pixel)
+      : document_(document), opened_(opened), form_(opened.form()), tpp_(twips_per_pixel) {}
+
+  std::unique_ptr<QWidget> Run(QWidget*& client) {
+    const frm::Block& form_block = document_.form;
+    std::unique_ptr<QWidget> window;
+    const bool menus = HasMenuBar(form_block);
+    QMenuBar* bar = nullptr;
+    if (menus) {
+      auto main = std::make_unique<QMainWindow>();
+      bar = main->menuBar();
+      bar->setObjectName(QStringLiteral("menubar"));
+      client = new QWidget(main.get());
+      client->setObjectName(QStringLiteral("centralwidget"));
+      main->setCentralWidget(client);
+      window = std::move(main);
+    } else {
+      window = std::make_unique<QWidget>();
+      client = window.get();
+    }
+    window->setObjectName(QString::fromStdString(form_block.name));
+    window->setWindowTitle(TextOf(form_block, "Caption").value_or(window->objectName()));
+    if (auto font = form_.font()) window->setFont(FontOf(font->style()));
+    const bool mdi = form_.mdi();
+    ApplyColors(*window, form_block, WidgetKind::Group);
+    if (mdi && form_block.Find("BackColor") == nullptr) {
+      QPalette palette = window->palette();
+      palette.setColor(QPalette::Window, palette.color(QPalette::Dark));
+      window->setPalette(palette);
+    }
+    if (form_block.Find("BackColor") != nullptr || mdi) window->setAutoFillBackground(true);
+    if (IntOf(form_block, "BorderStyle", 2) == 0) {
+      window->setWindowFlag(Qt::FramelessWindowHint);
+    }
+
+    window_ = window.get();
+    for (const frm::Block& child : form_block.children) IndexBlocks(child);
+    for (const sim::SimControlPtr& control : form_.SimControls()) AddControl(*control, client);
+    if (bar != nullptr) BuildMenus(form_block, *bar, *window);
+    OrderTabs();
+
+    const QSize inner(Pixels(form_.FromScaleX(FormNumber(form_, "ScaleWidth"))),
+                      Pixels(form_.FromScaleY(FormNumber(form_, "ScaleHeight"))));
+    const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
+    window->resize(inner.width(), inner.height() + bar_height);
+    if (bar != nullptr) {
+      // The bar is laid out on show; give it and the client their places now, so geometry reads
+      // right before the window is shown (and in pictures taken without showing it).
+      bar->setGeometry(0, 0, inner.width(), bar_height);
+      client->setGeometry(0, bar_height, inner.width(), inner.height());
+    }
+    Place(*window, form_block);
+    return window;
+  }
+
+  int Pixels(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
+
+ private:
+  static float FormNumber(sim::SimForm& form, std::string_view member) {
+    auto value = form.Peek(member);
+    if (!value || !value->IsNumeric()) return 0;
+    return value->ToSingle().value_or(0);
+  }
+
+  void IndexBlocks(const frm::Block& block) {
+    std::optional<int> index;
+    if (const frm::Property* i = block.Find("Index");
+        i != nullptr && i->value.form == frm::ValueForm::Number) {
+      index = static_cast<int>(i->value.number);
+    }
+    if (auto control = form_.FindControl(block.name, index)) blocks_[control.get()] = &block;
+    for (const frm::Block& child : block.children) IndexBlocks(child);
+  }
+
+  struct Placed {
+    QWidget* widget = nullptr;
+    WidgetKind kind = WidgetKind::Placeholder;
+  };
+
+  double TwipsX(sim::SimControl* container, double units) const {
+    const auto u = static_cast<float>(units);
+    return container != nullptr ? container->FromScaleX(u) : form_.FromScaleX(u);
+  }
+  double TwipsY(sim::SimControl* container, double units) const {
+    const auto u = static_cast<float>(units);
+    return container != nullptr ? container->FromScaleY(u) : form_.FromScaleY(u);
+  }
+
+  void AddControl(sim::SimControl& control, QWidget* client) {
+    const auto found = blocks_.find(&control);
+    if (found == blocks_.end()) return;  // the component added for a file without one
+    const frm::Block& block = *found->second;
+    const WidgetKind kind = KindOf(block.class_name);
+    if (kind == WidgetKind::Invisible || kind == WidgetKind::Menu) return;
+    if (!control.Peek("Width") && kind != WidgetKind::Line) return;  // nothing to show
+
+    const sim::SimControlPtr container = control.container();
+    QWidget* parent = client;
+    if (container) {
+      const auto it = placed_.find(container.get());
+      if (it == placed_.end()) return;  // inside a control that shows nothing
+      parent = ChildParent(it->second.widget, it->second.kind, control.tab());
+    }
+    sim::SimControl* unit_source = container.get();
+    ControlSource source{
+        block, control, kind,
+        [this, unit_source](double units) { return Pixels(TwipsX(unit_source, units)); },
+        [this](double twips) { return Pixels(twips); }};
+    QWidget* widget = CreateWidget(source, parent);
+    if (widget == nullptr) return;
+    placed_[&control] = Placed{widget, kind};
+
+    widget->setObjectName(ObjectNameOf(block));
+    if (auto font = control.font()) widget->setFont(FontOf(font->style()));
+    ApplyColors(*widget, block, kind);
+    widget->setEnabled(FlagOf(block, "Enabled", true));
+    if (auto visible = control.Peek("Visible"))
+      widget->setHidden(!visible->ToBool().value_or(true));
+    if (const auto tip = TextOf(block, "ToolTipText"); tip && !tip->isEmpty()) {
+      widget->setToolTip(PlainToolTip(*tip));
+    }
+    if (auto tag = control.Peek("Tag"); tag && tag->AsString() != nullptr) {
+      widget->setProperty("tag", QString::fromStdString(*tag->AsString()));
+    }
+    if (control.index()) widget->setProperty("index", *control.index());
+    if (const frm::Property* tab_index = block.Find("TabIndex")) {
+      if (tab_index->value.form == frm::ValueForm::Number) {
+        tab_order_.emplace_back(tab_index->value.number, widget);
+      }
+      if (!FlagOf(block, "TabStop", true)) widget->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    if (kind == WidgetKind::Line) {
+      PlaceLine(control, *widget, unit_source);
+    } else {
+      PlaceBox(control, *widget, unit_source,
+               container ? placed_[container.get()].kind : WidgetKind::Group);
+    }
+    if (kind == WidgetKind::Label) labels_.push_back(static_cast<QLabel*>(widget));
+  }
+
+  void PlaceBox(sim::SimControl& control, QWidget& widget, sim::SimControl* container,
+                WidgetKind container_kind) {
+    double left = SimNumber(control, "Left");
+    const double top = SimNumber(control, "Top");
+    if (container_kind == WidgetKind::TabbedBox && control.tab() >= 0 && left < kParkedBelow) {
+      left += kParkOffset;
+    }
+    QPoint origin;
+    if (container_kind == WidgetKind::TabbedBox) {
+      // The file places a tab's controls from the tabbed box's corner; Qt from the page's.
+      origin =
+          static_cast<const PageTabs*>(placed_[control.container().get()].widget)->PageOrigin();
+    }
+    widget.setGeometry(Pixels(TwipsX(container, left)) - origin.x(),
+                       Pixels(TwipsY(container, top)) - origin.y(),
+                       std::max(0, Pixels(TwipsX(container, SimNumber(control, "Width")))),
+                       std::max(0, Pixels(TwipsY(container, SimNumber(control, "Height")))));
+  }
+
+  void PlaceLine(sim::SimControl& control, QWidget& widget, sim::SimControl* container) {
+    auto& line = static_cast<QFrame&>(widget);
+    const int x1 = Pixels(TwipsX(container, SimNumber(control, "X1")));
+    const int y1 = Pixels(TwipsY(container, SimNumber(control, "Y1")));
+    const int x2 = Pixels(TwipsX(container, SimNumber(control, "X2")));
+    const int y2 = Pixels(TwipsY(container, SimNumber(control, "Y2")));
+    const int thickness = std::clamp(IntOf(*blocks_[&control], "BorderWidth", 1), 1, 64);
+    if (y1 == y2) {
+      line.setFrameShape(QFrame::HLine);
+      line.setGeometry(std::min(x1, x2), y1 - thickness / 2, std::abs(x2 - x1), thickness);
+    } else if (x1 == x2) {
+      line.setFrameShape(QFrame::VLine);
+      line.setGeometry(x1 - thickness / 2, std::min(y1, y2), thickness, std::abs(y2 - y1));
+    } else {
+      line.setFrameShape(QFrame::NoFrame);
+      line.setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
+                       std::abs(y2 - y1) + 1);
+    }
+  }
+
+  // Tab order follows TabIndex; a label's mnemonic gives the focus to the control after it.
+  void OrderTabs() {
+    std::stable_sort(tab_order_.begin(), tab_order_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* previous = nullptr;
+    for (const auto& [index, widget] : tab_order_) {
+      if (widget->focusPolicy() == Qt::NoFocus) continue;
+      if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+      previous = widget;
+    }
+    for (QLabel* label : labels_) {
+      const frm::Block* block = nullptr;
+      for (const auto& [control, placed] : placed_) {
+        if (placed.widget == label) block = blocks_[control];
+      }
+      if (block == nullptr || !FlagOf(*block, "UseMnemonic", true)) continue;
+      if (!label->text().contains(QLatin1Char('&'))) continue;
+      const auto self = std::find_if(tab_order_.begin(), tab_order_.end(),
+                                     [&](const auto& entry) { return entry.second == label; });
+      for (auto next = self == tab_order_.end() ? self : std::next(self); next != tab_order_.end();
+           ++next) {
+        if (next->second->focusPolicy() != Qt::NoFocus) {
+          label->setBuddy(next->second);
+          break;
+        }
+      }
+    }
+  }
+
+  void Place(QWidget& window, const frm::Block& form_block) {
+    const int position = IntOf(form_block, "StartUpPosition", 3);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if ((position == 1 || position == 2) && screen != nullptr) {
+      const QRect area = screen->availableGeometry();
+      window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    } else if (position == 0) {
+      window.move(Pixels(NumberOf(form_block, "ClientLeft")),
+                  Pixels(NumberOf(form_block, "ClientTop")));
+    }
+  }
+
+  const frm::Document& document_;
+  frm::OpenedForm& opened_;
+  sim::SimForm& form_;
+  double tpp_;
+  QWidget* window_ = nullptr;
+  std::unordered_map<const sim::SimControl*, const frm::Block*> blocks_;
+  std::unordered_map<const sim::SimControl*, Placed> placed_;
+  std::vector<std::pair<double, QWidget*>> tab_order_;
+  std::vector<QLabel*> labels_;
+};
+
+double TwipsPerPixel(const WindowOptions& options) {
+  double dpi = 96;
+  if (options.dpi && *options.dpi > 0) {
+    dpi = *options.dpi;
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    dpi = screen->logicalDotsPerInchX();
+  }
+  return 1440.0 / std::clamp(dpi, 24.0, 1440.0);
+}
+
+// The component's stored outer sizes (the design size, the limits) hold the frame of the machine
+// that saved the file; a Qt window has its own. What they mean for the inner area is kept: each
+// becomes the same inner size plus Qt's frame, once the first show tells it.
+struct OuterSizes {
+  double design_width = 0, design_height = 0;  // pixels, less the file's frame
+  double min_width = 0, min_height = 0, max_width = 0, max_height = 0;
+};
+
+OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder) {
+  const sim::FrameInsets frame = form.frame();
+  const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
+  const auto inner = [&](std::int32_t outer, double frame_size) {
+    return outer > 0 ? std::max(1, builder.Pixels(outer - frame_size)) : 0;
+  };
+  OuterSizes sizes;
+  sizes.design_width = inner(c.FormWidthDT(), frame_w);
+  sizes.design_height = inner(c.FormHeightDT(), frame_h);
+  sizes.min_width = inner(c.MinFormWidth(), frame_w);
+  sizes.min_height = inner(c.MinFormHeight(), frame_h);
+  sizes.max_width = inner(c.MaxFormWidth(), frame_w);
+  sizes.max_height = inner(c.MaxFormHeight(), frame_h);
+  return sizes;
+}
+
+// The component's properties in the Qt host's unit, the pixel. `extra_height` is what the
+// window has above its client area (a menu bar), which the Qt form counts as inner.
+qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, int extra_height,
+                               const Builder& builder, frm::ScreenPixels design,
+                               const OuterSizes& outer) {
+  qt::MorphelSettings s;
+  s.ResizeFonts = c.ResizeFonts();
+  s.AutoResizeControls = c.AutoResizeControls();
+  s.AutoResizeOnLoad = c.AutoResizeOnLoad();
+  const auto px = [](double v) { return static_cast<std::int32_t>(v); };
+  s.MaxFormHeight = outer.max_height > 0 ? px(outer.max_height) + extra_height : 0;
+  s.MaxFormWidth = px(outer.max_width);
+  s.MinFormHeight = outer.min_height > 0 ? px(outer.min_height) + extra_height : 0;
+  s.MinFormWidth = px(outer.min_width);
+  s.AllowFormMaximized = c.AllowFormMaximized();
+  s.AllowFormMinimized = c.AllowFormMinimized();
+  s.AutoCenterForm = c.AutoCenterForm();
+  s.ResizeFormBackground = c.ResizeFormBackground();
+  s.HideControlsOnResize = c.HideControlsOnResize();
+  s.FormScaleWidthDT = builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT())));
+  s.FormScaleHeightDT =
+      builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT()))) + extra_height;
+  s.FormWidthDT = px(outer.design_width);
+  s.FormHeightDT = px(outer.design_height) + extra_height;
+  s.ScreenWidthDT = design.width;
+  s.ScreenHeightDT = design.height;
+  return s;
+}
+
+// At the first show, before the component's own Load handler (Qt runs the filter installed last
+// first), each outer size gets Qt's frame.
+host::Subscription AddFrameAtLoad(qt::QtForm& watch, const qt::Attachment& attachment,
+                                  QWidget* window, OuterSizes outer, int extra_height) {
+  std::weak_ptr<control::Morphel> weak = attachment.shared();
+  return watch.Subscribe({[weak, window, outer, extra_height] {
+                            auto c = weak.lock();
+                            if (!c) return;
+                            const QSize frame = window->frameGeometry().size() - window->size();
+                            const auto w = [&](double inner) {
+                              return static_cast<std::int32_t>(inner) + frame.width();
+                            };
+                            const auto h = [&](double inner) {
+                              return static_cast<std::int32_t>(inner) + extra_height +
+                                     frame.height();
+                            };
+                            c->SetFormWidthDT(w(outer.design_width));
+                            c->SetFormHeightDT(h(outer.design_height));
+                            if (outer.min_width > 0) c->SetMinFormWidth(w(outer.min_width));
+                            if (outer.min_height > 0) c->SetMinFormHeight(h(outer.min_height));
+                            if (outer.max_width > 0) c->SetMaxFormWidth(w(outer.max_width));
+                            if (outer.max_height > 0) c->SetMaxFormHeight(h(outer.max_height));
+                          },
+                          {}});
+}
+
+}  // namespace
+
+std::expected<Window, std::string> BuildWindow(const frm::Document& document,
+                                               std::string_view file_name,
+                                               const WindowOptions& options) {
+  if (QApplication::instance() == nullptr) {
+    return std::unexpected(std::string(file_name) + ": a QApplication is needed for a window");
+  }
+  sim::Runtime runtime;
+  runtime.journal().SetEnabled(false);
+  engine::Module module;
+  frm::OpenOptions open;
+  open.design_screen = options.design_screen;
+  open.module = &module;
+  auto opened = frm::OpenForm(document, runtime, file_name, open);
+  if (!opened) return std::unexpected(opened.error());
+
+  auto state = std::make_unique<Window::State>();
+  state->twips_per_pixel = TwipsPerPixel(options);
+  Builder builder(document, *opened, state->twips_per_pixel);
+  QWidget* client = nullptr;
+  state->window = builder.Run(client);
+  state->window_state = IntOf(document.form, "WindowState");
+  if (options.attach) {
+    const int extra_height = state->window->height() - client->height();
+    const OuterSizes outer = OuterSizesOf(opened->component(), opened->form(), builder);
+    qt::AttachOptions attach;
+    attach.settings = SettingsOf(opened->component(), opened->form(), extra_height, builder,
+                                 opened->design_screen(), outer);
+    attach.store = options.store;
+    attach.module = options.module;
+    attach.product_name = options.product_name;
+    state->attachment.emplace(qt::Attach(state->window.get(), std::move(attach)));
+    state->frame_watch = qt::MakeForm(state->window.get());
+    state->at_load = AddFrameAtLoad(*state->frame_watch, *state->attachment, state->window.get(),
+                                    outer, extra_height);
+  }
+  return Window(std::move(state));
+}
+
+std::expected<Window, std::string> BuildWindow(const std::filesystem::path& path,
+                                               const WindowOptions& options) {
+  auto document = frm::ReadDocument(path);
+  if (!document) return std::unexpected(document.error().Message());
+  return BuildWindow(*document, path.string(), options);
+}
+
+}  // namespace morphel::qtfrm
