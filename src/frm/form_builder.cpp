@@ -167,6 +167,25 @@ const Property* BadFontSize(const Block& block) {
   return nullptr;
 }
 
+// Calls `visit` with every control of the form in file order, depth first, while it returns
+// true; an explicit stack, as nesting is bounded by the reader but not small.
+template <class Visit>
+void WalkControls(const Block& form, Visit visit) {
+  std::vector<const Block*> pending;
+  const auto push_children = [&](const Block& block) {
+    for (auto it = block.children.rbegin(); it != block.children.rend(); ++it) {
+      pending.push_back(&*it);
+    }
+  };
+  push_children(form);
+  while (!pending.empty()) {
+    const Block* block = pending.back();
+    pending.pop_back();
+    if (!visit(*block)) return;
+    push_children(*block);
+  }
+}
+
 class Builder {
  public:
   Builder(const Document& document, sim::Runtime& runtime, std::string_view file_name,
@@ -243,6 +262,16 @@ class Builder {
       }
     }
     return {};
+  }
+
+  // The first component in file order, where the builder also takes its property bag from.
+  static const Block* FindComponent(const Block& form) {
+    const Block* found = nullptr;
+    WalkControls(form, [&](const Block& block) {
+      if (host::SameName(block.class_name, sim::kMorphelClass)) found = &block;
+      return found == nullptr;
+    });
+    return found;
   }
 
   // Takes `count` grid rows or columns from the form's budget, or refuses `property`.
@@ -328,6 +357,21 @@ class Builder {
         client_top->number <= kTallestTop) {
       desc.client_left = static_cast<float>(client_left->number);
       desc.client_top = static_cast<float>(client_top->number);
+    }
+    // The file's component stored the outer size the designer measured; with the inner size it
+    // gives the frame of the machine that saved the file, where the offsets above may hold the
+    // window's position as well (ClientTop 405: a window at 60 with a 345-twip caption).
+    if (const Block* component = FindComponent(block); component != nullptr && !mdi) {
+      const Value* outer_width = NumberOf(component->properties, "FormWidthDT");
+      const Value* outer_height = NumberOf(component->properties, "FormHeightDT");
+      if (outer_width != nullptr && outer_height != nullptr) {
+        const double side = (outer_width->number - desc.client_width) / 2;
+        const double top = outer_height->number - desc.client_height - side;
+        if (side >= 0 && side <= kWidestSide && top >= 0 && top <= kTallestTop) {
+          desc.client_left = static_cast<float>(side);
+          desc.client_top = static_cast<float>(top);
+        }
+      }
     }
     if (const Value* v = number("ScaleMode"))
       desc.scale_mode = IntegerOf<int>(v->number).value_or(desc.scale_mode);
@@ -563,13 +607,21 @@ class Builder {
       return Fail(ReadErrorCode::BadValue, size->line,
                   "the font size of '" + std::string(display) + "'");
     }
-    ApplyFonts(block, control);
+    ApplyFonts(block, control, container);
     return ApplyColumns(block, control, container, display);
   }
 
-  void ApplyFonts(const Block& block, sim::SimControl& control) const {
+  void ApplyFonts(const Block& block, sim::SimControl& control,
+                  const sim::SimControlPtr& container) const {
     if (auto font = control.font()) {
-      font->Assign(FontOf(block.FindGroup("Font"), block.properties, font->style()));
+      // The designer leaves a control's font out when it is its container's, as the host gives
+      // a new control its container's font.
+      sim::FontSpec base = font->style();
+      std::shared_ptr<sim::SimFont> inherited;
+      for (auto c = container; c && !inherited; c = c->container()) inherited = c->font();
+      if (!inherited) inherited = built_.form->font();
+      if (inherited && block.FindGroup("Font") == nullptr) base = inherited->style();
+      font->Assign(FontOf(block.FindGroup("Font"), block.properties, base));
     }
     for (const PropertyGroup& group : block.groups) {
       if (host::SameName(group.name, "Font")) continue;
@@ -608,15 +660,12 @@ class Builder {
 
   // Every class of the file with a Font group on one of its controls (lower case).
   void CollectClassesWithFont(const Block& form) {
-    std::vector<const Block*> pending{&form};
-    while (!pending.empty()) {
-      const Block* block = pending.back();
-      pending.pop_back();
-      if (block != &form && block->FindGroup("Font") != nullptr) {
-        classes_with_font_.insert(host::AsciiLower(block->class_name));
+    WalkControls(form, [&](const Block& block) {
+      if (block.FindGroup("Font") != nullptr) {
+        classes_with_font_.insert(host::AsciiLower(block.class_name));
       }
-      for (const Block& child : block->children) pending.push_back(&child);
-    }
+      return true;
+    });
   }
 
   const Document& document_;

@@ -380,26 +380,27 @@ std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& pat
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) return cannot("it is a folder");
   // A file's size is known before it is read; a device or a pipe is read only up to the limit.
+  std::uintmax_t size = 0;
   if (std::filesystem::is_regular_file(path, ignored)) {
-    const auto size = std::filesystem::file_size(path, ignored);
-    if (!ignored && size > limits.max_bytes) return too_large();
+    size = std::filesystem::file_size(path, ignored);
+    if (ignored) size = 0;
+    if (size > limits.max_bytes) return too_large();
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     const bool exists = std::filesystem::exists(path, ignored);
     return cannot(exists ? "no permission to read it" : "no such file");
   }
-  // Read one byte past the limit at most: enough to tell that a stream is too large.
+  // Chunk by chunk, so that a stream past the limit is refused before the text grows past it.
   std::string content;
-  constexpr std::uint64_t kChunk = 1 << 20;
-  while (in && content.size() <= limits.max_bytes) {
-    const std::size_t had = content.size();
-    const auto want = static_cast<std::size_t>(std::min(kChunk, limits.max_bytes + 1 - had));
-    content.resize(had + want);
-    in.read(content.data() + had, static_cast<std::streamsize>(want));
-    content.resize(had + static_cast<std::size_t>(in.gcount()));
+  content.reserve(static_cast<std::size_t>(size));
+  std::string chunk(std::size_t{1} << 20, '\0');
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (content.size() + got > limits.max_bytes) return too_large();
+    content.append(chunk.data(), got);
   }
-  if (content.size() > limits.max_bytes) return too_large();
   if (in.bad()) return cannot("read failed");
   return ParseDocument(content, path.string(), limits);
 }
