@@ -82,7 +82,7 @@ void BM_DragThroughTheComponent(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * (kEvents + 1));
   benchmark::DoNotOptimize(events);
-  morphel->UserControl_Terminate();
+  morphel::control::Binding(*morphel).UserControl_Terminate();
 }
 BENCHMARK(BM_DragThroughTheComponent)->Unit(benchmark::kMillisecond);
 

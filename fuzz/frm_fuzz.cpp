@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const host::HostError&) {
       // A stored value the component refuses: raised to the host, as it should be.
     }
-    component->UserControl_Terminate();
+    morphel::control::Binding(*component).UserControl_Terminate();
   }
   return 0;
 }

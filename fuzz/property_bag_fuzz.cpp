@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     component->ReadProperties(bag);
   } catch (const host::HostError&) {
-    component->UserControl_Terminate();
+    morphel::control::Binding(*component).UserControl_Terminate();
     return 0;
   }
   // Whatever was read drives the form's handlers: limits, window-state rules and the pass.
@@ -156,6 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     component->WriteProperties(written);
   } catch (const host::HostError&) {
   }
-  component->UserControl_Terminate();
+  morphel::control::Binding(*component).UserControl_Terminate();
   return 0;
 }

@@ -18,10 +18,6 @@ class Harness {
       : runtime(screen), form(runtime.CreateForm(std::move(form_spec))) {}
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
-  ~Harness() {
-    // The instance holds its form, and the form its controls: break the circle.
-    for (auto& m : instances_) m->UserControl_Terminate();
-  }
 
   // A new instance on `on` (the harness form by default), as the host creates one: the extender,
   // the object behind it and the snap to its fixed size.
@@ -34,7 +30,7 @@ class Harness {
     extender->SetInner(instance);
     std::weak_ptr<control::Morphel> weak = instance;
     extender->SetResizeHook([weak] {
-      if (auto m = weak.lock()) m->UserControl_Resize();
+      if (auto m = weak.lock()) control::Binding(*m).UserControl_Resize();
     });
     instances_.push_back(instance);
     return instance;

@@ -86,17 +86,17 @@ TEST(ControlMethods, SaveAndRestoreAFormThroughTheSettingsStore) {
   h.m->RestoreForm(h.form, true, "MyApp");
   EXPECT_EQ(testing::Harness::Geometry(*h.form), before);
   EXPECT_EQ(*h.form->Peek("Left"), Variant(300.0f));
-  EXPECT_TRUE(h.m->State().RestoreRequested);
-  EXPECT_TRUE(h.m->State().RestorePersistent);
-  EXPECT_EQ(h.m->State().RestoreApplicationName, "MyApp");
+  EXPECT_TRUE(control::Binding(*h.m).State().RestoreRequested);
+  EXPECT_TRUE(control::Binding(*h.m).State().RestorePersistent);
+  EXPECT_EQ(control::Binding(*h.m).State().RestoreApplicationName, "MyApp");
 }
 
 TEST(ControlMethods, RestoreFormRecordsTheRequestEvenWhenItFails) {
   BoundForm h;
   EXPECT_EQ(ErrorOf([&] { h.m->RestoreForm(h.text, true, "App"); }), 13);
-  EXPECT_TRUE(h.m->State().RestoreRequested);
-  EXPECT_TRUE(h.m->State().RestorePersistent);
-  EXPECT_EQ(h.m->State().RestoreApplicationName, "App");
+  EXPECT_TRUE(control::Binding(*h.m).State().RestoreRequested);
+  EXPECT_TRUE(control::Binding(*h.m).State().RestorePersistent);
+  EXPECT_EQ(control::Binding(*h.m).State().RestoreApplicationName, "App");
 }
 
 TEST(ControlMethods, ResizeControlsHandsTheSettingsToTheEngineAndPlacesTheControls) {
@@ -129,7 +129,7 @@ TEST(ControlMethods, ResizeControlsOfAnUnboundInstanceSaysSo) {
 
 TEST(ControlMethods, AnMDIFormWorksAsAFormForResizeSaveAndRestore) {
   BoundForm h({.name = "MDIForm1", .mdi = true});
-  ASSERT_EQ(h.m->MyParentMDI(), h.form);
+  ASSERT_EQ(control::Binding(*h.m).MyParentMDI(), h.form);
   h.m->ResizeControls();
   ASSERT_EQ(h.module.registry.FormCount(), 1);
   EXPECT_EQ(h.module.registry.FormRecords()[0].Name, "MDIForm1");

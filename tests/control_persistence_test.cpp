@@ -196,7 +196,7 @@ TEST(ControlPersistence, AValueThatCannotBeConvertedEndsReadingAndBindsNothing) 
   EXPECT_EQ(m->ScreenWidthDT(), 0);
   EXPECT_TRUE(m->AutoResizeOnLoad());
   EXPECT_EQ(m->MinFormHeight(), 0);
-  EXPECT_EQ(m->MyParent(), nullptr);
+  EXPECT_EQ(control::Binding(*m).MyParent(), nullptr);
   EXPECT_EQ(h.form->subscriber_count(), 0u);
 
   bag.Put("ScreenWidthDT", Variant(std::int32_t{1024}));
@@ -248,8 +248,8 @@ TEST(ControlPersistence, AParentThatIsNotAFormIsNotBoundAndCannotBeSaved) {
   EXPECT_TRUE(bag.writes.empty());
 
   m.ReadProperties(bag);  // binding absorbs what it cannot do
-  EXPECT_EQ(m.MyParent(), nullptr);
-  EXPECT_EQ(m.MyParentMDI(), nullptr);
+  EXPECT_EQ(control::Binding(m).MyParent(), nullptr);
+  EXPECT_EQ(control::Binding(m).MyParentMDI(), nullptr);
 }
 
 TEST(ControlPersistence, ReadingBindsTheParentAndTerminateReleasesIt) {
@@ -257,8 +257,8 @@ TEST(ControlPersistence, ReadingBindsTheParentAndTerminateReleasesIt) {
   auto m = h.Add();
   host::MemoryPropertyBag bag;
   m->ReadProperties(bag);
-  EXPECT_EQ(m->MyParent(), h.form);
-  EXPECT_EQ(m->MyParentMDI(), nullptr);
+  EXPECT_EQ(control::Binding(*m).MyParent(), h.form);
+  EXPECT_EQ(control::Binding(*m).MyParentMDI(), nullptr);
   EXPECT_EQ(h.form->subscriber_count(), 1u);
   // Read again (the designer reloads the form): still one binding.
   m->ReadProperties(bag);
@@ -268,8 +268,8 @@ TEST(ControlPersistence, ReadingBindsTheParentAndTerminateReleasesIt) {
   h.form->Show();
   EXPECT_NE(std::find(h.log.begin(), h.log.end(), "BeforeResize"), h.log.end());
 
-  m->UserControl_Terminate();
-  EXPECT_EQ(m->MyParent(), nullptr);
+  control::Binding(*m).UserControl_Terminate();
+  EXPECT_EQ(control::Binding(*m).MyParent(), nullptr);
   h.log.clear();
   ASSERT_TRUE(h.form->UserResize(8000, 6000));
   EXPECT_EQ(h.log, std::vector<std::string>{"Resize 8000x6000"});
@@ -283,7 +283,7 @@ TEST(ControlPersistence, AnInstanceMadeWithoutStoredPropertiesIsNotReachedByItsF
   h.form->Show();
   ASSERT_TRUE(h.form->UserResize(8000, 6000));
   EXPECT_EQ(std::count(h.log.begin(), h.log.end(), "BeforeResize"), 0);
-  EXPECT_FALSE(m->State().FirstResizePending);
+  EXPECT_FALSE(control::Binding(*m).State().FirstResizePending);
 
   // Created from stored properties the next time, it is bound.
   host::MemoryPropertyBag bag;
@@ -298,8 +298,8 @@ TEST(ControlPersistence, AnMDIParentIsBoundAsMyParentMDI) {
   auto m = h.Add();
   host::MemoryPropertyBag bag;
   m->ReadProperties(bag);
-  EXPECT_EQ(m->MyParent(), nullptr);
-  EXPECT_EQ(m->MyParentMDI(), h.form);
+  EXPECT_EQ(control::Binding(*m).MyParent(), nullptr);
+  EXPECT_EQ(control::Binding(*m).MyParentMDI(), h.form);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(ControlProperties, NewInstanceOnA1024x768ScreenTakesItAsItsDesignScreen) {
   EXPECT_EQ(h.module.ScreenWidthRatio, 1.0f);
   EXPECT_EQ(h.module.ScreenHeightRatio, 1.0f);
   // Placed in the designer, not created from stored properties: nothing is bound, nothing asked.
-  EXPECT_EQ(m->MyParent(), nullptr);
+  EXPECT_EQ(control::Binding(*m).MyParent(), nullptr);
   EXPECT_EQ(h.form->subscriber_count(), 0u);
   EXPECT_TRUE(h.runtime.dialogs().messages().empty());
   EXPECT_TRUE(Changed(h.runtime).empty());

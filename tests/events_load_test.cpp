@@ -50,14 +50,14 @@ TEST(EventsLoad, AtTheDesignScreenTheFormGetsItsDesignSizeWhereItStands) {
   EXPECT_EQ(h.Get("Top"), 900.0f);
   // The Resize of the move is ignored: no event, and the flag still waits for the first Resize.
   EXPECT_EQ(h.log, (Log{"Load", "Resize 6000x4500"}));
-  EXPECT_TRUE(h.m->State().FirstResizePending);
-  EXPECT_FALSE(h.m->State().LoadInProgress);
+  EXPECT_TRUE(control::Binding(*h.m).State().FirstResizePending);
+  EXPECT_FALSE(control::Binding(*h.m).State().LoadInProgress);
   EXPECT_EQ(h.module.registry.FormCount(), 0);
 
   h.form->Show();
   EXPECT_EQ(h.log, (Log{"Load", "Resize 6000x4500", "Resize 6000x4500", "BeforeResize",
                         "ResizeComplete"}));
-  EXPECT_FALSE(h.m->State().FirstResizePending);
+  EXPECT_FALSE(control::Binding(*h.m).State().FirstResizePending);
   EXPECT_EQ(h.module.registry.FormCount(), 1);
 }
 
@@ -159,7 +159,7 @@ TEST(EventsLoad, ACancelAtTheFirstResizeDropsTheRepeatedRestore) {
   h.cancel_next = true;
   h.form->Show();
   EXPECT_EQ(h.Get("Width"), 6000.0f);
-  EXPECT_FALSE(h.m->State().FirstResizePending);
+  EXPECT_FALSE(control::Binding(*h.m).State().FirstResizePending);
   ASSERT_TRUE(h.form->UserResize(6500, 4500));
   EXPECT_EQ(h.Get("Width"), 6500.0f);
 }
@@ -178,7 +178,7 @@ TEST(EventsLoad, ARestoredLayoutThatBreaksALimitComesToRest) {
     EXPECT_EQ(*h.form->Peek("WindowState")->ToLong(), 0) << layout;
     // Normal at the restored size cut to the limit; maximized put back to its normal size.
     EXPECT_EQ(h.Get("Height"), layout.back() == '0' ? 4800.0f : 4500.0f) << layout;
-    EXPECT_FALSE(h.m->State().FirstResizePending);
+    EXPECT_FALSE(control::Binding(*h.m).State().FirstResizePending);
     EXPECT_LE(h.runtime.journal().Count(sim::JournalKind::Resize), 12u) << layout;
   }
 }

@@ -61,7 +61,7 @@ TEST(EventsResize, TheRoadOfOneResize) {
   ASSERT_EQ(h.before_left.size(), 1u);
   EXPECT_EQ(h.before_left[0], 600.0f);
   EXPECT_EQ(h.complete_left[0], 1200.0f);
-  EXPECT_FALSE(h.m->State().FirstResizePending);
+  EXPECT_FALSE(control::Binding(*h.m).State().FirstResizePending);
 }
 
 TEST(EventsResize, ALimitCorrectionRunsANestedPassAndTwoPairsOfEvents) {
@@ -238,7 +238,7 @@ TEST(EventsResize, AnApplicationThatResizesInEveryBeforeResizeCannotOverflowTheS
 
 TEST(EventsResize, AnMDIParentIsHandledAlike) {
   Shown h({.name = "MDIForm1", .mdi = true, .client_width = 9000, .client_height = 6000});
-  ASSERT_EQ(h.m->MyParentMDI(), h.form);
+  ASSERT_EQ(control::Binding(*h.m).MyParentMDI(), h.form);
   h.m->SetMaxFormWidth(9500);
   ASSERT_TRUE(h.form->UserResize(12000, 7000));
   EXPECT_EQ(h.Width(), 9500.0f);

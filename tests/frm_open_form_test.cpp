@@ -50,7 +50,25 @@ TEST(OpenFormTest, FileWithoutComponentGetsOneWithTheFormsDesignSizes) {
   EXPECT_EQ(component.FormWidthDT(),
             static_cast<std::int32_t>(opened->form().Get("Width")->ToSingle().value()));
   EXPECT_EQ(module.ScreenWidthRatio, 1.25f);
-  EXPECT_TRUE(opened->component().MyParent() != nullptr);
+  EXPECT_TRUE(control::Binding(opened->component()).MyParent() != nullptr);
+}
+
+TEST(OpenFormTest, DroppingTheOpenedFormFreesTheFormAndItsComponent) {
+  sim::Runtime runtime;
+  engine::Module module;
+  std::weak_ptr<sim::SimForm> form;
+  std::weak_ptr<control::Morphel> component;
+  {
+    OpenOptions options;
+    options.module = &module;
+    auto opened = OpenForm(kExamples + "customer.frm", runtime, options);
+    ASSERT_TRUE(opened.has_value()) << opened.error();
+    opened->form().Show();
+    form = opened->form_ptr();
+    component = opened->component_ptr();
+  }
+  EXPECT_TRUE(form.expired());
+  EXPECT_TRUE(component.expired());
 }
 
 TEST(OpenFormTest, TheAddedComponentsNameIsClearOfEveryControlArray) {

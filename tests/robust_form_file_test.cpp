@@ -140,9 +140,9 @@ TEST(RobustFormFile, AStoredSettingPast32BitsStopsTheComponentWithOverflow) {
   // Keys before it were read; the form is not bound, so its events cannot reach a half-read
   // component.
   EXPECT_EQ(component->MaxFormHeight(), 0);
-  EXPECT_EQ(component->MyParent(), nullptr);
+  EXPECT_EQ(control::Binding(*component).MyParent(), nullptr);
   EXPECT_EQ(built->form->subscriber_count(), 0u);
-  component->UserControl_Terminate();
+  control::Binding(*component).UserControl_Terminate();
 }
 
 TEST(RobustFormFile, AGridAtItsLargestColumnCountIsBuiltAndPlacedInFull) {

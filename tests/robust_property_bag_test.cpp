@@ -40,7 +40,7 @@ Read ReadWith(std::string_view key, const Variant& value) {
     EXPECT_EQ(error.source(), "Morphel::ReadProperties " + std::string(key));
   }
   out.resize_fonts = m->ResizeFonts();
-  out.bound = m->MyParent() != nullptr;
+  out.bound = control::Binding(*m).MyParent() != nullptr;
   return out;
 }
 

@@ -445,7 +445,7 @@ TEST_F(SimUserControl, ExtenderLivesInTheRuntimeAndTheRestIsForwarded) {
 
 TEST_F(SimUserControl, SiteReportsTheExtenderAndTheHookSnapsItBack) {
   auto ctl = form->AddControl(kMorphelClass, "Morphel1");
-  SimSite* site = ctl->site();
+  auto site = ctl->site();
   ASSERT_NE(site, nullptr);
   EXPECT_EQ(form->AddControl("VB.TextBox", "Text1")->site(), nullptr);
   int hooks = 0;

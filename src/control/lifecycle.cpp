@@ -58,25 +58,20 @@ void Morphel::BindParent() {
   }
 }
 
-host::Form* Morphel::ParentForm() const {
-  const host::ObjectPtr& parent = MyParent_ ? MyParent_ : MyParentMDI_;
-  return parent ? parent->AsForm() : nullptr;
+void Morphel::SaveForm(const host::ObjectPtr& form_object, bool save_persistent,
+                       std::string_view application_name) {
+  host::Form& form = TakeAsForm(form_object, "Morphel::SaveForm");
+  engine::SaveLayout(*module_, form, save_persistent, application_name, Settings());
 }
 
-void Morphel::SaveForm(const host::ObjectPtr& FormObject, bool SavePersistent,
-                       std::string_view StrApplicationName) {
-  host::Form& form = TakeAsForm(FormObject, "Morphel::SaveForm");
-  engine::SaveLayout(*module_, form, SavePersistent, StrApplicationName, Settings());
-}
-
-void Morphel::RestoreForm(const host::ObjectPtr& FormObject, bool RestoreFromPersistent,
-                          std::string_view StrApplicationName) {
+void Morphel::RestoreForm(const host::ObjectPtr& form_object, bool restore_from_persistent,
+                          std::string_view application_name) {
   // Recorded before anything can fail, so that the first Resize after the next Load repeats it.
   state_.RestoreRequested = true;
-  state_.RestorePersistent = RestoreFromPersistent;
-  state_.RestoreApplicationName = std::string(StrApplicationName);
-  host::Form& form = TakeAsForm(FormObject, "Morphel::RestoreForm");
-  engine::RestoreLayout(*module_, form, RestoreFromPersistent, StrApplicationName, Settings());
+  state_.RestorePersistent = restore_from_persistent;
+  state_.RestoreApplicationName = std::string(application_name);
+  host::Form& form = TakeAsForm(form_object, "Morphel::RestoreForm");
+  engine::RestoreLayout(*module_, form, restore_from_persistent, application_name, Settings());
 }
 
 void Morphel::ResizeControls() {
@@ -92,7 +87,7 @@ void Morphel::ResizeControls() {
 
   constexpr std::string_view kSource = "Morphel::ResizeControls";
   const host::ObjectPtr parent = host::ValueOrThrow(env_.site->Parent(), kSource);
-  const host::ObjectPtr& bound = (parent && parent->IsMDIForm()) ? MyParentMDI_ : MyParent_;
+  const host::ObjectPtr bound = ((parent && parent->IsMDIForm()) ? MyParentMDI_ : MyParent_).lock();
   // An instance that was never bound has no form to resize: say so rather than do nothing.
   host::Form& form = TakeAsForm(bound, kSource);
   engine::ResizePass(*module_, form);
@@ -100,8 +95,9 @@ void Morphel::ResizeControls() {
 
 void Morphel::Reset() {
   // Only a Form parent: on an MDIForm there is nothing to capture afresh.
-  if (!MyParent_) return;
-  if (host::Form* form = MyParent_->AsForm()) engine::CaptureNewControls(*module_, *form);
+  const host::ObjectPtr parent = MyParent_.lock();
+  if (!parent) return;
+  if (host::Form* form = parent->AsForm()) engine::CaptureNewControls(*module_, *form);
 }
 
 void Morphel::About() {

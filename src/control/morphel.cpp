@@ -25,7 +25,7 @@ Morphel::Morphel(Environment env)
     : env_(std::move(env)),
       module_(env_.module != nullptr ? env_.module : &engine::Module::ForThisThread()),
       handlers_(std::make_shared<Handlers>()) {
-  if (env_.site == nullptr || env_.screen == nullptr || env_.dialogs == nullptr) {
+  if (!env_.site || env_.screen == nullptr || env_.dialogs == nullptr) {
     throw host::HostError(host::kInvalidCall, "Morphel::Initialize");
   }
   // UserControl_Initialize: the product name titles every message box of this instance.

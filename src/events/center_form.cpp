@@ -18,7 +18,7 @@ float ReadSingle(const host::ObjectPtr& form, std::string_view member) {
 
 void Morphel::CenterForm() {
   // Only a Form parent: on an MDIForm MyParent is unset and the first read fails with 91.
-  const host::ObjectPtr form = MyParent_;
+  const host::ObjectPtr form = MyParent_.lock();
   const host::Variant state = host::ValueOrThrow(host::GetMember(form, "WindowState"), kSource);
   if (host::ValueOrThrow(state.ToLong(), kSource) != 0) return;
 

@@ -17,25 +17,26 @@ host::Result<double> ReadDouble(const host::ObjectPtr& form, std::string_view me
 }  // namespace
 
 void Morphel::MyParent_Load() {
-  HandleLoad(MyParent_);
+  HandleLoad(MyParent_.lock());
 }
 void Morphel::MyParentMDI_Load() {
-  HandleLoad(MyParentMDI_);
+  HandleLoad(MyParentMDI_.lock());
 }
 
-void Morphel::HandleLoad(const host::ObjectPtr& bound) {
-  // Held here: an application handler may unbind the instance while the form moves.
-  const host::ObjectPtr form = bound;
+void Morphel::HandleLoad(const host::ObjectPtr& form) {
+  // `form` is held by the caller: an application handler may unbind the instance meanwhile.
   state_.FirstResizePending = true;
   restore_repeated_ = false;
 
   const double width_ratio = module_->ScreenWidthRatio;
   const double height_ratio = module_->ScreenHeightRatio;
   // A form whose size was never stored with it (0) keeps its own size instead of collapsing.
-  auto height = properties_.FormHeightDT > 0 ? host::Result<double>(height_ratio * properties_.FormHeightDT)
-                                  : ReadDouble(form, "Height");
-  auto width = properties_.FormWidthDT > 0 ? host::Result<double>(width_ratio * properties_.FormWidthDT)
-                                : ReadDouble(form, "Width");
+  auto height = properties_.FormHeightDT > 0
+                    ? host::Result<double>(height_ratio * properties_.FormHeightDT)
+                    : ReadDouble(form, "Height");
+  auto width = properties_.FormWidthDT > 0
+                   ? host::Result<double>(width_ratio * properties_.FormWidthDT)
+                   : ReadDouble(form, "Width");
   double left = 0;
   double top = 0;
   // Without its position the form is not moved at all, rather than to a made-up corner.

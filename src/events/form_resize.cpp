@@ -59,30 +59,37 @@ host::Status EnforceMinimum(const host::ObjectPtr& form, std::string_view member
 }  // namespace
 
 void Morphel::MyParent_Resize() {
-  HandleResize(MyParent_);
+  HandleResize(MyParent_.lock());
 }
 void Morphel::MyParentMDI_Resize() {
-  HandleResize(MyParentMDI_);
+  HandleResize(MyParentMDI_.lock());
 }
 
-void Morphel::HandleResize(const host::ObjectPtr& bound) {
+void Morphel::HandleResize(const host::ObjectPtr& form) {
+  // `form` is held by the caller: an application handler may unbind the instance meanwhile.
   if (state_.LoadInProgress) return;
   if (resize_depth_ >= kMaxResizeNesting) return;
-  const host::ObjectPtr form = bound;
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
     ~Depth() { --depth; }
   } depth(resize_depth_);
 
-  if (!properties_.AllowFormMaximized) host::Step([&] { return EnforceWindowState(form, kMaximized); });
-  if (!properties_.AllowFormMinimized) host::Step([&] { return EnforceWindowState(form, kMinimized); });
+  if (!properties_.AllowFormMaximized)
+    host::Step([&] { return EnforceWindowState(form, kMaximized); });
+  if (!properties_.AllowFormMinimized)
+    host::Step([&] { return EnforceWindowState(form, kMinimized); });
   host::Step([&] { return EnforceMaximum(form, "Height", properties_.MaxFormHeight); });
   host::Step([&] { return EnforceMaximum(form, "Width", properties_.MaxFormWidth); });
-  host::Step([&] { return EnforceMinimum(form, "Height", properties_.MinFormHeight, properties_.MaxFormHeight); });
-  host::Step([&] { return EnforceMinimum(form, "Width", properties_.MinFormWidth, properties_.MaxFormWidth); });
+  host::Step([&] {
+    return EnforceMinimum(form, "Height", properties_.MinFormHeight, properties_.MaxFormHeight);
+  });
+  host::Step([&] {
+    return EnforceMinimum(form, "Width", properties_.MinFormWidth, properties_.MaxFormWidth);
+  });
 
-  if ((properties_.AutoResizeOnLoad && state_.FirstResizePending) || properties_.AutoResizeControls) {
+  if ((properties_.AutoResizeOnLoad && state_.FirstResizePending) ||
+      properties_.AutoResizeControls) {
     host::Boolean cancel = host::Boolean::False();
     // An application handler that fails only abandons its own step, as any host call here.
     try {

@@ -43,38 +43,6 @@ std::string Describe(const host::HostError& error) {
 
 }  // namespace
 
-OpenedForm::OpenedForm(OpenedForm&& other) noexcept
-    : built_(std::move(other.built_)),
-      component_(std::move(other.component_)),
-      extender_(std::move(other.extender_)),
-      added_(other.added_),
-      design_screen_(other.design_screen_) {}
-
-OpenedForm& OpenedForm::operator=(OpenedForm&& other) noexcept {
-  if (this != &other) {
-    Close();
-    built_ = std::move(other.built_);
-    component_ = std::move(other.component_);
-    extender_ = std::move(other.extender_);
-    added_ = other.added_;
-    design_screen_ = other.design_screen_;
-  }
-  return *this;
-}
-
-OpenedForm::~OpenedForm() {
-  Close();
-}
-
-void OpenedForm::Close() {
-  // The bound component holds its form and the form holds the component through its extender;
-  // ending the binding breaks the circle.
-  if (extender_) extender_->SetResizeHook({});
-  if (component_) component_->UserControl_Terminate();
-  component_.reset();
-  extender_.reset();
-}
-
 std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::Runtime& runtime,
                                                 std::string_view file_name, OpenOptions options) {
   BuildOptions build_options;
@@ -130,7 +98,7 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
       if (window_state != 0) (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
       designer->WriteProperties(bag);
       if (window_state != 0) (void)form.Set("WindowState", host::Variant(window_state));
-      designer->UserControl_Terminate();
+      control::Binding(*designer).UserControl_Terminate();
     }
     runtime.SetUserMode(true);
     runtime.screen().SetPixels(screen.width, screen.height);
@@ -139,7 +107,7 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
     // The host tells a user control when its extender was sized; it keeps its own size.
     std::weak_ptr<control::Morphel> weak = opened.component_;
     opened.extender_->SetResizeHook([weak] {
-      if (auto alive = weak.lock()) alive->UserControl_Resize();
+      if (auto alive = weak.lock()) control::Binding(*alive).UserControl_Resize();
     });
     opened.component_->ReadProperties(bag);
   } catch (const host::HostError& error) {

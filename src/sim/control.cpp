@@ -209,7 +209,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       c.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
       break;
     case Special::UserControl:
-      c.site = std::make_unique<SimSite>(control, c.core);
+      c.site = std::make_shared<SimSite>(control, c.core);
       c.width = c.ToContainerX(480);
       c.height = c.ToContainerY(480);
       break;
@@ -419,8 +419,8 @@ float SimControl::FromScaleY(float units) const {
 void SimControl::SetInner(host::ObjectPtr inner) {
   impl_->inner = std::move(inner);
 }
-SimSite* SimControl::site() {
-  return impl_->site.get();
+std::shared_ptr<SimSite> SimControl::site() {
+  return impl_->site;
 }
 void SimControl::SetResizeHook(std::function<void()> hook) {
   impl_->resize_hook = std::move(hook);

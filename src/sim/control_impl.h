@@ -97,7 +97,7 @@ struct SimControl::Impl {
 
   // The component's user control.
   host::ObjectPtr inner;
-  std::unique_ptr<SimSite> site;
+  std::shared_ptr<SimSite> site;
   std::function<void()> resize_hook;
   int hook_depth = 0;
 };

@@ -19,7 +19,8 @@ KindPtr RuntimeCore::KindFor(std::string_view class_name) {
 
 Runtime::Runtime(ScreenSpec screen) : core_(std::make_shared<RuntimeCore>(screen)) {}
 Runtime::~Runtime() {
-  for (auto& form : forms_) form->Unload();
+  // A form that outlives its runtime keeps no controls that still reach it.
+  for (const auto& form : forms()) form->Unload();
 }
 
 SimScreen& Runtime::screen() {
@@ -40,12 +41,17 @@ bool Runtime::UserMode() const {
 
 SimFormPtr Runtime::CreateForm(FormSpec desc) {
   auto form = SimForm::Impl::Create(core_, std::move(desc));
+  std::erase_if(forms_, [](const std::weak_ptr<SimForm>& f) { return f.expired(); });
   forms_.push_back(form);
   return form;
 }
 
-const std::vector<SimFormPtr>& Runtime::forms() const {
-  return forms_;
+std::vector<SimFormPtr> Runtime::forms() const {
+  std::vector<SimFormPtr> alive;
+  for (const auto& weak : forms_) {
+    if (auto form = weak.lock()) alive.push_back(std::move(form));
+  }
+  return alive;
 }
 
 void Runtime::RegisterKind(KindSpec desc) {

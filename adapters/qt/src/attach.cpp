@@ -57,7 +57,7 @@ bool Given(host::PropertyBag* bag, std::string_view key) {
 struct Attachment::State {
   // Declared before the component, which borrows them and so must go first.
   std::shared_ptr<QtForm> form;
-  std::unique_ptr<WindowSite> site;
+  std::shared_ptr<WindowSite> site;
   std::unique_ptr<QtScreen> screen;
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtSettingsStore> own_store;
@@ -65,7 +65,7 @@ struct Attachment::State {
   std::shared_ptr<control::Morphel> component;
 
   ~State() {
-    if (component) component->UserControl_Terminate();
+    if (component) control::Binding(*component).UserControl_Terminate();
     component.reset();
   }
 };
@@ -89,7 +89,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::qt::Attach");
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
-  state->site = std::make_unique<WindowSite>(state->form);
+  state->site = std::make_shared<WindowSite>(state->form);
   state->screen = std::make_unique<QtScreen>(window);
   state->dialogs = std::make_unique<QtDialogs>(window);
   host::SettingsStore* store = options.store;
@@ -130,7 +130,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   }
 
   control::Environment env;
-  env.site = state->site.get();
+  env.site = state->site;
   env.screen = state->screen.get();
   env.dialogs = state->dialogs.get();
   env.settings = store;
@@ -165,8 +165,9 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   const bool shown = window->isVisible();
   state->component->ReadProperties(bag);
   if (shown) {
-    state->component->MyParent_Load();
-    state->component->MyParent_Resize();
+    control::Binding binding(*state->component);
+    binding.MyParent_Load();
+    binding.MyParent_Resize();
   }
   return Attachment(std::move(state));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What one instance of the component gets from its host.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,26 @@
 
 namespace morphel::control {
 
-// The host services are borrowed and must outlive the instance. site, screen and dialogs are
-// required; settings may be null (a per-thread store in memory is used then); module null means
-// engine::Module::ForThisThread().
+// The component's site, shared or borrowed. A shared site is kept by the instance, which may
+// outlive the control that carries it (the site then reports 91); a borrowed one must outlive it.
+class SiteRef {
+ public:
+  SiteRef() = default;
+  SiteRef(host::Site* borrowed) : site_(std::shared_ptr<host::Site>(), borrowed) {}
+  template <class S>
+  SiteRef(std::shared_ptr<S> shared) : site_(std::move(shared)) {}
+  host::Site* operator->() const { return site_.get(); }
+  explicit operator bool() const { return site_.get() != nullptr; }
+
+ private:
+  std::shared_ptr<host::Site> site_;
+};
+
+// The other host services are borrowed and must outlive the instance. site, screen and dialogs
+// are required; settings may be null (a per-thread store in memory is used then); module null
+// means engine::Module::ForThisThread().
 struct Environment {
-  host::Site* site = nullptr;
+  SiteRef site;
   host::Screen* screen = nullptr;
   host::Dialogs* dialogs = nullptr;
   host::SettingsStore* settings = nullptr;

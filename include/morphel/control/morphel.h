@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/control/binding.h"
 #include "morphel/control/environment.h"
 #include "morphel/control/member_table.h"
 #include "morphel/control/properties.h"
@@ -21,18 +22,12 @@ namespace morphel::control {
 // How a member is reached through its dispatch identifier.
 enum class InvokeKind { PropertyGet, PropertyLet, Method };
 
-// Run-time state of one instance (all False or empty when it is created).
-struct RunState {
-  bool LoadInProgress = false;
-  bool FirstResizePending = false;
-  bool RestoreRequested = false;
-  bool RestorePersistent = false;
-  std::string RestoreApplicationName;
-};
-
 // Typed members throw host::HostError where the host would raise an error; the late-bound members
 // of host::Object return the same failures as values. Once bound by ReadProperties the instance
-// holds its form and receives its Load and Resize until UserControl_Terminate (or destruction).
+// receives its form's Load and Resize until it is terminated or destroyed. It watches its form
+// without keeping it alive: the form owns the control that carries the component, so dropping the
+// last handle of the form frees both. The host's side (sizing, unloading, the form's handlers) is
+// reached through control::Binding.
 class Morphel final : public host::Object {
  public:
   // UserControl_Initialize. Throws HostError(5) when site, screen or dialogs is missing.
@@ -41,8 +36,9 @@ class Morphel final : public host::Object {
   Morphel(const Morphel&) = delete;
   Morphel& operator=(const Morphel&) = delete;
 
-  // Properties. The lets of Resolution, ScreenHeightDT and ScreenWidthDT ask the user first;
-  // ScreenHeight and ScreenWidth are read-only (387 in the designer, 382 at run time).
+  // Properties (each field of Properties says its unit and what 0 means). The lets of
+  // Resolution, ScreenHeightDT and ScreenWidthDT ask the user first; ScreenHeight and ScreenWidth
+  // are read-only (387 in the designer, 382 at run time).
   ScreenResolution Resolution() const { return properties_.Resolution; }
   void SetResolution(ScreenResolution value) { Let(&Properties::Resolution, value); }
   bool ResizeFonts() const { return properties_.ResizeFonts; }
@@ -93,35 +89,20 @@ class Morphel final : public host::Object {
   void ReadProperties(host::PropertyBag& bag);
   void WriteProperties(host::PropertyBag& bag);
 
-  // Lifecycle: the component keeps a 480 x 480 twip square; Terminate unbinds the parent.
-  void UserControl_Resize();
-  void UserControl_Terminate();
-
-  // Methods. A FormObject that is not a Form or MDIForm fails with 13, a null one with 91.
-  void SaveForm(const host::ObjectPtr& FormObject, bool SavePersistent = false,
-                std::string_view StrApplicationName = {});
-  void RestoreForm(const host::ObjectPtr& FormObject, bool RestoreFromPersistent = false,
-                   std::string_view StrApplicationName = {});
+  // Methods. A form object that is not a Form or MDIForm fails with 13, a null one with 91.
+  // Persistent: in the settings store, under the application's name; else in memory.
+  void SaveForm(const host::ObjectPtr& form_object, bool save_persistent = false,
+                std::string_view application_name = {});
+  void RestoreForm(const host::ObjectPtr& form_object, bool restore_from_persistent = false,
+                   std::string_view application_name = {});
   void ResizeControls();
   void Reset();
   void About();
   void CenterForm();
 
-  // The parent form's event handlers; the binding calls them, a host adapter may too.
-  void MyParent_Load();
-  void MyParent_Resize();
-  void MyParentMDI_Load();
-  void MyParentMDI_Resize();
-
   // Events. A handler stays registered until the returned handle is released.
-  host::Subscription OnBeforeResize(std::function<void(host::Boolean& Cancel)> handler);
+  host::Subscription OnBeforeResize(std::function<void(host::Boolean& cancel)> handler);
   host::Subscription OnResizeComplete(std::function<void()> handler);
-
-  // The bound parent: at most one of the two is set.
-  const host::ObjectPtr& MyParent() const { return MyParent_; }
-  const host::ObjectPtr& MyParentMDI() const { return MyParentMDI_; }
-  const RunState& State() const { return state_; }
-  const std::string& ProductName() const { return product_name_; }
 
   // Late-bound access by member name (438 for a name the component lacks).
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
@@ -135,7 +116,14 @@ class Morphel final : public host::Object {
   host::Result<host::Variant> Invoke(std::int32_t dispid, InvokeKind kind, host::Args args = {});
 
  private:
+  friend class Binding;
   struct Handlers;
+  void UserControl_Resize();
+  void UserControl_Terminate();
+  void MyParent_Load();
+  void MyParent_Resize();
+  void MyParentMDI_Load();
+  void MyParentMDI_Resize();
   host::Result<host::Variant> InvokeMember(const MemberInfo& member, InvokeKind kind,
                                            host::Args args);
   // The let of a property: converts `value`, then stores it as the property's row says.
@@ -148,7 +136,6 @@ class Morphel final : public host::Object {
   void RefreshScreen();
   void ClassifyResolution();
   void BindParent();
-  host::Form* ParentForm() const;
   void HandleLoad(const host::ObjectPtr& form);
   void HandleResize(const host::ObjectPtr& form);
   void RaiseBeforeResize(host::Boolean& cancel);
@@ -162,8 +149,9 @@ class Morphel final : public host::Object {
   Properties properties_;
 
   RunState state_;
-  host::ObjectPtr MyParent_;
-  host::ObjectPtr MyParentMDI_;
+  // Watched, not owned: the form owns the component through its extender.
+  std::weak_ptr<host::Object> MyParent_;
+  std::weak_ptr<host::Object> MyParentMDI_;
   host::Subscription parent_events_;
   std::shared_ptr<Handlers> handlers_;
   bool restore_repeated_ = false;  // the repeated restore of this Load has been made

@@ -36,14 +36,10 @@ struct OpenOptions {
   std::string product_name = "Morphel";
 };
 
-// A built form with its bound component. Destroying it ends the component's binding, so the
-// form and the component release each other.
+// A built form with its bound component. The form owns the component (through its extender) and
+// the component only watches the form: once no handle of the form is left, both are freed.
 class OpenedForm {
  public:
-  OpenedForm(OpenedForm&&) noexcept;
-  OpenedForm& operator=(OpenedForm&&) noexcept;
-  ~OpenedForm();
-
   sim::SimForm& form() const { return *built_.form; }
   const sim::SimFormPtr& form_ptr() const { return built_.form; }
   control::Morphel& component() const { return *component_; }
@@ -58,7 +54,6 @@ class OpenedForm {
   friend std::expected<OpenedForm, std::string> OpenForm(const Document&, sim::Runtime&,
                                                          std::string_view, OpenOptions);
   OpenedForm() = default;
-  void Close();
 
   BuiltForm built_;
   std::shared_ptr<control::Morphel> component_;

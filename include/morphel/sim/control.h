@@ -68,8 +68,8 @@ class SimControl final : public host::Object {
 
   // The component's user control: members beyond the extender go to `inner`.
   void SetInner(host::ObjectPtr inner);
-  // Its site; null for every other kind.
-  SimSite* site();
+  // Its site; null for every other kind. A site kept past its control fails with 91.
+  std::shared_ptr<SimSite> site();
   // Called after the extender's size changed (the component snaps itself back there).
   void SetResizeHook(std::function<void()> hook);
 

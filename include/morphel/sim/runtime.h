@@ -34,8 +34,9 @@ class Runtime {
   bool UserMode() const;
 
   SimFormPtr CreateForm(FormSpec desc);
-  // Every form created, in order.
-  const std::vector<SimFormPtr>& forms() const;
+  // Every form created that is still alive, in order. The runtime does not keep a form alive:
+  // the application's handles do.
+  std::vector<SimFormPtr> forms() const;
 
   // Makes a control kind known by its class name. Throws HostError(5) for an empty or taken name.
   void RegisterKind(KindSpec desc);
@@ -47,7 +48,7 @@ class Runtime {
 
  private:
   std::shared_ptr<RuntimeCore> core_;
-  std::vector<SimFormPtr> forms_;
+  std::vector<std::weak_ptr<SimForm>> forms_;
 };
 
 }  // namespace morphel::sim
