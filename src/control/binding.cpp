@@ -5,22 +5,22 @@
 namespace morphel::control {
 
 void Binding::UserControl_Resize() {
-  component_.UserControl_Resize();
+  component_.SnapToSquare();
 }
 void Binding::UserControl_Terminate() {
-  component_.UserControl_Terminate();
+  component_.Unbind();
 }
 void Binding::MyParent_Load() {
-  component_.MyParent_Load();
+  component_.HandleLoad(component_.MyParent_.lock());
 }
 void Binding::MyParent_Resize() {
-  component_.MyParent_Resize();
+  component_.HandleResize(component_.MyParent_.lock());
 }
 void Binding::MyParentMDI_Load() {
-  component_.MyParentMDI_Load();
+  component_.HandleLoad(component_.MyParentMDI_.lock());
 }
 void Binding::MyParentMDI_Resize() {
-  component_.MyParentMDI_Resize();
+  component_.HandleResize(component_.MyParentMDI_.lock());
 }
 host::ObjectPtr Binding::MyParent() const {
   return component_.MyParent_.lock();

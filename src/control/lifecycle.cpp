@@ -24,7 +24,7 @@ host::Form& TakeAsForm(const host::ObjectPtr& object, std::string_view source) {
 
 }  // namespace
 
-void Morphel::UserControl_Resize() {
+void Morphel::SnapToSquare() {
   // Setting the size raises this again from inside the host; the outer call finishes the job.
   if (snapping_) return;
   snapping_ = true;
@@ -33,7 +33,7 @@ void Morphel::UserControl_Resize() {
   snapping_ = false;
 }
 
-void Morphel::UserControl_Terminate() {
+void Morphel::Unbind() {
   parent_events_.Release();
   MyParent_.reset();
   MyParentMDI_.reset();
@@ -41,7 +41,7 @@ void Morphel::UserControl_Terminate() {
 
 void Morphel::BindParent() {
   // A second read of stored properties binds afresh rather than twice.
-  UserControl_Terminate();
+  Unbind();
   auto parent = env_.site->Parent();
   if (!parent || !*parent) return;
   const host::ObjectPtr& object = *parent;
@@ -49,12 +49,12 @@ void Morphel::BindParent() {
   if (form == nullptr) return;
   if (object->IsMDIForm()) {
     MyParentMDI_ = object;
-    parent_events_ = form->Subscribe(
-        {.load = [this] { MyParentMDI_Load(); }, .resize = [this] { MyParentMDI_Resize(); }});
+    parent_events_ = form->Subscribe({.load = [this] { HandleLoad(MyParentMDI_.lock()); },
+                                      .resize = [this] { HandleResize(MyParentMDI_.lock()); }});
   } else if (object->IsForm()) {
     MyParent_ = object;
-    parent_events_ = form->Subscribe(
-        {.load = [this] { MyParent_Load(); }, .resize = [this] { MyParent_Resize(); }});
+    parent_events_ = form->Subscribe({.load = [this] { HandleLoad(MyParent_.lock()); },
+                                      .resize = [this] { HandleResize(MyParent_.lock()); }});
   }
 }
 

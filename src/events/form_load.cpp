@@ -16,13 +16,6 @@ host::Result<double> ReadDouble(const host::ObjectPtr& form, std::string_view me
 
 }  // namespace
 
-void Morphel::MyParent_Load() {
-  HandleLoad(MyParent_.lock());
-}
-void Morphel::MyParentMDI_Load() {
-  HandleLoad(MyParentMDI_.lock());
-}
-
 void Morphel::HandleLoad(const host::ObjectPtr& form) {
   // `form` is held by the caller: an application handler may unbind the instance meanwhile.
   state_.FirstResizePending = true;

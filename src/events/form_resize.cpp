@@ -58,13 +58,6 @@ host::Status EnforceMinimum(const host::ObjectPtr& form, std::string_view member
 
 }  // namespace
 
-void Morphel::MyParent_Resize() {
-  HandleResize(MyParent_.lock());
-}
-void Morphel::MyParentMDI_Resize() {
-  HandleResize(MyParentMDI_.lock());
-}
-
 void Morphel::HandleResize(const host::ObjectPtr& form) {
   // `form` is held by the caller: an application handler may unbind the instance meanwhile.
   if (state_.LoadInProgress) return;

@@ -118,12 +118,8 @@ class Morphel final : public host::Object {
  private:
   friend class Binding;
   struct Handlers;
-  void UserControl_Resize();
-  void UserControl_Terminate();
-  void MyParent_Load();
-  void MyParent_Resize();
-  void MyParentMDI_Load();
-  void MyParentMDI_Resize();
+  void SnapToSquare();  // UserControl_Resize
+  void Unbind();        // UserControl_Terminate
   host::Result<host::Variant> InvokeMember(const MemberInfo& member, InvokeKind kind,
                                            host::Args args);
   // The let of a property: converts `value`, then stores it as the property's row says.
@@ -156,7 +152,7 @@ class Morphel final : public host::Object {
   std::shared_ptr<Handlers> handlers_;
   bool restore_repeated_ = false;  // the repeated restore of this Load has been made
   int resize_depth_ = 0;           // nesting of the Resize handler
-  bool snapping_ = false;          // inside UserControl_Resize
+  bool snapping_ = false;          // inside SnapToSquare
 };
 
 }  // namespace morphel::control
