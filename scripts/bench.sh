@@ -3,10 +3,11 @@
 # (for example --benchmark_filter=Pass).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/common.sh
 bash scripts/deps.sh test
 dir=build/bench
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORPHEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" >/dev/null
+configure "$dir" -DCMAKE_BUILD_TYPE=Release -DMORPHEL_BUILD_TESTS=OFF
+build "$dir" "the benchmarks"
 for b in "$dir"/bench/*_bench "$dir"/adapters/qt/bench/*_bench; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b") =="

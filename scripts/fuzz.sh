@@ -10,13 +10,14 @@ shift || true
 if ! command -v clang++-16 >/dev/null || ! dpkg-query -W libclang-rt-16-dev >/dev/null 2>&1; then
   apt-get update -qq && apt-get install -y -qq clang-16 libclang-rt-16-dev >/dev/null
 fi
+source scripts/common.sh
 bash scripts/deps.sh
 
 dir=build/fuzz
-cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+configure "$dir" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORPHEL_BUILD_FUZZ=ON -DMORPHEL_BUILD_TESTS=OFF -DMORPHEL_BUILD_BENCH=OFF \
   -DMORPHEL_BUILD_TOOLS=OFF -DMORPHEL_QT=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" 2>&1 || { tail -n 40 "$dir/build.log"; exit 1; }
+build "$dir" "the fuzz targets"
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

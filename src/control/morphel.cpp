@@ -6,6 +6,7 @@
 #include "control/handlers.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/result.h"
+#include "morphel/version.h"
 
 namespace morphel::control {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::string_view kDesignScreenWarning =
 }  // namespace
 
 std::string_view Version() {
-  return "0.1.0";
+  return kVersion;
 }
 
 Morphel::Morphel(Environment env)

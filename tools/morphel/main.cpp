@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "command.h"
+#include "morphel/version.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--version") {
+    std::cout << "morphel " << morphel::kVersion << "\n";
+    return 0;
+  }
   try {
-    return morphel::tool::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
-                                         std::cerr);
+    return morphel::tool::RunCommandLine(args, std::cout, std::cerr);
   } catch (const std::exception& error) {
     return morphel::tool::BadInput(std::cerr, error.what());
   }

@@ -1,0 +1,24 @@
+# Installs Morphel into PREFIX for the consumer tests. With SOURCE_DIR given, first builds the
+# libraries alone in BUILD_DIR with BUILD_SHARED_LIBS=SHARED (the other kind of library than the
+# build under test); otherwise installs BUILD_DIR as it is.
+file(REMOVE_RECURSE ${PREFIX})
+if(SOURCE_DIR)
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G Ninja
+                          -DCMAKE_BUILD_TYPE=${BUILD_TYPE} -DCMAKE_CXX_COMPILER=${COMPILER}
+                          -DBUILD_SHARED_LIBS=${SHARED} -DMORPHEL_BUILD_TESTS=OFF
+                          -DMORPHEL_BUILD_BENCH=OFF -DMORPHEL_BUILD_TOOLS=OFF
+                  OUTPUT_QUIET RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "configure of the libraries failed: ${rc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} OUTPUT_VARIABLE log
+                  ERROR_VARIABLE log RESULT_VARIABLE rc)
+  if(rc)
+    message(FATAL_ERROR "build of the libraries failed: ${rc}\n${log}")
+  endif()
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                OUTPUT_QUIET RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
