@@ -15,7 +15,7 @@ constexpr float kDefaultColumnWidth = 1200;
 host::Result<std::size_t> Position(host::Args args, std::size_t count) {
   if (args.size() != 1) return Fail(host::kInvalidCall);
   const auto i = args[0].ToLong();
-  if (!i) return std::unexpected(i.error());
+  if (!i) return host::FailureOf(i);
   if (*i < 0 || static_cast<std::size_t>(*i) >= count) return Fail(host::kSubscriptOutOfRange);
   return static_cast<std::size_t>(*i);
 }
@@ -26,32 +26,32 @@ host::Result<Variant> ConvertLike(const Variant& like, const Variant& value) {
   switch (like.type()) {
     case host::VarType::Boolean: {
       auto b = value.ToBoolean();
-      if (!b) return std::unexpected(b.error());
+      if (!b) return host::FailureOf(b);
       return Variant(*b);
     }
     case host::VarType::Integer: {
       auto i = value.ToInteger();
-      if (!i) return std::unexpected(i.error());
+      if (!i) return host::FailureOf(i);
       return Variant(*i);
     }
     case host::VarType::Long: {
       auto l = value.ToLong();
-      if (!l) return std::unexpected(l.error());
+      if (!l) return host::FailureOf(l);
       return Variant(*l);
     }
     case host::VarType::Single: {
       auto s = value.ToSingle();
-      if (!s) return std::unexpected(s.error());
+      if (!s) return host::FailureOf(s);
       return Variant(*s);
     }
     case host::VarType::Double: {
       auto d = value.ToDouble();
-      if (!d) return std::unexpected(d.error());
+      if (!d) return host::FailureOf(d);
       return Variant(*d);
     }
     case host::VarType::String: {
       auto t = value.ToText();
-      if (!t) return std::unexpected(t.error());
+      if (!t) return host::FailureOf(t);
       return Variant(std::move(*t));
     }
     case host::VarType::Object:
@@ -69,11 +69,11 @@ host::Result<Variant> SimCollection::Item(host::Args args) const {
   if (view_) {
     const auto all = view_();
     const auto i = Position(args, all.size());
-    if (!i) return std::unexpected(i.error());
+    if (!i) return host::FailureOf(i);
     return Variant(all[*i]);
   }
   const auto i = Position(args, items_.size());
-  if (!i) return std::unexpected(i.error());
+  if (!i) return host::FailureOf(i);
   return Variant(items_[*i]);
 }
 
@@ -87,7 +87,7 @@ host::Result<Variant> SimCollection::Add(host::Args args) {
   std::size_t at = items_.size();
   if (!args.empty() && !args[0].IsEmpty() && positional_add_) {
     const auto i = args[0].ToLong();
-    if (!i) return std::unexpected(i.error());
+    if (!i) return host::FailureOf(i);
     if (*i < 0 || static_cast<std::size_t>(*i) > items_.size()) {
       return Fail(host::kSubscriptOutOfRange);
     }
@@ -100,7 +100,7 @@ host::Result<Variant> SimCollection::Add(host::Args args) {
 host::Status SimCollection::Remove(host::Args args) {
   if (!add_ || view_) return Fail(host::kNoSuchMember);
   const auto i = Position(args, items_.size());
-  if (!i) return std::unexpected(i.error());
+  if (!i) return host::FailureOf(i);
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(*i));
   return {};
 }
@@ -132,7 +132,7 @@ host::Result<Variant> SimCollection::Call(std::string_view member, host::Args ar
   if (host::SameName(member, "Add")) return Add(args);
   if (host::SameName(member, "Remove")) {
     auto done = Remove(args);
-    if (!done) return std::unexpected(done.error());
+    if (!done) return host::FailureOf(done);
     return Variant();
   }
   if (host::SameName(member, "Clear") && add_ && !view_) {
@@ -162,11 +162,11 @@ host::Status SimItem::Set(std::string_view member, const Variant& value, host::A
   const auto it = members_.find(member);
   if (it == members_.end()) return Fail(host::kNoSuchMember);
   auto converted = ConvertLike(it->second, value);
-  if (!converted) return std::unexpected(converted.error());
+  if (!converted) return host::FailureOf(converted);
   if (converted->type() == host::VarType::Single) {
     const auto checked =
         host::SameName(member, "Width") ? Extent(*converted) : Coordinate(*converted);
-    if (!checked) return std::unexpected(checked.error());
+    if (!checked) return host::FailureOf(checked);
   }
   it->second = std::move(*converted);
   return {};

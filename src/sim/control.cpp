@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <mutex>
 
-#include "control_impl.h"
+#include "control_members.h"
 #include "morphel/host/errors.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/units.h"
+#include "shared_members.h"
 #include "values.h"
 
 namespace morphel::sim {
@@ -18,22 +18,7 @@ namespace {
 using host::Fail;
 using host::Variant;
 
-constexpr float kDefaultWidth = 1215;  // twips: what the designer draws by default
-constexpr float kDefaultHeight = 495;
-constexpr std::int32_t kDefaultColWidth = 960;
-constexpr std::int32_t kDefaultRowHeight = 240;
 constexpr float kParkOffset = 75000;
-constexpr float kDefaultGridColumnWidth = 1200;
-
-host::Status Apply(host::Result<float> v, float& field) {
-  if (!v) return std::unexpected(v.error());
-  field = *v;
-  return {};
-}
-
-Variant Single(float v) {
-  return Variant(v);
-}
 
 // Members that size something: a negative value is refused.
 bool IsExtent(std::string_view name) {
@@ -44,80 +29,7 @@ bool IsExtent(std::string_view name) {
   return ends_with("Height") || ends_with("Width");
 }
 
-host::Result<std::size_t> ColumnArg(host::Args args, std::size_t count) {
-  if (args.size() != 1) return Fail(host::kInvalidArrayIndex);
-  const auto i = args[0].ToLong();
-  if (!i) return std::unexpected(i.error());
-  if (*i < 0 || static_cast<std::size_t>(*i) >= count) return Fail(host::kInvalidArrayIndex);
-  return static_cast<std::size_t>(*i);
-}
-
 }  // namespace
-
-namespace {
-
-// The pool behind SimControl::Impl: blocks carved from large chunks, freed ones reused first.
-class ImplPool {
- public:
-  static ImplPool& Instance() {
-    // Never destroyed: a control may outlive every other static object.
-    static ImplPool* pool = new ImplPool;
-    return *pool;
-  }
-  void* Take() {
-    std::lock_guard lock(mutex_);
-    if (!free_.empty()) {
-      void* p = free_.back();
-      free_.pop_back();
-      return p;
-    }
-    if (chunks_.empty() || used_ == kBlocksPerChunk) {
-      chunks_.push_back(std::make_unique<Block[]>(kBlocksPerChunk));
-      used_ = 0;
-    }
-    return &chunks_.back()[used_++];
-  }
-  void Give(void* p) {
-    std::lock_guard lock(mutex_);
-    free_.push_back(p);
-  }
-
- private:
-  struct alignas(alignof(std::max_align_t)) Block {
-    std::byte bytes[sizeof(SimControl::Impl)];
-  };
-  static constexpr std::size_t kBlocksPerChunk = 256;
-  std::mutex mutex_;
-  std::vector<std::unique_ptr<Block[]>> chunks_;
-  std::size_t used_ = 0;
-  std::vector<void*> free_;
-};
-
-// Under AddressSanitizer each state has an allocation of its own, so a use after free is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
-}  // namespace
-
-void* SimControl::Impl::operator new(std::size_t size) {
-  if (!kPooled || size != sizeof(Impl)) return ::operator new(size);
-  return ImplPool::Instance().Take();
-}
-void SimControl::Impl::operator delete(void* p, std::size_t size) noexcept {
-  if (p == nullptr) return;
-  // Unsized: clang leaves sized deallocation off by default.
-  if (!kPooled || size != sizeof(Impl)) return ::operator delete(p);
-  ImplPool::Instance().Give(p);
-}
 
 // ---- Impl ------------------------------------------------------------------------------------
 
@@ -253,14 +165,10 @@ float SimControl::Impl::FromContainerY(float units) const {
 }
 
 double SimControl::Impl::ChildUnitX() const {
-  if (kind->special != Special::PictureBox) return 1.0;
-  if (scale_mode == kScaleUser) return user_unit_x;
-  return TwipsPerUnit(scale_mode, Axis::X, core->screen).value_or(1.0);
+  return kind->special == Special::PictureBox ? scale.Twips(Axis::X, core->screen) : 1.0;
 }
 double SimControl::Impl::ChildUnitY() const {
-  if (kind->special != Special::PictureBox) return 1.0;
-  if (scale_mode == kScaleUser) return user_unit_y;
-  return TwipsPerUnit(scale_mode, Axis::Y, core->screen).value_or(1.0);
+  return kind->special == Special::PictureBox ? scale.Twips(Axis::Y, core->screen) : 1.0;
 }
 
 void SimControl::Impl::ApplySize(float new_width, float new_height) {
@@ -441,16 +349,9 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
   }
   // Indexed properties take their index; an object-valued member passes it to the object's Item.
   switch (m->id) {
-    case MemberId::ColWidth: {
-      const auto i = ColumnArg(args, s.col_widths.size());
-      if (!i) return std::unexpected(i.error());
-      return Variant(s.col_widths[*i]);
-    }
-    case MemberId::RowHeight: {
-      const auto i = ColumnArg(args, s.row_heights.size());
-      if (!i) return std::unexpected(i.error());
-      return Variant(s.row_heights[*i]);
-    }
+    case MemberId::ColWidth:
+    case MemberId::RowHeight:
+      return GetGrid(s, *m, args);
     case MemberId::Move:
     case MemberId::PaintPicture:
     case MemberId::Method:
@@ -464,97 +365,34 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
     if (const auto* o = object->AsObject(); o != nullptr && *o) return (*o)->Get("Item", args);
     return Fail(kWrongArguments);
   }
+  switch (GroupOf(m->id)) {
+    case MemberGroup::Geometry:
+      return GetGeometry(s, *m);
+    case MemberGroup::Font:
+      return GetFontMember(m->id, s.fonts[m->id == MemberId::Font ? m->slot : 0]);
+    case MemberGroup::Scale:
+      return GetScale(s, *m);
+    case MemberGroup::Grid:
+      return GetGrid(s, *m, args);
+    case MemberGroup::Picture:
+      return GetPictureMember(m->id, s.picture, s.auto_redraw);
+    case MemberGroup::Own:
+      break;
+  }
   switch (m->id) {
     case MemberId::Name:
       return Variant(s.name);
     case MemberId::Tag:
       return Variant(s.tag);
-    case MemberId::Left:
-      return Single(s.left);
-    case MemberId::Top:
-      return Single(s.top);
-    case MemberId::Width:
-      return Single(s.width);
-    case MemberId::Height:
-      return Single(s.height);
-    case MemberId::Visible:
-      return Variant::FromBool(s.visible);
-    case MemberId::Parent: {
-      auto f = s.form.lock();
-      if (!f) return Fail(host::kObjectNotSet);
-      return Variant(host::ObjectPtr(std::move(f)));
-    }
-    case MemberId::Container: {
-      if (auto c = s.container.lock()) return Variant(host::ObjectPtr(std::move(c)));
-      auto f = s.form.lock();
-      if (!f) return Fail(host::kObjectNotSet);
-      return Variant(host::ObjectPtr(std::move(f)));
-    }
     case MemberId::Index:
       if (!s.index) return Fail(host::kNotAnArray);
       return Variant(static_cast<std::int16_t>(*s.index));
-    case MemberId::Font:
-      return Variant(host::ObjectPtr(s.fonts[m->slot]));
-    case MemberId::FontName:
-      return s.fonts[0]->Get("Name");
-    case MemberId::FontSize:
-      return s.fonts[0]->Get("Size");
-    case MemberId::FontBold:
-      return s.fonts[0]->Get("Bold");
-    case MemberId::FontItalic:
-      return s.fonts[0]->Get("Italic");
-    case MemberId::FontUnderline:
-      return s.fonts[0]->Get("Underline");
-    case MemberId::FontStrikethru:
-      return s.fonts[0]->Get("Strikethrough");
-    case MemberId::X1:
-      return Single(s.x1);
-    case MemberId::Y1:
-      return Single(s.y1);
-    case MemberId::X2:
-      return Single(s.x2);
-    case MemberId::Y2:
-      return Single(s.y2);
     case MemberId::Caption:
       return Variant(s.caption);
     case MemberId::AutoSize:
       return Variant::FromBool(s.auto_size);
     case MemberId::Stored:
       return s.stored[m->slot];
-    case MemberId::Cols:
-      return Variant(s.cols);
-    case MemberId::Rows:
-      return Variant(s.rows);
-    case MemberId::Columns:
-      return Variant(host::ObjectPtr(s.columns));
-    case MemberId::Groups:
-      return Variant(host::ObjectPtr(s.groups));
-    case MemberId::ColumnHeaders:
-      return Variant(host::ObjectPtr(s.headers));
-    case MemberId::Tab:
-      return Variant(static_cast<std::int16_t>(s.current_tab));
-    case MemberId::Tabs:
-      return Variant(static_cast<std::int16_t>(s.tab_count));
-    case MemberId::ScaleMode:
-      return Variant(static_cast<std::int16_t>(s.scale_mode));
-    case MemberId::ScaleWidth:
-    case MemberId::ScaleHeight: {
-      // The inner area: the outer size less a fixed-single border of two pixels a side.
-      const bool x = m->id == MemberId::ScaleWidth;
-      const bool bordered = s.stored[s.kind->Find("BorderStyle")->slot] != Variant(std::int16_t{0});
-      const double border = bordered ? 2.0 * (x ? s.core->screen.twips_per_pixel_x()
-                                                : s.core->screen.twips_per_pixel_y())
-                                     : 0.0;
-      const double outer = x ? s.FromContainerX(s.width) : s.FromContainerY(s.height);
-      const double inner = std::max(0.0, outer - 2.0 * border);
-      return Single(static_cast<float>(inner / (x ? s.ChildUnitX() : s.ChildUnitY())));
-    }
-    case MemberId::Picture:
-      return Variant(host::ObjectPtr(s.picture));
-    case MemberId::AutoRedraw:
-      return Variant::FromBool(s.auto_redraw);
-    case MemberId::Align:
-      return Variant(static_cast<std::int16_t>(s.align));
     default:
       return Fail(host::kNoSuchMember);
   }
@@ -571,223 +409,48 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     return Fail(host::kReadOnly);
   }
   if (m->id == MemberId::ColWidth || m->id == MemberId::RowHeight) {
-    auto& list = m->id == MemberId::ColWidth ? s.col_widths : s.row_heights;
-    const auto i = ColumnArg(args, list.size());
-    if (!i) return std::unexpected(i.error());
-    const auto v = value.ToLong();
-    if (!v) return std::unexpected(v.error());
-    if (*v < -1) return Fail(host::kInvalidPropertyValue);
-    // -1 restores the default width.
-    list[*i] = *v == -1 ? (m->id == MemberId::ColWidth ? kDefaultColWidth : kDefaultRowHeight) : *v;
-    return {};
+    return SetGrid(s, *m, value, args);
   }
   if (!args.empty()) return Fail(kWrongArguments);
+  switch (GroupOf(m->id)) {
+    case MemberGroup::Geometry:
+      return SetGeometry(*this, *m, value);
+    case MemberGroup::Font:
+      return SetFontMember(m->id, *s.fonts[m->id == MemberId::Font ? m->slot : 0], value);
+    case MemberGroup::Scale:
+      return SetScale(s, *m, value);
+    case MemberGroup::Grid:
+      return SetGrid(s, *m, value, args);
+    case MemberGroup::Picture:
+      return SetPictureMember(m->id, s.picture, s.auto_redraw, value);
+    case MemberGroup::Own:
+      break;
+  }
   switch (m->id) {
     case MemberId::Name:
       return Fail(host::kSetNotAtRunTime);
-    case MemberId::Tag: {
-      auto t = value.ToText();
-      if (!t) return std::unexpected(t.error());
-      s.tag = std::move(*t);
-      return {};
-    }
-    case MemberId::Left:
-    case MemberId::Top: {
-      auto applied = Apply(Coordinate(value), m->id == MemberId::Left ? s.left : s.top);
-      if (applied) s.Redock();
-      return applied;
-    }
-    case MemberId::Width:
-    case MemberId::Height: {
-      const auto v = Extent(value);
-      if (!v) return std::unexpected(v.error());
-      if (m->id == MemberId::Height && s.FontSizedCombo()) {
-        return Fail(host::kReadOnly);
-      }
-      if (m->id == MemberId::Width) {
-        s.ApplySize(*v, s.height);
-      } else {
-        s.ApplySize(s.width, *v);
-      }
-      s.Redock();
-      return {};
-    }
-    case MemberId::Visible: {
-      const auto b = value.ToBool();
-      if (!b) return std::unexpected(b.error());
-      s.visible = *b;
-      s.Redock();
-      return {};
-    }
-    case MemberId::Align: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      // Only aligned controls sit on an MDI form: there, an unaligned one is refused.
-      auto f = s.form.lock();
-      const bool on_mdi = f && f->mdi() && s.container.expired();
-      if (*v < 0 || *v > 4 || (*v == 0 && on_mdi)) return Fail(host::kInvalidPropertyValue);
-      const bool was_docked = s.Docked();
-      s.align = *v;
-      if (was_docked || s.Docked()) s.DockOwnForm();
-      return {};
-    }
-    case MemberId::Parent:
+    case MemberId::Tag:
+      return host::Store(value.ToText(), s.tag);
     case MemberId::Index:
-    case MemberId::Columns:
-    case MemberId::Groups:
-    case MemberId::ColumnHeaders:
       return Fail(host::kReadOnly);
-    case MemberId::Container: {
-      auto object = value.ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto f = s.form.lock();
-      if (!f) return Fail(host::kObjectNotSet);
-      const bool was_docked = s.Docked();
-      if (*object == f) {
-        s.container.reset();
-        // Back on an MDI form, it must be aligned, as a new one is.
-        if (f->mdi() && s.kind->dockable && s.align == 0) s.align = 1;
-        if (was_docked || s.Docked()) s.DockOwnForm();
-        return {};
-      }
-      auto target = std::dynamic_pointer_cast<SimControl>(*object);
-      if (!target || target->form() != f ||
-          !(target->impl().kind->is_container || target->impl().holds_controls) ||
-          target.get() == this) {
-        return Fail(host::kInvalidPropertyValue);
-      }
-      // A container may not move into its own descendant.
-      for (auto c = target; c; c = c->container()) {
-        if (c.get() == this) return Fail(host::kInvalidPropertyValue);
-      }
-      s.container = target;
-      if (was_docked) s.DockOwnForm();
-      return {};
-    }
-    case MemberId::Font: {
-      auto object = value.ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto* other = dynamic_cast<SimFont*>(object->get());
-      if (other == nullptr) return Fail(host::kTypeMismatch);
-      s.fonts[m->slot]->Assign(other->style());
-      return {};
-    }
-    case MemberId::FontName:
-      return s.fonts[0]->Set("Name", value);
-    case MemberId::FontSize:
-      return s.fonts[0]->Set("Size", value);
-    case MemberId::FontBold:
-      return s.fonts[0]->Set("Bold", value);
-    case MemberId::FontItalic:
-      return s.fonts[0]->Set("Italic", value);
-    case MemberId::FontUnderline:
-      return s.fonts[0]->Set("Underline", value);
-    case MemberId::FontStrikethru:
-      return s.fonts[0]->Set("Strikethrough", value);
-    case MemberId::X1:
-      return Apply(Coordinate(value), s.x1);
-    case MemberId::Y1:
-      return Apply(Coordinate(value), s.y1);
-    case MemberId::X2:
-      return Apply(Coordinate(value), s.x2);
-    case MemberId::Y2:
-      return Apply(Coordinate(value), s.y2);
     case MemberId::Caption: {
-      auto t = value.ToText();
-      if (!t) return std::unexpected(t.error());
-      s.caption = std::move(*t);
-      s.FitToContent();
-      return {};
+      auto stored = host::Store(value.ToText(), s.caption);
+      if (stored) s.FitToContent();
+      return stored;
     }
     case MemberId::AutoSize: {
-      const auto b = value.ToBool();
-      if (!b) return std::unexpected(b.error());
-      s.auto_size = *b;
-      s.FitToContent();
-      return {};
+      auto stored = host::Store(value.ToBool(), s.auto_size);
+      if (stored) s.FitToContent();
+      return stored;
     }
     case MemberId::Stored: {
       auto v = ConvertLike(s.stored[m->slot], value);
-      if (!v) return std::unexpected(v.error());
+      if (!v) return host::FailureOf(v);
       if (v->type() == host::VarType::Single) {
         const auto checked = IsExtent(s.kind->stored_names[m->slot]) ? Extent(*v) : Coordinate(*v);
-        if (!checked) return std::unexpected(checked.error());
+        if (!checked) return host::FailureOf(checked);
       }
       s.stored[m->slot] = std::move(*v);
-      return {};
-    }
-    case MemberId::Cols:
-    case MemberId::Rows: {
-      const auto v = value.ToLong();
-      if (!v) return std::unexpected(v.error());
-      if (*v < 0 || *v > 0x7FFF) return Fail(host::kInvalidPropertyValue);
-      const bool cols = m->id == MemberId::Cols;
-      (cols ? s.cols : s.rows) = *v;
-      (cols ? s.col_widths : s.row_heights)
-          .resize(static_cast<std::size_t>(*v), cols ? kDefaultColWidth : kDefaultRowHeight);
-      return {};
-    }
-    case MemberId::Tab: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      if (*v < 0 || *v >= s.tab_count) return Fail(host::kInvalidPropertyValue);
-      s.SwitchTab(*v);
-      return {};
-    }
-    case MemberId::Tabs: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      if (*v < 1) return Fail(host::kInvalidPropertyValue);
-      s.tab_count = *v;
-      if (s.current_tab >= s.tab_count) s.SwitchTab(s.tab_count - 1);
-      return {};
-    }
-    case MemberId::ScaleMode: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      if (*v < 0 || *v > 7) return Fail(host::kInvalidPropertyValue);
-      const double old_x = s.ChildUnitX(), old_y = s.ChildUnitY();
-      if (*v == kScaleUser) {
-        s.user_unit_x = old_x;
-        s.user_unit_y = old_y;
-      }
-      s.scale_mode = *v;
-      s.RescaleChildren(old_x, old_y);
-      return {};
-    }
-    case MemberId::ScaleWidth:
-    case MemberId::ScaleHeight: {
-      const auto v = Coordinate(value);
-      if (!v) return std::unexpected(v.error());
-      if (*v == 0) return Fail(host::kInvalidPropertyValue);
-      const bool x = m->id == MemberId::ScaleWidth;
-      const double old_x = s.ChildUnitX(), old_y = s.ChildUnitY();
-      const auto inner = Get(member);
-      const double inner_twips = static_cast<double>(*inner->ToSingle()) * (x ? old_x : old_y);
-      if (inner_twips <= 0) return Fail(host::kInvalidPropertyValue);
-      s.user_unit_x = old_x;
-      s.user_unit_y = old_y;
-      (x ? s.user_unit_x : s.user_unit_y) = inner_twips / static_cast<double>(*v);
-      s.scale_mode = kScaleUser;
-      s.RescaleChildren(old_x, old_y);
-      return {};
-    }
-    case MemberId::Picture: {
-      if (value.IsEmpty() || (value.AsObject() != nullptr && !*value.AsObject())) {
-        s.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
-        return {};
-      }
-      auto object = value.ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto picture = std::dynamic_pointer_cast<SimPicture>(*object);
-      if (!picture) return Fail(host::kTypeMismatch);
-      s.picture = std::move(picture);
-      return {};
-    }
-    case MemberId::AutoRedraw: {
-      const auto b = value.ToBool();
-      if (!b) return std::unexpected(b.error());
-      s.auto_redraw = *b;
       return {};
     }
     default:
@@ -800,14 +463,14 @@ host::Status SimControl::Poke(std::string_view member, const Variant& value) {
   const Member* m = s.kind->Find(member);
   if (m != nullptr && (m->id == MemberId::Width || m->id == MemberId::Height)) {
     const auto v = Extent(value);
-    if (!v) return std::unexpected(v.error());
+    if (!v) return host::FailureOf(v);
     (m->id == MemberId::Width ? s.width : s.height) = *v;
     s.Redock();
     return {};
   }
   if (m != nullptr && m->id == MemberId::Stored) {
     auto v = ConvertLike(s.stored[m->slot], value);
-    if (!v) return std::unexpected(v.error());
+    if (!v) return host::FailureOf(v);
     s.stored[m->slot] = std::move(*v);
     return {};
   }
@@ -822,45 +485,10 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
     return Fail(host::kNoSuchMember);
   }
   switch (m->id) {
-    case MemberId::Move: {
-      if (args.empty() || args.size() > (s.kind->has_size ? 4u : 2u)) {
-        return Fail(kWrongArguments);
-      }
-      if (args.size() == 4 && s.FontSizedCombo()) return Fail(host::kReadOnly);
-      float v[4] = {s.left, s.top, s.width, s.height};
-      // Every argument is checked before anything moves.
-      for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto f = i < 2 ? Coordinate(args[i]) : Extent(args[i]);
-        if (!f) return std::unexpected(f.error());
-        v[i] = *f;
-      }
-      s.core->journal.Record({.kind = JournalKind::Move,
-                              .object = DisplayName(),
-                              .text = {},
-                              .title = {},
-                              .args = {args.begin(), args.end()}});
-      s.left = v[0];
-      s.top = v[1];
-      s.ApplySize(v[2], v[3]);
-      s.Redock();
-      return Variant();
-    }
-    case MemberId::PaintPicture: {
-      if (args.size() < 3) return Fail(kWrongArguments);
-      auto object = args[0].ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto* picture = dynamic_cast<SimPicture*>(object->get());
-      if (picture == nullptr || picture->handle() == 0) return Fail(kInvalidPicture);
-      for (std::size_t i = 1; i < args.size(); ++i) {
-        if (!args[i].IsEmpty() && !args[i].ToSingle()) return Fail(host::kTypeMismatch);
-      }
-      s.core->journal.Record({.kind = JournalKind::PaintPicture,
-                              .object = DisplayName(),
-                              .text = {},
-                              .title = {},
-                              .args = {args.begin(), args.end()}});
-      return Variant();
-    }
+    case MemberId::Move:
+      return MoveControl(*this, args);
+    case MemberId::PaintPicture:
+      return PaintPicture(*s.core, DisplayName(), args, args.size());
     case MemberId::Method: {
       const auto& method = s.kind->methods[m->slot];
       if (!method.call) return Fail(host::kNoSuchMember);

@@ -13,6 +13,7 @@
 #include "morphel/sim/picture.h"
 #include "morphel/sim/site.h"
 #include "runtime_core.h"
+#include "user_scale.h"
 
 namespace morphel::sim {
 
@@ -81,8 +82,7 @@ struct SimControl::Impl {
   std::vector<std::shared_ptr<SimFont>> fonts;
 
   // Containers with a scale of their own.
-  int scale_mode = 1;
-  double user_unit_x = 1, user_unit_y = 1;
+  UserScale scale;
   std::shared_ptr<SimPicture> picture;
   bool auto_redraw = false;
 

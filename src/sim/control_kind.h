@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "member_table.h"
+#include "morphel/host/member_table.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/kind.h"
 
@@ -57,7 +57,69 @@ enum class MemberId : std::uint8_t {
   AutoRedraw,
   PaintPicture,
   Align,
+  // Forms only.
+  WindowState,
+  BorderStyle,
+  ControlBox,
+  Enabled,
+  Controls,
+  Count,
+  Show,
+  Hide,
+  Refresh,
+  Cls,
 };
+
+// Members dispatched together, each group in a file of its own.
+enum class MemberGroup : std::uint8_t { Own, Geometry, Font, Scale, Grid, Picture };
+
+constexpr MemberGroup GroupOf(MemberId id) {
+  switch (id) {
+    case MemberId::Left:
+    case MemberId::Top:
+    case MemberId::Width:
+    case MemberId::Height:
+    case MemberId::Visible:
+    case MemberId::Parent:
+    case MemberId::Container:
+    case MemberId::Align:
+    case MemberId::X1:
+    case MemberId::Y1:
+    case MemberId::X2:
+    case MemberId::Y2:
+    case MemberId::Move:
+    case MemberId::WindowState:
+      return MemberGroup::Geometry;
+    case MemberId::Font:
+    case MemberId::FontName:
+    case MemberId::FontSize:
+    case MemberId::FontBold:
+    case MemberId::FontItalic:
+    case MemberId::FontUnderline:
+    case MemberId::FontStrikethru:
+      return MemberGroup::Font;
+    case MemberId::ScaleMode:
+    case MemberId::ScaleWidth:
+    case MemberId::ScaleHeight:
+      return MemberGroup::Scale;
+    case MemberId::Cols:
+    case MemberId::Rows:
+    case MemberId::ColWidth:
+    case MemberId::RowHeight:
+    case MemberId::Columns:
+    case MemberId::Groups:
+    case MemberId::ColumnHeaders:
+    case MemberId::Tab:
+    case MemberId::Tabs:
+      return MemberGroup::Grid;
+    case MemberId::Picture:
+    case MemberId::AutoRedraw:
+    case MemberId::PaintPicture:
+      return MemberGroup::Picture;
+    default:
+      return MemberGroup::Own;
+  }
+}
 
 struct Member {
   MemberId id;
@@ -90,7 +152,7 @@ struct ControlKind {
   bool generic = false;   // made for a class nobody described
   bool dockable = false;  // has Align: docks to an edge of the form it sits on
   int default_align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
-  MemberTable<Member> members;
+  host::MemberTable<Member> members;
   std::vector<host::Variant> stored_defaults;  // by Member::slot of Stored members
   std::vector<std::string> stored_names;
   std::vector<MethodSpec> methods;

@@ -33,14 +33,14 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
   if (!args.empty()) return Fail(host::kInvalidCall);
   auto flag = [&](bool& field) -> host::Status {
     const auto b = value.ToBool();
-    if (!b) return std::unexpected(b.error());
+    if (!b) return host::FailureOf(b);
     field = *b;
     Changed();
     return {};
   };
   if (SameName(member, "Size")) {
     const auto size = value.ToSingle();
-    if (!size) return std::unexpected(size.error());
+    if (!size) return host::FailureOf(size);
     if (!(*size > 0 && *size <= kMaxFontSize)) return Fail(host::kInvalidPropertyValue);
     style_.size = *size;
     Changed();
@@ -48,7 +48,7 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
   }
   if (SameName(member, "Name")) {
     auto name = value.ToText();
-    if (!name) return std::unexpected(name.error());
+    if (!name) return host::FailureOf(name);
     if (name->empty()) return Fail(host::kInvalidPropertyValue);
     style_.name = std::move(*name);
     Changed();
@@ -60,7 +60,7 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
   if (SameName(member, "Strikethrough")) return flag(style_.strikethrough);
   if (SameName(member, "Weight")) {
     const auto weight = value.ToInteger();
-    if (!weight) return std::unexpected(weight.error());
+    if (!weight) return host::FailureOf(weight);
     if (*weight < 0 || *weight > 1000) return Fail(host::kInvalidPropertyValue);
     style_.bold = *weight >= 550;
     Changed();
@@ -68,7 +68,7 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
   }
   if (SameName(member, "Charset")) {
     const auto charset = value.ToInteger();
-    if (!charset) return std::unexpected(charset.error());
+    if (!charset) return host::FailureOf(charset);
     style_.charset = *charset;
     Changed();
     return {};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
 #include "control_impl.h"
@@ -18,86 +17,6 @@ namespace {
 
 using host::Fail;
 using host::Variant;
-
-enum class FormMember : std::uint8_t {
-  Name,
-  Caption,
-  Tag,
-  Left,
-  Top,
-  Width,
-  Height,
-  ScaleWidth,
-  ScaleHeight,
-  ScaleMode,
-  WindowState,
-  BorderStyle,
-  ControlBox,
-  Font,
-  FontName,
-  FontSize,
-  FontBold,
-  FontItalic,
-  FontUnderline,
-  FontStrikethru,
-  Picture,
-  AutoRedraw,
-  PaintPicture,
-  Move,
-  Visible,
-  Enabled,
-  Controls,
-  Count,
-  Show,
-  Hide,
-  Refresh,
-  Cls,
-};
-
-using FormTable = std::unordered_map<std::string, FormMember, host::NameHash, host::NameEqual>;
-
-const FormTable& MembersOf(bool mdi) {
-  static const FormTable common = [] {
-    return FormTable{{"Name", FormMember::Name},
-                     {"Caption", FormMember::Caption},
-                     {"Tag", FormMember::Tag},
-                     {"Left", FormMember::Left},
-                     {"Top", FormMember::Top},
-                     {"Width", FormMember::Width},
-                     {"Height", FormMember::Height},
-                     {"ScaleWidth", FormMember::ScaleWidth},
-                     {"ScaleHeight", FormMember::ScaleHeight},
-                     {"WindowState", FormMember::WindowState},
-                     {"Picture", FormMember::Picture},
-                     {"Move", FormMember::Move},
-                     {"Visible", FormMember::Visible},
-                     {"Enabled", FormMember::Enabled},
-                     {"Controls", FormMember::Controls},
-                     {"Count", FormMember::Count},
-                     {"Show", FormMember::Show},
-                     {"Hide", FormMember::Hide},
-                     {"Refresh", FormMember::Refresh}};
-  }();
-  static const FormTable mdi_table = common;
-  static const FormTable form_table = [] {
-    FormTable t = common;
-    t.insert({{"ScaleMode", FormMember::ScaleMode},
-              {"BorderStyle", FormMember::BorderStyle},
-              {"ControlBox", FormMember::ControlBox},
-              {"Font", FormMember::Font},
-              {"FontName", FormMember::FontName},
-              {"FontSize", FormMember::FontSize},
-              {"FontBold", FormMember::FontBold},
-              {"FontItalic", FormMember::FontItalic},
-              {"FontUnderline", FormMember::FontUnderline},
-              {"FontStrikethru", FormMember::FontStrikethru},
-              {"AutoRedraw", FormMember::AutoRedraw},
-              {"PaintPicture", FormMember::PaintPicture},
-              {"Cls", FormMember::Cls}});
-    return t;
-  }();
-  return mdi ? mdi_table : form_table;
-}
 
 // Frame widths in pixels by border style: the side border and the top (border and caption).
 struct FramePixels {
@@ -149,12 +68,12 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
             std::max(desc.client_height, 0.0f) + f.top + f.bottom};
   s.normal = s.rect;
   if (!desc.mdi) {
-    s.scale_mode = std::clamp(desc.scale_mode, 0, 7);
-    if (s.scale_mode == kScaleUser) {
-      s.user_unit_x = desc.scale_width > 0 ? s.InnerWidth() / desc.scale_width : 1.0;
-      s.user_unit_y = desc.scale_height > 0 ? s.InnerHeight() / desc.scale_height : 1.0;
-      if (!(s.user_unit_x > 0)) s.user_unit_x = 1.0;
-      if (!(s.user_unit_y > 0)) s.user_unit_y = 1.0;
+    s.scale.mode = std::clamp(desc.scale_mode, 0, 7);
+    if (s.scale.mode == kScaleUser) {
+      s.scale.unit_x = desc.scale_width > 0 ? s.InnerWidth() / desc.scale_width : 1.0;
+      s.scale.unit_y = desc.scale_height > 0 ? s.InnerHeight() / desc.scale_height : 1.0;
+      if (!(s.scale.unit_x > 0)) s.scale.unit_x = 1.0;
+      if (!(s.scale.unit_y > 0)) s.scale.unit_y = 1.0;
     }
   }
   auto form = std::make_shared<SimForm>(std::move(impl));
@@ -205,15 +124,11 @@ float SimForm::Impl::InnerHeight() const {
 }
 
 double SimForm::Impl::UnitX() const {
-  if (mdi) return 1.0;
-  if (scale_mode == kScaleUser) return user_unit_x;
-  return TwipsPerUnit(scale_mode, Axis::X, core->screen).value_or(1.0);
+  return mdi ? 1.0 : scale.Twips(Axis::X, core->screen);
 }
 
 double SimForm::Impl::UnitY() const {
-  if (mdi) return 1.0;
-  if (scale_mode == kScaleUser) return user_unit_y;
-  return TwipsPerUnit(scale_mode, Axis::Y, core->screen).value_or(1.0);
+  return mdi ? 1.0 : scale.Twips(Axis::Y, core->screen);
 }
 
 void SimForm::Impl::Raise(JournalKind kind) {
@@ -465,8 +380,8 @@ host::Status SimForm::UserResize(float outer_width, float outer_height) {
   if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
   const auto w = Extent(Variant(outer_width));
   const auto h = Extent(Variant(outer_height));
-  if (!w) return std::unexpected(w.error());
-  if (!h) return std::unexpected(h.error());
+  if (!w) return host::FailureOf(w);
+  if (!h) return host::FailureOf(h);
   return s.Place({s.rect.left, s.rect.top, outer_width, outer_height});
 }
 
@@ -481,261 +396,6 @@ std::optional<Variant> SimForm::Peek(std::string_view member, host::Args args) {
   auto v = Get(member, args);
   if (!v) return std::nullopt;
   return std::move(*v);
-}
-
-host::Result<Variant> SimForm::Get(std::string_view member, host::Args args) {
-  Impl& s = *impl_;
-  const auto& table = MembersOf(s.mdi);
-  const auto it = table.find(member);
-  if (it == table.end()) return Fail(host::kNoSuchMember);
-  const FormMember m = it->second;
-  switch (m) {
-    case FormMember::Move:
-    case FormMember::PaintPicture:
-    case FormMember::Show:
-    case FormMember::Hide:
-    case FormMember::Refresh:
-    case FormMember::Cls:
-      return Call(member, args);
-    case FormMember::Controls:
-      if (!args.empty()) return s.controls_collection->Get("Item", args);
-      return Variant(host::ObjectPtr(s.controls_collection));
-    default:
-      break;
-  }
-  if (!args.empty()) return Fail(kWrongArguments);
-  switch (m) {
-    case FormMember::Name:
-      return Variant(s.name);
-    case FormMember::Caption:
-      return Variant(s.caption);
-    case FormMember::Tag:
-      return Variant(s.tag);
-    case FormMember::Left:
-      return Variant(s.rect.left);
-    case FormMember::Top:
-      return Variant(s.rect.top);
-    case FormMember::Width:
-      return Variant(s.rect.width);
-    case FormMember::Height:
-      return Variant(s.rect.height);
-    case FormMember::ScaleWidth:
-      return Variant(s.ClientScaleWidth());
-    case FormMember::ScaleHeight:
-      return Variant(s.ClientScaleHeight());
-    case FormMember::ScaleMode:
-      return Variant(static_cast<std::int16_t>(s.scale_mode));
-    case FormMember::WindowState:
-      return Variant(static_cast<std::int16_t>(s.window_state));
-    case FormMember::BorderStyle:
-      return Variant(static_cast<std::int16_t>(s.border_style));
-    case FormMember::ControlBox:
-      return Variant::FromBool(s.control_box);
-    case FormMember::Font:
-      return Variant(host::ObjectPtr(s.font));
-    case FormMember::FontName:
-      return s.font->Get("Name");
-    case FormMember::FontSize:
-      return s.font->Get("Size");
-    case FormMember::FontBold:
-      return s.font->Get("Bold");
-    case FormMember::FontItalic:
-      return s.font->Get("Italic");
-    case FormMember::FontUnderline:
-      return s.font->Get("Underline");
-    case FormMember::FontStrikethru:
-      return s.font->Get("Strikethrough");
-    case FormMember::Picture:
-      return Variant(host::ObjectPtr(s.picture));
-    case FormMember::AutoRedraw:
-      return Variant::FromBool(s.auto_redraw);
-    case FormMember::Visible:
-      return Variant::FromBool(s.visible);
-    case FormMember::Enabled:
-      return Variant::FromBool(s.enabled);
-    case FormMember::Count:
-      return Variant(static_cast<std::int32_t>(s.controls.size()));
-    default:
-      return Fail(host::kNoSuchMember);
-  }
-}
-
-host::Status SimForm::Set(std::string_view member, const Variant& value, host::Args args) {
-  Impl& s = *impl_;
-  const auto& table = MembersOf(s.mdi);
-  const auto it = table.find(member);
-  if (it == table.end()) return Fail(host::kNoSuchMember);
-  if (!args.empty()) return Fail(kWrongArguments);
-  auto flag = [&](bool& field) -> host::Status {
-    const auto b = value.ToBool();
-    if (!b) return std::unexpected(b.error());
-    field = *b;
-    return {};
-  };
-  switch (it->second) {
-    case FormMember::Name:
-      return Fail(host::kSetNotAtRunTime);
-    case FormMember::Caption:
-    case FormMember::Tag: {
-      auto t = value.ToText();
-      if (!t) return std::unexpected(t.error());
-      (it->second == FormMember::Caption ? s.caption : s.tag) = std::move(*t);
-      return {};
-    }
-    case FormMember::Left:
-    case FormMember::Top: {
-      if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-      const auto v = Coordinate(value);
-      if (!v) return std::unexpected(v.error());
-      Impl::Rect r = s.rect;
-      (it->second == FormMember::Left ? r.left : r.top) = *v;
-      return s.Place(r);
-    }
-    case FormMember::Width:
-    case FormMember::Height: {
-      if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-      const auto v = Extent(value);
-      if (!v) return std::unexpected(v.error());
-      Impl::Rect r = s.rect;
-      (it->second == FormMember::Width ? r.width : r.height) = *v;
-      return s.Place(r);
-    }
-    case FormMember::ScaleWidth:
-    case FormMember::ScaleHeight: {
-      if (s.mdi) return Fail(host::kReadOnly);
-      const auto v = Coordinate(value);
-      if (!v) return std::unexpected(v.error());
-      const bool x = it->second == FormMember::ScaleWidth;
-      const float inner = x ? s.InnerWidth() : s.InnerHeight();
-      if (*v == 0 || inner <= 0) return Fail(host::kInvalidPropertyValue);
-      const double old_x = s.UnitX(), old_y = s.UnitY();
-      s.user_unit_x = old_x;
-      s.user_unit_y = old_y;
-      (x ? s.user_unit_x : s.user_unit_y) = static_cast<double>(inner) / static_cast<double>(*v);
-      s.scale_mode = kScaleUser;
-      s.RescaleChildren(old_x, old_y);
-      return {};
-    }
-    case FormMember::ScaleMode: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      if (*v < 0 || *v > 7) return Fail(host::kInvalidPropertyValue);
-      const double old_x = s.UnitX(), old_y = s.UnitY();
-      if (*v == kScaleUser) {
-        s.user_unit_x = old_x;
-        s.user_unit_y = old_y;
-      }
-      s.scale_mode = *v;
-      s.RescaleChildren(old_x, old_y);
-      return {};
-    }
-    case FormMember::WindowState: {
-      const auto v = value.ToInteger();
-      if (!v) return std::unexpected(v.error());
-      return s.SetWindowState(*v);
-    }
-    case FormMember::BorderStyle:
-    case FormMember::ControlBox:
-    case FormMember::Controls:
-    case FormMember::Count:
-      return Fail(host::kReadOnly);
-    case FormMember::Font: {
-      auto object = value.ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto* other = dynamic_cast<SimFont*>(object->get());
-      if (other == nullptr) return Fail(host::kTypeMismatch);
-      s.font->Assign(other->style());
-      return {};
-    }
-    case FormMember::FontName:
-      return s.font->Set("Name", value);
-    case FormMember::FontSize:
-      return s.font->Set("Size", value);
-    case FormMember::FontBold:
-      return s.font->Set("Bold", value);
-    case FormMember::FontItalic:
-      return s.font->Set("Italic", value);
-    case FormMember::FontUnderline:
-      return s.font->Set("Underline", value);
-    case FormMember::FontStrikethru:
-      return s.font->Set("Strikethrough", value);
-    case FormMember::Picture: {
-      if (value.IsEmpty() || (value.AsObject() != nullptr && !*value.AsObject())) {
-        s.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
-        return {};
-      }
-      auto object = value.ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto picture = std::dynamic_pointer_cast<SimPicture>(*object);
-      if (!picture) return Fail(host::kTypeMismatch);
-      s.picture = std::move(picture);
-      return {};
-    }
-    case FormMember::AutoRedraw:
-      return flag(s.auto_redraw);
-    case FormMember::Visible:
-      return flag(s.visible);
-    case FormMember::Enabled:
-      return flag(s.enabled);
-    default:
-      return Fail(host::kNoSuchMember);
-  }
-}
-
-host::Result<Variant> SimForm::Call(std::string_view member, host::Args args) {
-  Impl& s = *impl_;
-  const auto& table = MembersOf(s.mdi);
-  const auto it = table.find(member);
-  if (it == table.end()) return Fail(host::kNoSuchMember);
-  switch (it->second) {
-    case FormMember::Move: {
-      if (args.empty() || args.size() > 4) return Fail(kWrongArguments);
-      if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
-      float v[4] = {s.rect.left, s.rect.top, s.rect.width, s.rect.height};
-      // Every argument is checked before the form moves.
-      for (std::size_t i = 0; i < args.size(); ++i) {
-        const auto f = i < 2 ? Coordinate(args[i]) : Extent(args[i]);
-        if (!f) return std::unexpected(f.error());
-        v[i] = *f;
-      }
-      s.core->journal.Record({.kind = JournalKind::Move,
-                              .object = s.name,
-                              .text = {},
-                              .title = {},
-                              .args = {args.begin(), args.end()}});
-      if (auto placed = s.Place({v[0], v[1], v[2], v[3]}); !placed) {
-        return std::unexpected(placed.error());
-      }
-      return Variant();
-    }
-    case FormMember::PaintPicture: {
-      if (args.size() < 3 || args.size() > 10) return Fail(kWrongArguments);
-      auto object = args[0].ToObject();
-      if (!object) return std::unexpected(object.error());
-      auto* picture = dynamic_cast<SimPicture*>(object->get());
-      if (picture == nullptr || picture->handle() == 0) return Fail(kInvalidPicture);
-      for (std::size_t i = 1; i < args.size(); ++i) {
-        if (!args[i].IsEmpty() && !args[i].ToSingle()) return Fail(host::kTypeMismatch);
-      }
-      s.core->journal.Record({.kind = JournalKind::PaintPicture,
-                              .object = s.name,
-                              .text = {},
-                              .title = {},
-                              .args = {args.begin(), args.end()}});
-      return Variant();
-    }
-    case FormMember::Show:
-      Show();
-      return Variant();
-    case FormMember::Hide:
-      s.visible = false;
-      return Variant();
-    case FormMember::Refresh:
-    case FormMember::Cls:
-      return Variant();
-    default:
-      return Get(member, args);
-  }
 }
 
 }  // namespace morphel::sim

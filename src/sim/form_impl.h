@@ -12,6 +12,7 @@
 #include "morphel/sim/form.h"
 #include "morphel/sim/picture.h"
 #include "runtime_core.h"
+#include "user_scale.h"
 
 namespace morphel::sim {
 
@@ -71,8 +72,7 @@ struct SimForm::Impl {
   Rect rect;
   Rect normal;  // the rectangle to go back to from minimized or maximized
   int window_state = 0;
-  int scale_mode = 1;
-  double user_unit_x = 1, user_unit_y = 1;
+  UserScale scale;
   bool visible = true;
   bool enabled = true;
   bool auto_redraw = false;

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "morphel/host/member_table.h"
 #include "morphel/host/object.h"
 
 namespace morphel::qt {
 
 class QtForm;
+struct ResolvedMember;
 
 class ControlObject final : public host::Object {
  public:
@@ -44,6 +46,8 @@ class ControlObject final : public host::Object {
   QPointer<QWidget> widget_;
   std::weak_ptr<QtForm> form_;
   Shape shape_;
+  // The members of the widget's class, resolved once per class.
+  const host::MemberTable<ResolvedMember>* members_;
   std::string assigned_name_;
   bool container_ = false;
 };

@@ -84,7 +84,7 @@ host::Status FontObject::Set(std::string_view member, const host::Variant& value
   QFont font = widget_->font();
   if (which == FontMember::Size) {
     auto size = value.ToDouble();
-    if (!size) return std::unexpected(size.error());
+    if (!size) return host::FailureOf(size);
     if (!std::isfinite(*size) || *size <= 0 || *size > kLargestPointSize) {
       return host::Fail(host::kInvalidPropertyValue);
     }
@@ -93,11 +93,11 @@ host::Status FontObject::Set(std::string_view member, const host::Variant& value
     font.setPointSizeF(*size);
   } else if (which == FontMember::Name) {
     auto name = value.ToText();
-    if (!name) return std::unexpected(name.error());
+    if (!name) return host::FailureOf(name);
     font.setFamily(ToQString(*name));
   } else {
     auto on = value.ToBool();
-    if (!on) return std::unexpected(on.error());
+    if (!on) return host::FailureOf(on);
     if (which == FontMember::Bold) font.setBold(*on);
     if (which == FontMember::Italic) font.setItalic(*on);
     if (which == FontMember::Underline) font.setUnderline(*on);

@@ -4,10 +4,10 @@
 #include <QPalette>
 #include <QPixmap>
 #include <array>
-#include <unordered_map>
 
 #include "font_object.h"
 #include "meta_properties.h"
+#include "morphel/host/member_table.h"
 #include "morphel/host/names.h"
 #include "qt_values.h"
 
@@ -35,7 +35,7 @@ enum class Member {
   PaintPicture,
 };
 
-using MemberTable = std::unordered_map<std::string_view, Member, host::NameHash, host::NameEqual>;
+using MemberTable = host::MemberTable<Member>;
 
 const MemberTable& Members() {
   static const MemberTable table = {
@@ -114,17 +114,12 @@ QSize FrameExtra(const QWidget& form) {
 host::Status MoveForm(QWidget& form, host::Args args) {
   if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
   if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-  const QRect outer = form.frameGeometry();
-  std::array<int, 4> values = {outer.x(), outer.y(), outer.width(), outer.height()};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i].IsEmpty()) continue;
-    auto value = i < 2 ? ToPixels(args[i]) : ToExtent(args[i]);
-    if (!value) return std::unexpected(value.error());
-    values[i] = *value;
-  }
+  const auto outer = MovedRect(form.frameGeometry(), args);
+  if (!outer) return host::FailureOf(outer);
   const QSize extra = FrameExtra(form);
-  form.move(values[0], values[1]);
-  form.resize(std::max(values[2] - extra.width(), 0), std::max(values[3] - extra.height(), 0));
+  form.move(outer->x(), outer->y());
+  form.resize(std::max(outer->width() - extra.width(), 0),
+              std::max(outer->height() - extra.height(), 0));
   return {};
 }
 
@@ -133,7 +128,7 @@ host::Status MoveForm(QWidget& form, host::Args args) {
 host::Status PaintPicture(QWidget& form, host::Args args) {
   if (args.size() < 5) return host::Fail(host::kInvalidCall);
   auto source = args[0].ToObject();
-  if (!source) return std::unexpected(source.error());
+  if (!source) return host::FailureOf(source);
   auto* picture = dynamic_cast<PictureObject*>(source->get());
   if (picture == nullptr || picture->form() == nullptr) return host::Fail(host::kTypeMismatch);
   const QPixmap pixmap = PictureOf(*picture->form());
@@ -141,7 +136,7 @@ host::Status PaintPicture(QWidget& form, host::Args args) {
   std::array<int, 4> rect{};
   for (std::size_t i = 0; i < rect.size(); ++i) {
     auto value = ToPixels(args[i + 1]);
-    if (!value) return std::unexpected(value.error());
+    if (!value) return host::FailureOf(value);
     rect[i] = *value;
   }
   if (rect[2] <= 0 || rect[3] <= 0 || form.width() <= 0 || form.height() <= 0) return {};
@@ -172,12 +167,12 @@ std::int32_t WindowStateOf(const QWidget& form) {
 host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member, host::Args) {
   const auto& table = Members();
   const auto found = table.find(member);
-  if (found == table.end()) {
+  if (found == nullptr) {
     const int index = FindMetaProperty(form, member);
     if (index < 0) return host::Fail(host::kNoSuchMember);
     return ReadMetaProperty(form, index);
   }
-  switch (found->second) {
+  switch (*found) {
     case Member::Name: {
       // The registry knows a form by its name, so a form never has an empty one.
       const QString name = form.objectName();
@@ -223,19 +218,19 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
                            host::Args) {
   const auto& table = Members();
   const auto found = table.find(member);
-  if (found == table.end()) {
+  if (found == nullptr) {
     const int index = FindMetaProperty(form, member);
     if (index < 0) return host::Fail(host::kNoSuchMember);
     return WriteMetaProperty(form, index, value);
   }
-  const Member which = found->second;
+  const Member which = *found;
   switch (which) {
     case Member::Name:
       return host::Fail(host::kSetNotAtRunTime);
     case Member::Caption:
     case Member::Tag: {
       auto text = value.ToText();
-      if (!text) return std::unexpected(text.error());
+      if (!text) return host::FailureOf(text);
       if (which == Member::Caption) {
         form.setWindowTitle(ToQString(*text));
       } else {
@@ -246,7 +241,7 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
     case Member::Left:
     case Member::Top: {
       auto v = ToPixels(value);
-      if (!v) return std::unexpected(v.error());
+      if (!v) return host::FailureOf(v);
       if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
       const QPoint at = form.frameGeometry().topLeft();
       form.move(which == Member::Left ? *v : at.x(), which == Member::Top ? *v : at.y());
@@ -255,7 +250,7 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
     case Member::Width:
     case Member::Height: {
       auto v = ToExtent(value);
-      if (!v) return std::unexpected(v.error());
+      if (!v) return host::FailureOf(v);
       if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
       const QSize extra = FrameExtra(form);
       if (which == Member::Width) {
@@ -274,7 +269,7 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
       return host::Fail(host::kSetNotPermitted);
     case Member::WindowState: {
       auto state = value.ToLong();
-      if (!state) return std::unexpected(state.error());
+      if (!state) return host::FailureOf(state);
       if (*state < 0 || *state > 2) return host::Fail(host::kInvalidPropertyValue);
       const Qt::WindowStates keep =
           form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
@@ -286,13 +281,13 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
     }
     case Member::Visible: {
       auto on = value.ToBool();
-      if (!on) return std::unexpected(on.error());
+      if (!on) return host::FailureOf(on);
       form.setVisible(*on);
       return {};
     }
     case Member::AutoRedraw: {
       auto on = value.ToBool();
-      if (!on) return std::unexpected(on.error());
+      if (!on) return host::FailureOf(on);
       form.setProperty("autoRedraw", *on);
       return {};
     }
@@ -311,7 +306,7 @@ host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view membe
   } else if (host::SameName(member, "PaintPicture")) {
     done = PaintPicture(form, args);
   }
-  if (!done) return std::unexpected(done.error());
+  if (!done) return host::FailureOf(done);
   return host::Variant();
 }
 

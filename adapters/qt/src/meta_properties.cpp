@@ -4,14 +4,14 @@
 #include <string>
 #include <unordered_map>
 
-#include "morphel/host/names.h"
+#include "morphel/host/member_table.h"
 #include "qt_values.h"
 
 namespace morphel::qt {
 
 namespace {
 
-using PropertyTable = std::unordered_map<std::string, int, host::NameHash, host::NameEqual>;
+using PropertyTable = host::MemberTable<int>;
 
 const PropertyTable& TableFor(const QMetaObject* meta) {
   // Widgets live on the GUI thread only, so one cache serves the process.
@@ -20,7 +20,7 @@ const PropertyTable& TableFor(const QMetaObject* meta) {
   if (inserted) {
     for (int i = 0; i < meta->propertyCount(); ++i) {
       // A subclass's property comes later and hides the base class's property of the same name.
-      it->second.insert_or_assign(std::string(meta->property(i).name()), i);
+      it->second.insert_or_assign(meta->property(i).name(), i);
     }
   }
   return it->second;
@@ -30,8 +30,8 @@ const PropertyTable& TableFor(const QMetaObject* meta) {
 
 int FindMetaProperty(const QObject& object, std::string_view name) {
   const PropertyTable& table = TableFor(object.metaObject());
-  auto it = table.find(name);
-  return it == table.end() ? -1 : it->second;
+  const int* index = table.find(name);
+  return index == nullptr ? -1 : *index;
 }
 
 host::Result<host::Variant> ReadMetaProperty(const QObject& object, int index) {
@@ -44,7 +44,7 @@ host::Status WriteMetaProperty(QObject& object, int index, const host::Variant& 
   const QMetaProperty property = object.metaObject()->property(index);
   if (!property.isWritable()) return host::Fail(host::kReadOnly);
   auto converted = ToQVariant(value, property.metaType());
-  if (!converted) return std::unexpected(converted.error());
+  if (!converted) return host::FailureOf(converted);
   if (!property.write(&object, *converted)) return host::Fail(host::kInvalidPropertyValue);
   return {};
 }

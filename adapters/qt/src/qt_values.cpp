@@ -51,7 +51,7 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
   switch (type.id()) {
     case QMetaType::Bool: {
       auto b = value.ToBool();
-      if (!b) return std::unexpected(b.error());
+      if (!b) return host::FailureOf(b);
       return QVariant(*b);
     }
     case QMetaType::Int:
@@ -61,7 +61,7 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
     case QMetaType::Long:
     case QMetaType::LongLong: {
       auto l = value.ToLong();
-      if (!l) return std::unexpected(l.error());
+      if (!l) return host::FailureOf(l);
       QVariant v(static_cast<int>(*l));
       if (!v.convert(type)) return host::Fail(host::kTypeMismatch);
       return v;
@@ -69,7 +69,7 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
     case QMetaType::Float:
     case QMetaType::Double: {
       auto d = value.ToDouble();
-      if (!d) return std::unexpected(d.error());
+      if (!d) return host::FailureOf(d);
       QVariant v(*d);
       if (!v.convert(type)) return host::Fail(host::kTypeMismatch);
       return v;
@@ -79,11 +79,11 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
   }
   if (type.flags().testFlag(QMetaType::IsEnumeration)) {
     auto l = value.ToLong();
-    if (!l) return std::unexpected(l.error());
+    if (!l) return host::FailureOf(l);
     return QVariant(static_cast<int>(*l));
   }
   auto text = value.ToText();
-  if (!text) return std::unexpected(text.error());
+  if (!text) return host::FailureOf(text);
   QVariant v(ToQString(*text));
   if (type.id() != QMetaType::QString && !v.convert(type)) return host::Fail(host::kTypeMismatch);
   return v;
@@ -91,7 +91,7 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type) {
 
 host::Result<int> ToPixels(const host::Variant& value) {
   auto l = value.ToLong();
-  if (!l) return std::unexpected(l.error());
+  if (!l) return host::FailureOf(l);
   // Qt's rectangles add position and size in int: beyond the largest widget size on either side
   // they would overflow, and no screen is that large.
   if (*l < -QWIDGETSIZE_MAX || *l > QWIDGETSIZE_MAX) return host::Fail(host::kInvalidPropertyValue);
@@ -108,6 +108,17 @@ host::Result<int> ToExtent(const host::Variant& value) {
 host::Result<std::int32_t> IndexArgument(host::Args args) {
   if (args.empty() || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
   return args[0].ToLong();
+}
+
+host::Result<QRect> MovedRect(const QRect& from, host::Args args) {
+  int values[4] = {from.x(), from.y(), from.width(), from.height()};
+  for (std::size_t i = 0; i < args.size() && i < 4; ++i) {
+    if (args[i].IsEmpty()) continue;
+    auto value = i < 2 ? ToPixels(args[i]) : ToExtent(args[i]);
+    if (!value) return host::FailureOf(value);
+    values[i] = *value;
+  }
+  return QRect(values[0], values[1], values[2], values[3]);
 }
 
 }  // namespace morphel::qt

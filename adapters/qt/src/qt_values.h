@@ -1,6 +1,7 @@
 #pragma once
 // Values between the host and Qt: text, QVariant, whole pixels and index arguments.
 
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -29,6 +30,10 @@ host::Result<QVariant> ToQVariant(const host::Variant& value, QMetaType type);
 host::Result<int> ToPixels(const host::Variant& value);
 // A size in pixels: as ToPixels, and 380 when negative or beyond what a widget can be.
 host::Result<int> ToExtent(const host::Variant& value);
+
+// The rectangle that Move (Left [, Top [, Width [, Height]]]) asks for, starting from `from`:
+// omitted or empty arguments keep their values.
+host::Result<QRect> MovedRect(const QRect& from, host::Args args);
 
 // The index argument of a member such as ColWidth(i) or Item(i): 5 when it is missing.
 host::Result<std::int32_t> IndexArgument(host::Args args);

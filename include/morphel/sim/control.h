@@ -73,11 +73,10 @@ class SimControl final : public host::Object {
   // Called after the extender's size changed (the component snaps itself back there).
   void SetResizeHook(std::function<void()> hook);
 
- private:
-  friend class SimForm;
-  friend class SimSite;
+  // The runtime's own state of the control, opaque outside the runtime.
   Impl& impl() { return *impl_; }
 
+ private:
   std::unique_ptr<Impl> impl_;
 };
 

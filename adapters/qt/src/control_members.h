@@ -1,0 +1,79 @@
+#pragma once
+// The members of a form's widget as the host's control: resolved once per widget class and
+// shape into one table, and dispatched to their groups (geometry, fonts and text, columns and
+// bars), each in a file of its own.
+
+#include <QHeaderView>
+#include <QMetaObject>
+#include <QWidget>
+#include <cstdint>
+
+#include "control_object.h"
+#include "morphel/host/member_table.h"
+#include "morphel/host/object.h"
+
+namespace morphel::qt {
+
+enum class Member : std::uint8_t {
+  Left,
+  Top,
+  Width,
+  Height,
+  Move,
+  Visible,
+  Tag,
+  Name,
+  Index,
+  Parent,
+  Container,
+  Font,
+  X1,
+  Y1,
+  X2,
+  Y2,
+  AutoSize,
+  Caption,
+  Cols,
+  ColWidth,
+  Columns,
+  HeadFont,
+  TabHeight,
+  ButtonHeight,
+  ButtonWidth,
+};
+
+// What a name is to one widget class: a member of the adapter's, a Qt property (by index), or
+// a member of the adapter's that this class lacks (which hides a Qt property of that name).
+struct ResolvedMember {
+  enum class Source : std::uint8_t { Adapter, Property, Absent };
+  Source source;
+  Member member = Member::Left;
+  int property = -1;
+};
+using ClassMembers = host::MemberTable<ResolvedMember>;
+
+// The table of a widget class of `shape`, built on first use and kept for the process (widgets
+// live on the GUI thread only).
+const ClassMembers& MembersOf(const QMetaObject* meta, ControlObject::Shape shape);
+
+// A horizontal or vertical QFrame line.
+bool IsLineWidget(const QWidget& widget, ControlObject::Shape shape);
+
+// Left, Top, Width, Height and the ends of a line; Move.
+host::Result<host::Variant> GetGeometry(const QWidget& widget, Member member, bool line);
+host::Status SetGeometry(QWidget& widget, Member member, const host::Variant& value, bool line);
+host::Status MoveWidget(QWidget& widget, host::Args args);
+// A widget that a Qt layout places keeps the layout's geometry.
+bool PlacedByLayout(const QWidget& widget);
+
+// The horizontal header of a table or tree view.
+QHeaderView* ColumnHeader(QWidget& view, ControlObject::Shape shape);
+
+// Cols, ColWidth(i), Columns of views; TabHeight of tab widgets; ButtonHeight, ButtonWidth of
+// tool bars.
+host::Result<host::Variant> GetColumnsOrBars(QWidget& widget, ControlObject::Shape shape,
+                                             Member member, host::Args args);
+host::Status SetColumnsOrBars(QWidget& widget, ControlObject::Shape shape, Member member,
+                              const host::Variant& value, host::Args args);
+
+}  // namespace morphel::qt

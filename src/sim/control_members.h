@@ -1,0 +1,30 @@
+#pragma once
+// The member groups of a control, each in a file of its own: the control's Get, Set and Call
+// find the member in its kind and hand it to its group.
+
+#include "control_impl.h"
+
+namespace morphel::sim {
+
+// Position and size, the ends of a line, Visible, Align, Parent and Container; Move.
+host::Result<host::Variant> GetGeometry(SimControl::Impl& s, const Member& m);
+host::Status SetGeometry(SimControl& control, const Member& m, const host::Variant& value);
+host::Result<host::Variant> MoveControl(SimControl& control, host::Args args);
+
+// ScaleMode, ScaleWidth and ScaleHeight of a container with a scale of its own.
+host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m);
+host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value);
+
+// Grid cells (ColWidth(i), RowHeight(i)), Cols and Rows, column collections, tabs.
+host::Result<host::Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args args);
+host::Status SetGrid(SimControl::Impl& s, const Member& m, const host::Variant& value,
+                     host::Args args);
+
+// Twips: the designer's default size of a control, and a grid column's default widths.
+inline constexpr float kDefaultWidth = 1215;
+inline constexpr float kDefaultHeight = 495;
+inline constexpr std::int32_t kDefaultColWidth = 960;
+inline constexpr std::int32_t kDefaultRowHeight = 240;
+inline constexpr float kDefaultGridColumnWidth = 1200;
+
+}  // namespace morphel::sim

@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "control_members.h"
+#include "morphel/host/errors.h"
+
+namespace morphel::sim {
+
+namespace {
+
+// The inner area in the container's own units: the outer size less a fixed-single border of
+// two pixels a side.
+float InnerExtent(const SimControl::Impl& s, Axis axis) {
+  const bool x = axis == Axis::X;
+  const bool bordered =
+      s.stored[s.kind->Find("BorderStyle")->slot] != host::Variant(std::int16_t{0});
+  const double border =
+      bordered ? 2.0 * (x ? s.core->screen.twips_per_pixel_x() : s.core->screen.twips_per_pixel_y())
+               : 0.0;
+  const double outer = x ? s.FromContainerX(s.width) : s.FromContainerY(s.height);
+  const double inner = std::max(0.0, outer - 2.0 * border);
+  return static_cast<float>(inner / (x ? s.ChildUnitX() : s.ChildUnitY()));
+}
+
+}  // namespace
+
+host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m) {
+  switch (m.id) {
+    case MemberId::ScaleMode:
+      return host::Variant(static_cast<std::int16_t>(s.scale.mode));
+    case MemberId::ScaleWidth:
+      return host::Variant(InnerExtent(s, Axis::X));
+    default:
+      return host::Variant(InnerExtent(s, Axis::Y));
+  }
+}
+
+host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value) {
+  auto rescale = [&](double old_x, double old_y) { s.RescaleChildren(old_x, old_y); };
+  if (m.id == MemberId::ScaleMode) return s.scale.SetMode(value, s.core->screen, rescale);
+  const Axis axis = m.id == MemberId::ScaleWidth ? Axis::X : Axis::Y;
+  const double unit = axis == Axis::X ? s.ChildUnitX() : s.ChildUnitY();
+  const double inner_twips = static_cast<double>(InnerExtent(s, axis)) * unit;
+  return s.scale.SetExtent(axis, value, inner_twips, s.core->screen, rescale);
+}
+
+}  // namespace morphel::sim
