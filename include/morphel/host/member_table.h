@@ -29,26 +29,38 @@ class MemberHandle {
   std::uint32_t entry_ = 0;  // one past the entry's position; 0 when absent
 };
 
-// A hash that agrees for names SameName calls equal: letters are folded with their 0x20 bit,
-// eight bytes at a time, so a member name costs one or two multiplications.
+// A hash that agrees for names SameName calls equal: letters are folded by their 0x20 bit, and
+// the bytes are read eight (or four) at a time, so a member name costs one or two
+// multiplications and no call.
 inline std::uint64_t FoldedNameHash(std::string_view name) {
   auto mix = [](std::uint64_t x) {
     x *= 0x9E3779B97F4A7C15ull;
     return x ^ (x >> 29);
   };
-  constexpr std::uint64_t kFold = 0x2020202020202020ull;
-  std::uint64_t h = name.size();
-  std::size_t i = 0;
-  for (; i + 8 <= name.size(); i += 8) {
+  auto load8 = [](const char* p) {
     std::uint64_t word;
-    std::memcpy(&word, name.data() + i, 8);
-    h = mix(h ^ (word | kFold));
+    std::memcpy(&word, p, 8);
+    return word | 0x2020202020202020ull;
+  };
+  auto load4 = [](const char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return static_cast<std::uint64_t>(word | 0x20202020u);
+  };
+  const char* p = name.data();
+  const std::size_t n = name.size();
+  std::uint64_t h = n;
+  std::uint64_t last = 0;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) h = mix(h ^ load8(p + i));
+    last = load8(p + n - 8);  // overlaps the word before when n is not a multiple of 8
+  } else if (n >= 4) {
+    last = load4(p) | (load4(p + n - 4) << 32);
+  } else if (n > 0) {
+    auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(p[i] | 0x20) & 0xFF; };
+    last = byte(0) | (byte(n / 2) << 8) | (byte(n - 1) << 16);
   }
-  const std::size_t rest = name.size() - i;
-  if (rest == 0) return mix(h);
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, name.data() + i, rest);
-  return mix(h ^ (tail | kFold));
+  return mix(h ^ last);
 }
 
 // Values by member name in one flat open-addressing table: a probe hashes the name once, reads
