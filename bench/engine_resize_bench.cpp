@@ -77,11 +77,10 @@ sim::SimFormPtr MakeForm(sim::Runtime& runtime, int count) {
   return form;
 }
 
-engine::Module& Prepared(engine::Module& module) {
-  module.settings.FormScaleWidthDT = static_cast<std::int32_t>(kWidth);
-  module.settings.FormScaleHeightDT = static_cast<std::int32_t>(kHeight);
-  module.settings.ResizeFonts = true;
-  return module;
+engine::EngineSettings Prepared() {
+  return {.ResizeFonts = true,
+          .FormScaleWidthDT = static_cast<std::int32_t>(kWidth),
+          .FormScaleHeightDT = static_cast<std::int32_t>(kHeight)};
 }
 
 void BM_RegisterForm(benchmark::State& state) {
@@ -90,9 +89,8 @@ void BM_RegisterForm(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto module = std::make_unique<engine::Module>();
-    Prepared(*module);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(engine::RegisterForm(*module, *form));
+    benchmark::DoNotOptimize(engine::RegisterForm(*module, *form, Prepared()));
     state.PauseTiming();
     module.reset();
     state.ResumeTiming();
@@ -106,9 +104,10 @@ struct ResizedForm {
   sim::Runtime runtime;
   sim::SimFormPtr form;
   engine::Module module;
+  engine::EngineSettings pass = Prepared();
   explicit ResizedForm(int count, bool hide = false) : form(MakeForm(runtime, count)) {
-    Prepared(module).settings.HideControlsOnResize = hide;
-    engine::ResizePass(module, *form);
+    pass.HideControlsOnResize = hide;
+    engine::ResizePass(module, *form, pass);
     const auto width = form->Peek("Width")->ToSingle().value_or(0);
     const auto height = form->Peek("Height")->ToSingle().value_or(0);
     (void)form->UserResize(width + kWidth / 2, height + kHeight / 5);
@@ -118,7 +117,7 @@ struct ResizedForm {
 
 void BM_ResizePass(benchmark::State& state) {
   ResizedForm fixture(static_cast<int>(state.range(0)), state.range(1) != 0);
-  for (auto _ : state) engine::ResizePass(fixture.module, *fixture.form);
+  for (auto _ : state) engine::ResizePass(fixture.module, *fixture.form, fixture.pass);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ResizePass)
@@ -244,7 +243,7 @@ void Replay(const std::vector<HostCall>& calls) {
 std::vector<HostCall> RecordPass(ResizedForm& fixture) {
   Recorder recorder;
   auto wrapped = recorder.Wrap(std::static_pointer_cast<host::Object>(fixture.form));
-  engine::ResizePass(fixture.module, *wrapped->AsForm());
+  engine::ResizePass(fixture.module, *wrapped->AsForm(), fixture.pass);
   return std::move(recorder.calls);
 }
 
@@ -255,7 +254,7 @@ void BM_PassAgainstReplay(benchmark::State& state) {
   const auto calls = RecordPass(fixture);
   state.counters["host_calls"] = static_cast<double>(calls.size());
   if (state.range(0) == 0) {
-    for (auto _ : state) engine::ResizePass(fixture.module, *fixture.form);
+    for (auto _ : state) engine::ResizePass(fixture.module, *fixture.form, fixture.pass);
   } else {
     for (auto _ : state) Replay(calls);
   }

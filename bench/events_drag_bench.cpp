@@ -50,6 +50,7 @@ struct Fixture {
   sim::Runtime runtime;
   host::MemorySettingsStore settings;
   engine::Module module;
+  engine::EngineSettings pass;
   sim::SimFormPtr form = MakeForm(runtime);
   float width = 0;
   float height = 0;
@@ -88,18 +89,18 @@ BENCHMARK(BM_DragThroughTheComponent)->Unit(benchmark::kMillisecond);
 
 void BM_DragPassAlone(benchmark::State& state) {
   Fixture f;
-  f.module.settings.FormScaleWidthDT = static_cast<std::int32_t>(kWidth);
-  f.module.settings.FormScaleHeightDT = static_cast<std::int32_t>(kHeight);
-  f.module.settings.ResizeFonts = true;
-  engine::ResizePass(f.module, *f.form);
+  f.pass.FormScaleWidthDT = static_cast<std::int32_t>(kWidth);
+  f.pass.FormScaleHeightDT = static_cast<std::int32_t>(kHeight);
+  f.pass.ResizeFonts = true;
+  engine::ResizePass(f.module, *f.form, f.pass);
   f.runtime.journal().SetEnabled(false);
   for (auto _ : state) {
     Drag(f.width, f.height, [&](float w, float h) {
       (void)f.form->UserResize(w, h);
-      engine::ResizePass(f.module, *f.form);
+      engine::ResizePass(f.module, *f.form, f.pass);
     });
     (void)f.form->UserResize(f.width, f.height);
-    engine::ResizePass(f.module, *f.form);
+    engine::ResizePass(f.module, *f.form, f.pass);
   }
   state.SetItemsProcessed(state.iterations() * (kEvents + 1));
 }

@@ -63,17 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.Show();
 
   engine::Module module;
-  module.settings.ResizeFonts = true;
-  module.settings.ResizeFormBackground = true;
-  module.settings.FormScaleWidthDT = DesignValue(*built, "FormScaleWidthDT", "ScaleWidth");
-  module.settings.FormScaleHeightDT = DesignValue(*built, "FormScaleHeightDT", "ScaleHeight");
-  engine::ResizePass(module, form);
+  engine::EngineSettings pass;
+  pass.ResizeFonts = true;
+  pass.ResizeFormBackground = true;
+  pass.FormScaleWidthDT = DesignValue(*built, "FormScaleWidthDT", "ScaleWidth");
+  pass.FormScaleHeightDT = DesignValue(*built, "FormScaleHeightDT", "ScaleHeight");
+  engine::ResizePass(module, form, pass);
 
   // The user makes the form larger in one direction and smaller in the other; the pass follows.
   const float width = Outer(form, "Width");
   const float height = Outer(form, "Height");
   (void)form.UserResize(width * 1.5f + 300, height * 0.5f);
-  engine::ResizePass(module, form);
+  engine::ResizePass(module, form, pass);
 
   // The file's own component, with the settings the file stores, takes over the form's events.
   if (built->morphel && built->morphel_bag) {

@@ -22,16 +22,17 @@ void RestoreOn(std::string_view text, bool mdi) {
   form->AddControl("VB.TextBox", "Text1");
   form->Show();
   engine::Module module;
-  module.settings.FormScaleWidthDT = 4680;
-  module.settings.FormScaleHeightDT = 3195;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 4680;
+  pass.FormScaleHeightDT = 3195;
+  engine::ResizePass(module, *form, pass);
 
   host::MemorySettingsStore settings;
   (void)settings.SaveSetting("App", "frmMain", engine::kSavedStateKey, text);
   engine::RestoreLayout(module, *form, true, "App", settings);
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   engine::RestoreLayout(module, *form, false, "", settings);
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   // What is saved next must be a layout again, whatever was restored.
   engine::SaveLayout(module, *form, true, "App", settings);
   (void)form->UserResize(6000, 4500);

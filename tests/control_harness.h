@@ -26,7 +26,8 @@ class Harness {
     const sim::SimFormPtr& target = on ? on : form;
     auto extender = target->AddControl(sim::kMorphelClass, name);
     auto instance = std::make_shared<control::Morphel>(control::Environment{
-        extender->site(), &runtime.screen(), &runtime.dialogs(), &settings, &module, "Morphel"});
+        extender->site(), &runtime.screen(), &runtime.dialogs(), &settings, &module, "Morphel",
+        &screen_ratios});
     extender->SetInner(instance);
     std::weak_ptr<control::Morphel> weak = instance;
     extender->SetResizeHook([weak] {
@@ -69,6 +70,7 @@ class Harness {
   sim::Runtime runtime;
   host::MemorySettingsStore settings;
   engine::Module module;
+  control::ScreenRatios screen_ratios;
   sim::SimFormPtr form;
   std::vector<std::string> log;
   bool cancel_next = false;

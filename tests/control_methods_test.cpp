@@ -104,12 +104,11 @@ TEST(ControlMethods, ResizeControlsHandsTheSettingsToTheEngineAndPlacesTheContro
   h.m->SetResizeFonts(false);
   h.m->SetHideControlsOnResize(true);
   h.m->ResizeControls();
-  const auto& s = h.module.settings;
-  EXPECT_FALSE(s.ResizeFonts);
-  EXPECT_TRUE(s.HideControlsOnResize);
-  EXPECT_EQ(s.FormWidthDT, h.m->FormWidthDT());
-  EXPECT_EQ(s.FormScaleHeightDT, h.m->FormScaleHeightDT());
   ASSERT_EQ(h.module.registry.FormCount(), 1);
+  // The form is registered at the instance's design-time inner size.
+  const engine::FormRecord& record = h.module.registry.FormRecords()[0];
+  EXPECT_EQ(record.FormScaleWidthDT, h.m->FormScaleWidthDT());
+  EXPECT_EQ(record.FormScaleHeightDT, h.m->FormScaleHeightDT());
 
   const float scale_width = *h.form->Peek("ScaleWidth")->ToSingle();
   const float outer_width = *h.form->Peek("Width")->ToSingle();

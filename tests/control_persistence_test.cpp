@@ -67,8 +67,8 @@ TEST(ControlPersistence, AFormSavedWithAllDefaultsReadsBackTheDefaults) {
   EXPECT_EQ(m->ScreenHeightDT(), 768);
   EXPECT_EQ(m->ScreenWidthDT(), 1024);
   EXPECT_EQ(m->ScreenWidth(), 1024);
-  EXPECT_EQ(h.module.ScreenWidthRatio, 1.0f);
-  EXPECT_EQ(h.module.ScreenHeightRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenWidthRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenHeightRatio, 1.0f);
   EXPECT_TRUE(h.runtime.dialogs().messages().empty());
 }
 
@@ -142,8 +142,8 @@ TEST(ControlPersistence, ScreenRatiosAgainstTheDesignScreen) {
   m->ReadProperties(bag);
   EXPECT_EQ(m->ScreenWidth(), 1280);
   EXPECT_EQ(m->ScreenHeight(), 1024);
-  EXPECT_EQ(h.module.ScreenWidthRatio, 1.25f);
-  EXPECT_EQ(h.module.ScreenHeightRatio, 1.3333334f);
+  EXPECT_EQ(h.screen_ratios.ScreenWidthRatio, 1.25f);
+  EXPECT_EQ(h.screen_ratios.ScreenHeightRatio, 1.3333334f);
   // Reading properties does not classify: Resolution is what was stored.
   EXPECT_EQ(m->Resolution(), ScreenResolution::Res_640x480);
 
@@ -154,8 +154,8 @@ TEST(ControlPersistence, ScreenRatiosAgainstTheDesignScreen) {
   bag2.Put("ScreenWidthDT", Variant(std::int32_t{1280}));
   bag2.Put("ScreenHeightDT", Variant(std::int32_t{1024}));
   second->ReadProperties(bag2);
-  EXPECT_EQ(h.module.ScreenWidthRatio, 1.0f);
-  EXPECT_EQ(h.module.ScreenHeightRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenWidthRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenHeightRatio, 1.0f);
 }
 
 TEST(ControlPersistence, StoredValuesAreConvertedAsTheHostConverts) {

@@ -51,8 +51,8 @@ TEST(ControlProperties, NewInstanceOnA1024x768ScreenTakesItAsItsDesignScreen) {
         m->FormHeightDT(), m->FormWidthDT(), m->FormScaleHeightDT(), m->FormScaleWidthDT()}) {
     EXPECT_EQ(v, 0);
   }
-  EXPECT_EQ(h.module.ScreenWidthRatio, 1.0f);
-  EXPECT_EQ(h.module.ScreenHeightRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenWidthRatio, 1.0f);
+  EXPECT_EQ(h.screen_ratios.ScreenHeightRatio, 1.0f);
   // Placed in the designer, not created from stored properties: nothing is bound, nothing asked.
   EXPECT_EQ(control::Binding(*m).MyParent(), nullptr);
   EXPECT_EQ(h.form->subscriber_count(), 0u);

@@ -21,8 +21,8 @@ class CaptureTest : public ::testing::Test {
     runtime_.SetUserMode(true);
     form_ = runtime_.CreateForm(
         sim::FormSpec{.name = "Form1", .client_width = 4000, .client_height = 3000});
-    module_.settings.FormScaleWidthDT = 4000;
-    module_.settings.FormScaleHeightDT = 3000;
+    pass_.FormScaleWidthDT = 4000;
+    pass_.FormScaleHeightDT = 3000;
   }
 
   sim::SimControlPtr Add(std::string_view kind, std::string_view name,
@@ -35,10 +35,10 @@ class CaptureTest : public ::testing::Test {
 
   const ControlRecord& Record(std::string_view name, std::int32_t index = 0) {
     const auto position = module_.registry.FindControl("Form1", name, index);
-    EXPECT_GE(position, 0) << name;
+    EXPECT_TRUE(position) << name;
     static const ControlRecord none;
-    return position < 0 ? none
-                        : module_.registry.ControlRecords()[static_cast<std::size_t>(position)];
+    return !position ? none
+                     : module_.registry.ControlRecords()[static_cast<std::size_t>(*position)];
   }
 
   // Grows the form's inner size to the given percentages of its reference.
@@ -51,6 +51,7 @@ class CaptureTest : public ::testing::Test {
   sim::Runtime runtime_;
   sim::SimFormPtr form_;
   Module module_;
+  EngineSettings pass_;
 };
 
 TEST_F(CaptureTest, RegistersTheFormAndEveryControlOnce) {
@@ -61,7 +62,7 @@ TEST_F(CaptureTest, RegistersTheFormAndEveryControlOnce) {
   Add("VB.Menu", "mnuFile");
   Add("VB.Timer", "Timer1");
 
-  EXPECT_EQ(RegisterForm(module_, *form_), 0);
+  EXPECT_EQ(RegisterForm(module_, *form_, pass_), 0);
   ASSERT_EQ(module_.registry.FormCount(), 1);
   const FormRecord& record = module_.registry.FormRecords()[0];
   EXPECT_EQ(record.Name, "Form1");
@@ -70,7 +71,7 @@ TEST_F(CaptureTest, RegistersTheFormAndEveryControlOnce) {
   EXPECT_FLOAT_EQ(record.FontSize, 10);
   EXPECT_EQ(record.SavedState, "");
   EXPECT_EQ(module_.registry.ControlCount(), 5);  // the contained button too, no recursion twice
-  EXPECT_GE(module_.registry.FindControl("Form1", "Command1", 0), 0);
+  EXPECT_TRUE(module_.registry.FindControl("Form1", "Command1", 0));
 
   // The menu item: keys only, every measured field 0.
   const ControlRecord& menu = Record("mnuFile");
@@ -97,7 +98,7 @@ TEST_F(CaptureTest, PositionsAreRoundedAndParkedOnesBroughtBack) {
        {"Width", Variant(200.0f)},
        {"Height", Variant(301.5f)}});
   Add("VB.TextBox", "Parked", {{"Left", Variant(100.0f - 75000)}, {"Width", Variant(150.0f)}});
-  RegisterForm(module_, *form_);
+  RegisterForm(module_, *form_, pass_);
   const ControlRecord& text = Record("Text1");
   EXPECT_EQ(text.Left, 100);
   EXPECT_EQ(text.Top, 50);
@@ -123,7 +124,7 @@ TEST_F(CaptureTest, KindsFillTheirOwnFields) {
   Add("TabDlg.SSTab", "Tabs1", {{"TabHeight", Variant(350.0f)}});
   Add("MSComctlLib.Toolbar", "Bar1",
       {{"ButtonHeight", Variant(330.0f)}, {"ButtonWidth", Variant(345.0f)}});
-  RegisterForm(module_, *form_);
+  RegisterForm(module_, *form_, pass_);
 
   const ControlRecord& line = Record("Line1");
   EXPECT_EQ(line.Top, 600);
@@ -139,7 +140,7 @@ TEST_F(CaptureTest, KindsFillTheirOwnFields) {
 
 TEST_F(CaptureTest, LateControlsAreUnscaledByTheFormsCurrentSize) {
   Add("VB.TextBox", "Text1", {}, {.index = 0});
-  RegisterForm(module_, *form_);
+  RegisterForm(module_, *form_, pass_);
   ResizeTo(150, 120);
   auto late = Add("VB.TextBox", "Text1",
                   {{"Left", Variant(1500.0f)},
@@ -161,7 +162,6 @@ TEST_F(CaptureTest, LateControlsAreUnscaledByTheFormsCurrentSize) {
   const auto before = module_.registry.ControlRecords()[0];
 
   CaptureNewControls(module_, *form_);
-  EXPECT_FALSE(module_.registry.UnscaleOnCapture);
   EXPECT_EQ(module_.registry.ControlCount(), 4);
   EXPECT_EQ(Record("Grid1").ColumnWidths, "1000,1000.6666666666666,");  // widths are not rounded
   const ControlRecord& text = Record("Text1", 1);
@@ -187,25 +187,23 @@ TEST_F(CaptureTest, ResetCapturesNothingWhereNoRatioExists) {
   EXPECT_EQ(module_.registry.ControlCount(), 0);
 
   // Registered without a reference size: a later Reset, once one exists, can still capture it.
-  module_.settings.FormScaleWidthDT = 0;
-  RegisterForm(module_, *form_);
+  pass_.FormScaleWidthDT = 0;
+  RegisterForm(module_, *form_, pass_);
   EXPECT_EQ(module_.registry.ControlCount(), 1);
   Add("VB.TextBox", "Text2");
   CaptureNewControls(module_, *form_);
   EXPECT_EQ(module_.registry.ControlCount(), 1);
-  EXPECT_FALSE(module_.registry.UnscaleOnCapture);
 }
 
 TEST_F(CaptureTest, FullTablesFailTheAppendCleanly) {
   Add("VB.TextBox", "Text1");
   Add("VB.TextBox", "Text2");
   Module capped(1);  // room for one entry per table
-  capped.settings = module_.settings;
-  EXPECT_EQ(RegisterForm(capped, *form_), 0);
+  EXPECT_EQ(RegisterForm(capped, *form_, pass_), 0);
   EXPECT_EQ(capped.registry.ControlCount(), 1);
-  EXPECT_EQ(CaptureControl(capped, *form_->FindControl("Text2"), "Form1"), -1);
+  EXPECT_EQ(CaptureControl(capped, *form_->FindControl("Text2"), "Form1"), std::nullopt);
   auto other = runtime_.CreateForm(sim::FormSpec{.name = "Form2"});
-  EXPECT_EQ(RegisterForm(capped, *other), -1);
+  EXPECT_EQ(RegisterForm(capped, *other, pass_), std::nullopt);
   EXPECT_EQ(capped.registry.FormCount(), 1);
   EXPECT_EQ(capped.registry.ControlCount(), 1);
 }

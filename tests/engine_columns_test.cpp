@@ -104,7 +104,8 @@ class ColumnsTest : public ::testing::Test {
 
   std::string Captured(sim::SimControl& control) {
     const auto position = CaptureControl(module_, control, "Form1");
-    return module_.registry.ControlRecords()[static_cast<std::size_t>(position)].ColumnWidths;
+    return module_.registry.ControlRecords().at(static_cast<std::size_t>(position.value()))
+        .ColumnWidths;
   }
 
   sim::Runtime runtime_;
@@ -222,7 +223,7 @@ TEST_F(ColumnsTest, PlacementSurvivesARegistryThatGrowsUnderIt) {
       .has_move = false,
       .properties = {{"Columns", Variant(host::ObjectPtr(std::make_shared<Collection>(columns)))}},
       .methods = {{"Move", [&](sim::SimControl&, host::Args) -> host::Result<Variant> {
-                     if (module_.registry.FindForm("Other") < 0) RegisterForm(module_, *other);
+                     if (!module_.registry.FindForm("Other")) RegisterForm(module_, *other, {});
                      return Variant();
                    }}}});
   auto control = form_->AddControl("Test.Reentrant", "Grid1");
@@ -231,7 +232,7 @@ TEST_F(ColumnsTest, PlacementSurvivesARegistryThatGrowsUnderIt) {
   record.FormName = "Form1";
   record.ColumnWidths = "100.25,200.5,";  // long enough to live outside the record
   ASSERT_TRUE(module_.registry.AppendControlRecord(record));
-  PlaceControl(module_, *control, "Form1", 200, 100);
+  PlaceControl(module_, *control, "Form1", 200, 100, false);
   EXPECT_EQ(module_.registry.ControlCount(), 201);
   EXPECT_EQ(Widths(columns), (std::vector<double>{200.5, 401}));
 }

@@ -34,8 +34,8 @@ class PassTest : public ::testing::Test {
     runtime_.SetUserMode(true);
     form_ = runtime_.CreateForm(
         sim::FormSpec{.name = "Form1", .client_width = 4000, .client_height = 3000});
-    module_.settings.FormScaleWidthDT = 4000;
-    module_.settings.FormScaleHeightDT = 3000;
+    pass_.FormScaleWidthDT = 4000;
+    pass_.FormScaleHeightDT = 3000;
     text_ = form_->AddControl("VB.TextBox", "Text1");
     Put(*text_, 400, 300, 1200, 300);
   }
@@ -63,45 +63,46 @@ class PassTest : public ::testing::Test {
   sim::SimFormPtr form_;
   sim::SimControlPtr text_;
   Module module_;
+  EngineSettings pass_;
 };
 
 TEST_F(PassTest, FirstPassRegistersAndLaterPassesScaleFromTheReference) {
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(module_.registry.FormCount(), 1);
   EXPECT_EQ(module_.registry.ControlCount(), 1);
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
 
   // The application moves the control; a pass at the reference size puts it back.
   Put(*text_, 10, 10, 10, 10);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{400, 300, 1200, 300}));
 
   ResizeTo(150, 100);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 300, 1800, 300}));
-  ResizePass(module_, *form_);  // the same values again, not compounded
+  ResizePass(module_, *form_, pass_);  // the same values again, not compounded
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 300, 1800, 300}));
   EXPECT_EQ(module_.registry.ControlCount(), 1);
 
   ResizeTo(50, 200);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{200, 600, 600, 600}));
 }
 
 TEST_F(PassTest, FormFontFollowsTheSmallerPercent) {
   ASSERT_TRUE((*form_->Get("Font")->ToObject())->Set("Size", Variant(10.0f)));
-  module_.settings.ResizeFonts = true;
-  ResizePass(module_, *form_);
+  pass_.ResizeFonts = true;
+  ResizePass(module_, *form_, pass_);
   ResizeTo(150, 100);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_DOUBLE_EQ(FontSize(*form_), 10);
   ResizeTo(150, 120);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_DOUBLE_EQ(FontSize(*form_), 12);
 
-  module_.settings.ResizeFonts = false;
+  pass_.ResizeFonts = false;
   ResizeTo(200, 200);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_DOUBLE_EQ(FontSize(*form_), 12);
 }
 
@@ -124,8 +125,8 @@ TEST_F(PassTest, HidingRestoresEachControlsOwnVisibility) {
   auto watcher = form->AddControl("Test.Watcher", "Watch1");
   auto shown = form->AddControl("VB.CommandButton", "Shown");
 
-  module_.settings.HideControlsOnResize = true;
-  ResizePass(module_, *form);
+  pass_.HideControlsOnResize = true;
+  ResizePass(module_, *form, pass_);
   EXPECT_FALSE(hidden->Peek("Visible")->ToBool().value_or(true));
   EXPECT_TRUE(watcher->Peek("Visible")->ToBool().value_or(false));
   EXPECT_TRUE(shown->Peek("Visible")->ToBool().value_or(false));
@@ -135,11 +136,11 @@ TEST_F(PassTest, HidingRestoresEachControlsOwnVisibility) {
 }
 
 TEST_F(PassTest, BackgroundIsStretchedOverTheOuterSize) {
-  module_.settings.ResizeFormBackground = true;
+  pass_.ResizeFormBackground = true;
   const auto paints = [&] { return runtime_.journal().Of(sim::JournalKind::PaintPicture); };
 
   // Without a picture: nothing painted, AutoRedraw untouched.
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_TRUE(paints().empty());
   EXPECT_FALSE(form_->Peek("AutoRedraw")->ToBool().value_or(true));
 
@@ -148,7 +149,7 @@ TEST_F(PassTest, BackgroundIsStretchedOverTheOuterSize) {
   for (const bool auto_redraw : {false, true}) {
     runtime_.journal().Clear();
     ASSERT_TRUE(form_->Set("AutoRedraw", Variant::FromBool(auto_redraw)));
-    ResizePass(module_, *form_);
+    ResizePass(module_, *form_, pass_);
     const auto painted = paints();
     ASSERT_EQ(painted.size(), 1u) << auto_redraw;
     ASSERT_EQ(painted[0].args.size(), 5u);
@@ -171,11 +172,12 @@ TEST(PassReferenceTest, WithoutAUsableReferenceSizeNothingIsPlaced) {
     ASSERT_TRUE(text->Poke("Left", Variant(400.0f)));
     ASSERT_TRUE(text->Poke("Width", Variant(1200.0f)));
     Module module;
-    module.settings.FormScaleWidthDT = reference;
-    module.settings.FormScaleHeightDT = 3000;
-    module.settings.ResizeFonts = true;
-    module.settings.HideControlsOnResize = true;
-    ResizePass(module, *form);
+    EngineSettings pass;
+    pass.FormScaleWidthDT = reference;
+    pass.FormScaleHeightDT = 3000;
+    pass.ResizeFonts = true;
+    pass.HideControlsOnResize = true;
+    ResizePass(module, *form, pass);
     EXPECT_EQ(module.registry.FormCount(), 1);
     EXPECT_EQ(Number(*text, "Left"), 400) << reference;
     EXPECT_EQ(Number(*text, "Width"), 1200) << reference;
@@ -186,23 +188,23 @@ TEST(PassReferenceTest, WithoutAUsableReferenceSizeNothingIsPlaced) {
 }
 
 TEST_F(PassTest, TwoInstancesOfOneDesignShareTheirEntries) {
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   auto twin = runtime_.CreateForm(
       sim::FormSpec{.name = "Form1", .client_width = 6000, .client_height = 3000});
   auto twin_text = twin->AddControl("VB.TextBox", "Text1");
   Put(*twin_text, 1, 1, 1, 1);
-  ResizePass(module_, *twin);
+  ResizePass(module_, *twin, pass_);
   EXPECT_EQ(module_.registry.FormCount(), 1);
   EXPECT_EQ(module_.registry.ControlCount(), 1);
   EXPECT_EQ(Geometry(*twin_text), (std::vector<double>{600, 300, 1800, 300}));
 }
 
 TEST_F(PassTest, ControlsAddedAfterRegistrationAreLeftAlone) {
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   auto late = form_->AddControl("VB.TextBox", "Late");
   Put(*late, 100, 100, 500, 200);
   ResizeTo(200, 200);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(Geometry(*late), (std::vector<double>{100, 100, 500, 200}));
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{800, 600, 2400, 600}));
 }
@@ -217,18 +219,73 @@ TEST_F(PassTest, ControlsWithoutAnyMemberOfInterestPassUnharmed) {
   form_->AddControl("Test.Bare", "Bare1");
   auto tagged = form_->AddControl("Test.Bare", "Bare2");
   (void)tagged->Poke("Tag", Variant("ex_left ex_columns"));
-  module_.settings.ResizeFonts = true;
-  module_.settings.HideControlsOnResize = true;
-  module_.settings.ResizeFormBackground = true;
-  ResizePass(module_, *form_);
+  pass_.ResizeFonts = true;
+  pass_.HideControlsOnResize = true;
+  pass_.ResizeFormBackground = true;
+  ResizePass(module_, *form_, pass_);
   ResizeTo(150, 150);
-  ResizePass(module_, *form_);
+  ResizePass(module_, *form_, pass_);
   EXPECT_EQ(module_.registry.ControlCount(), 3);
   const ControlRecord& bare = module_.registry.ControlRecords()[1];
   EXPECT_EQ(bare.Name, "Bare1");
   EXPECT_EQ(bare.Left, 0);
   EXPECT_EQ(bare.ColumnWidths, "");
   EXPECT_EQ(Geometry(*text_), (std::vector<double>{600, 450, 1800, 450}));
+}
+
+}  // namespace
+}  // namespace morphel::engine
+
+namespace morphel::engine {
+namespace {
+
+std::vector<double> Bounds(host::Object& control) {
+  return {Number(control, "Left"), Number(control, "Top"), Number(control, "Width"),
+          Number(control, "Height")};
+}
+
+// An MDI form is registered at its outer size, as the component stores it for one: at that size
+// it is at 100 % although its bars take room from its inner size, and its bars and their
+// children follow the outer size.
+TEST(MDIPassTest, AnMDIFormComparesItsOuterSizeWithItsOuterReference) {
+  sim::Runtime runtime;
+  runtime.SetUserMode(true);
+  auto form = runtime.CreateForm(
+      sim::FormSpec{.name = "MDIForm1", .mdi = true, .client_width = 9600, .client_height = 6120});
+  auto tools = form->AddControl("VB.PictureBox", "picTools");
+  ASSERT_TRUE(tools->Set("Align", Variant(std::int16_t{1})));
+  ASSERT_TRUE(tools->Set("Height", Variant(480.0f)));
+  auto button = form->AddControl("VB.CommandButton", "cmdOpen", {.container = tools});
+  ASSERT_TRUE(button->Poke("Left", Variant(60.0f)));
+  ASSERT_TRUE(button->Poke("Top", Variant(30.0f)));
+  ASSERT_TRUE(button->Poke("Width", Variant(960.0f)));
+  ASSERT_TRUE(button->Poke("Height", Variant(360.0f)));
+  ASSERT_TRUE((*button->Peek("Font")->ToObject())->Set("Size", Variant(8.25f)));
+  form->Show();
+  const double outer_width = Number(*form, "Width");
+  const double outer_height = Number(*form, "Height");
+
+  Module module;
+  EngineSettings pass{.ResizeFonts = true,
+                      .ResizeFormBackground = false,
+                      .HideControlsOnResize = false,
+                      .FormScaleWidthDT = static_cast<std::int32_t>(outer_width),
+                      .FormScaleHeightDT = static_cast<std::int32_t>(outer_height)};
+  ResizePass(module, *form, pass);
+  EXPECT_EQ(*ScaleWidthPercent(module, *form), 100);
+  EXPECT_EQ(*ScaleHeightPercent(module, *form), 100);
+  EXPECT_EQ(Number(*tools, "Height"), 480);
+  EXPECT_EQ(Bounds(*button), (std::vector<double>{60, 30, 960, 360}));
+  EXPECT_FLOAT_EQ(static_cast<float>(FontSize(*button)), 8.25f);
+
+  ASSERT_TRUE(form->UserResize(static_cast<float>(outer_width * 1.5),
+                               static_cast<float>(outer_height * 1.2)));
+  ResizePass(module, *form, pass);
+  EXPECT_EQ(*ScaleWidthPercent(module, *form), 150);
+  EXPECT_EQ(*ScaleHeightPercent(module, *form), 120);
+  EXPECT_EQ(Number(*tools, "Height"), 576);
+  EXPECT_EQ(Bounds(*button), (std::vector<double>{90, 36, 1440, 432}));
+  EXPECT_FLOAT_EQ(static_cast<float>(FontSize(*button)), 8.25f * 1.2f);
 }
 
 }  // namespace

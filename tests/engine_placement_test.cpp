@@ -12,6 +12,7 @@
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/placement.h"
+#include "morphel/engine/settings.h"
 #include "morphel/sim/runtime.h"
 
 namespace morphel::engine {
@@ -59,7 +60,7 @@ class PlacementTest : public ::testing::Test {
   }
 
   void Place(sim::SimControl& control, std::int32_t width_percent, std::int32_t height_percent) {
-    PlaceControl(module_, control, "Form1", width_percent, height_percent);
+    PlaceControl(module_, control, "Form1", width_percent, height_percent, pass_.ResizeFonts);
   }
 
   std::vector<std::vector<Variant>> Moves(const sim::SimControl& control) {
@@ -83,6 +84,7 @@ class PlacementTest : public ::testing::Test {
   sim::Runtime runtime_;
   sim::SimFormPtr form_;
   Module module_;
+  EngineSettings pass_;
 };
 
 TEST_F(PlacementTest, ScalesTheReferenceGeometryWithTruncationTowardZero) {
@@ -180,7 +182,7 @@ TEST_F(PlacementTest, FontsFollowTheSmallerPercentOnlyWhenAsked) {
   auto toolbar = Add("MSComctlLib.Toolbar", "Toolbar1", record);
   const double title = FontSize(*calendar, "TitleFont");
 
-  module_.settings.ResizeFonts = false;
+  pass_.ResizeFonts = false;
   for (auto* control : {text.get(), calendar.get(), tabs.get(), toolbar.get()}) {
     Place(*control, 150, 120);
   }
@@ -190,7 +192,7 @@ TEST_F(PlacementTest, FontsFollowTheSmallerPercentOnlyWhenAsked) {
   EXPECT_EQ(Number(*toolbar, "ButtonHeight"), 360);
   EXPECT_EQ(Number(*toolbar, "ButtonWidth"), 600);
 
-  module_.settings.ResizeFonts = true;
+  pass_.ResizeFonts = true;
   Place(*text, 150, 120);
   Place(*calendar, 150, 120);
   EXPECT_DOUBLE_EQ(FontSize(*text, "Font"), 12);
@@ -207,7 +209,7 @@ TEST_F(PlacementTest, ControlWithoutEntryIsLeftAsItIs) {
   auto box = form_->AddControl("VB.TextBox", "Stray");
   ASSERT_TRUE(box->Poke("Left", Variant(120.0f)));
   ASSERT_TRUE(box->Poke("Width", Variant(700.0f)));
-  module_.settings.ResizeFonts = true;
+  pass_.ResizeFonts = true;
   for (const char* tag : {"", "ex_left", "words"}) {
     ASSERT_TRUE(box->Poke("Tag", Variant(tag)));
     Place(*box, 150, 150);
@@ -246,7 +248,7 @@ TEST_F(PlacementTest, TagKeywordMatrix) {
       .class_name = "Test.ButtonBar",
       .has_font = true,
       .properties = {{"ButtonHeight", Variant(0.0f)}, {"ButtonWidth", Variant(0.0f)}}});
-  module_.settings.ResizeFonts = true;
+  pass_.ResizeFonts = true;
   int n = 0;
   for (const auto& c : cases) {
     ControlRecord record = Geometry(1000, 1000, 1000, 1000);
@@ -279,7 +281,7 @@ TEST_F(PlacementTest, TaggedPathSetsFourPropertiesAndSkipsTabAndCalendarFonts) {
   record.TitleFontSize = 10;
   record.HeadFontSize = 10;
   record.TabHeight = 400;
-  module_.settings.ResizeFonts = true;
+  pass_.ResizeFonts = true;
   auto plain = Add("MSACAL.Calendar", "Cal1", record);
   auto tagged = Add("MSACAL.Calendar", "Cal2", record, {{"Tag", Variant("note:")}});
   auto tabs = Add("TabDlg.SSTab", "Tabs1", record,

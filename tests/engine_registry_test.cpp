@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,10 +57,9 @@ TEST(LayoutRegistryTest, EmptyRegistryFindsNothing) {
   LayoutRegistry registry;
   EXPECT_EQ(registry.FormCount(), 0);
   EXPECT_EQ(registry.ControlCount(), 0);
-  EXPECT_FALSE(registry.UnscaleOnCapture);
-  EXPECT_EQ(registry.FindForm("Form1"), -1);
-  EXPECT_EQ(registry.FindForm(""), -1);
-  EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), -1);
+  EXPECT_EQ(registry.FindForm("Form1"), std::nullopt);
+  EXPECT_EQ(registry.FindForm(""), std::nullopt);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), std::nullopt);
 }
 
 TEST(LayoutRegistryTest, AppendsAtCountAndKeepsPositions) {
@@ -76,7 +76,7 @@ TEST(LayoutRegistryTest, AppendsAtCountAndKeepsPositions) {
   for (std::int32_t i = 0; i < 1000; i += 97) {
     const auto position = registry.FindControl("Form1", "Text" + std::to_string(i), 0);
     ASSERT_EQ(position, i);
-    EXPECT_EQ(registry.ControlRecords()[static_cast<std::size_t>(position)].Top, i);
+    EXPECT_EQ(registry.ControlRecords()[static_cast<std::size_t>(*position)].Top, i);
   }
 }
 
@@ -87,18 +87,18 @@ TEST(LayoutRegistryTest, KeysAreExactAndCaseSensitive) {
   ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 3)));
   ASSERT_TRUE(registry.AppendControlRecord(Control("Form2", "Text1", 0)));
 
-  EXPECT_EQ(registry.FindForm("form1"), -1);
-  EXPECT_EQ(registry.FindForm("Form1 "), -1);
-  EXPECT_EQ(registry.FindForm("Form"), -1);
+  EXPECT_EQ(registry.FindForm("form1"), std::nullopt);
+  EXPECT_EQ(registry.FindForm("Form1 "), std::nullopt);
+  EXPECT_EQ(registry.FindForm("Form"), std::nullopt);
   EXPECT_EQ(registry.FindControl("Form1", "Text1", 0), 0);
   EXPECT_EQ(registry.FindControl("Form1", "Text1", 3), 1);
   EXPECT_EQ(registry.FindControl("Form2", "Text1", 0), 2);
-  EXPECT_EQ(registry.FindControl("Form1", "text1", 0), -1);
-  EXPECT_EQ(registry.FindControl("FORM1", "Text1", 0), -1);
-  EXPECT_EQ(registry.FindControl("Form1", "Text1", 1), -1);
+  EXPECT_EQ(registry.FindControl("Form1", "text1", 0), std::nullopt);
+  EXPECT_EQ(registry.FindControl("FORM1", "Text1", 0), std::nullopt);
+  EXPECT_EQ(registry.FindControl("Form1", "Text1", 1), std::nullopt);
   // The keys are compared whole: no confusion of "Form1"+"1Text" with "Form11"+"Text".
   ASSERT_TRUE(registry.AppendControlRecord(Control("Form11", "Text", 0)));
-  EXPECT_EQ(registry.FindControl("Form1", "1Text", 0), -1);
+  EXPECT_EQ(registry.FindControl("Form1", "1Text", 0), std::nullopt);
 }
 
 TEST(LayoutRegistryTest, FirstMatchWins) {
@@ -131,14 +131,14 @@ TEST(LayoutRegistryTest, AppendPastTheLimitFailsAndChangesNothing) {
   ASSERT_FALSE(third);
   EXPECT_EQ(third.error().number, host::kOverflow);
   EXPECT_EQ(registry.FormCount(), 2);
-  EXPECT_EQ(registry.FindForm("C"), -1);
+  EXPECT_EQ(registry.FindForm("C"), std::nullopt);
   EXPECT_EQ(registry.FormRecords().back().Name, "B");
 
   ASSERT_TRUE(registry.AppendControlRecord(Control("A", "x", 0)));
   ASSERT_TRUE(registry.AppendControlRecord(Control("A", "y", 0)));
   EXPECT_EQ(registry.AppendControlRecord(Control("A", "z", 0)).error().number, host::kOverflow);
   EXPECT_EQ(registry.ControlCount(), 2);
-  EXPECT_EQ(registry.FindControl("A", "z", 0), -1);
+  EXPECT_EQ(registry.FindControl("A", "z", 0), std::nullopt);
 }
 
 TEST(LayoutRegistryTest, SavedStateIsTheOneWritableField) {
@@ -161,20 +161,20 @@ TEST(FindRecordTest, LooksUpByTheObjectsNameAndIndex) {
   FakeForm form({{"Name", host::Variant("Form1")}});
   EXPECT_EQ(*FindFormRecord(registry, form), 0);
   FakeForm other({{"Name", host::Variant("Form2")}});
-  EXPECT_EQ(*FindFormRecord(registry, other), -1);
+  EXPECT_EQ(*FindFormRecord(registry, other), std::nullopt);
   FakeForm nameless({});
   EXPECT_EQ(FindFormRecord(registry, nameless).error().number, host::kNoSuchMember);
 
   struct Case {
     std::map<std::string, host::Variant> members;
-    std::int32_t expected;
+    std::optional<std::int32_t> expected;
   };
   const std::vector<Case> cases = {
       {{{"Name", host::Variant("Text1")}}, 0},  // Index fails outside a control array: 0
       {{{"Name", host::Variant("Text2")}, {"Index", host::Variant(std::int16_t{4})}}, 1},
       {{{"Name", host::Variant("Text2")}, {"Index", host::Variant(4.4)}}, 1},  // rounded
-      {{{"Name", host::Variant("Text2")}}, -1},
-      {{{"Name", host::Variant("Text2")}, {"Index", host::Variant("x")}}, -1},
+      {{{"Name", host::Variant("Text2")}}, std::nullopt},
+      {{{"Name", host::Variant("Text2")}, {"Index", host::Variant("x")}}, std::nullopt},
       {{}, 2},  // Name unreadable: empty text
   };
   for (const auto& c : cases) {
@@ -182,7 +182,7 @@ TEST(FindRecordTest, LooksUpByTheObjectsNameAndIndex) {
     EXPECT_EQ(FindControlRecord(registry, control, "Form1"), c.expected);
   }
   FakeForm text1({{"Name", host::Variant("Text1")}});
-  EXPECT_EQ(FindControlRecord(registry, text1, "Form2"), -1);
+  EXPECT_EQ(FindControlRecord(registry, text1, "Form2"), std::nullopt);
 }
 
 TEST(ScalePercentTest, FailsWithoutEntryOrReference) {
@@ -215,14 +215,30 @@ TEST(ModuleTest, OnePerThreadAndKeptBetweenCalls) {
   EXPECT_EQ(&Module::ForThisThread(), &first);
   EXPECT_EQ(Module::ForThisThread().registry.FindForm("ThreadForm"), 0);
   // Another thread has a registry of its own, which starts empty.
-  std::int32_t seen_elsewhere = 0;
+  std::optional<std::int32_t> seen_elsewhere = 0;
   const Module* other = nullptr;
   std::thread([&] {
     other = &Module::ForThisThread();
     seen_elsewhere = Module::ForThisThread().registry.FindForm("ThreadForm");
   }).join();
   EXPECT_NE(other, &first);
-  EXPECT_EQ(seen_elsewhere, -1);
+  EXPECT_EQ(seen_elsewhere, std::nullopt);
+}
+
+TEST(ModuleTest, AnOwnModuleStartsAfreshWhenCleared) {
+  Module own(2);
+  ASSERT_TRUE(own.registry.AppendFormRecord(Form("Form1")));
+  ASSERT_TRUE(own.registry.AppendControlRecord(Control("Form1", "Text1", 0)));
+  own.Clear();
+  EXPECT_EQ(own.registry.FormCount(), 0);
+  EXPECT_EQ(own.registry.ControlCount(), 0);
+  EXPECT_EQ(own.registry.FindForm("Form1"), std::nullopt);
+  EXPECT_EQ(own.registry.FindControl("Form1", "Text1", 0), std::nullopt);
+  // The limit stays: two entries fit, the third does not.
+  EXPECT_TRUE(own.registry.AppendFormRecord(Form("A")));
+  EXPECT_TRUE(own.registry.AppendFormRecord(Form("B")));
+  EXPECT_EQ(own.registry.AppendFormRecord(Form("C")).error().number, host::kOverflow);
+  EXPECT_EQ(own.registry.FindForm("B"), 1);
 }
 
 TEST(LayoutRegistryTest, LookupsInCaptureOrderStillFindTheFirstOfARepeatedKey) {
@@ -232,8 +248,9 @@ TEST(LayoutRegistryTest, LookupsInCaptureOrderStillFindTheFirstOfARepeatedKey) {
   for (const auto* name : {"A", "B", "A", "C", "B"}) {
     ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", name, 0)));
   }
-  const std::vector<std::pair<const char*, std::int32_t>> lookups = {
-      {"A", 0}, {"B", 1}, {"A", 0}, {"B", 1}, {"A", 0}, {"C", 3}, {"B", 1}, {"Z", -1}, {"A", 0}};
+  const std::vector<std::pair<const char*, std::optional<std::int32_t>>> lookups = {
+      {"A", 0}, {"B", 1}, {"A", 0}, {"B", 1}, {"A", 0}, {"C", 3}, {"B", 1}, {"Z", std::nullopt},
+      {"A", 0}};
   for (const auto& [name, position] : lookups) {
     EXPECT_EQ(registry.FindControl("Form1", name, 0), position) << name;
   }

@@ -49,7 +49,7 @@ TEST(OpenFormTest, FileWithoutComponentGetsOneWithTheFormsDesignSizes) {
   EXPECT_GT(component.FormScaleWidthDT(), 0);
   EXPECT_EQ(component.FormWidthDT(),
             static_cast<std::int32_t>(opened->form().Get("Width")->ToSingle().value()));
-  EXPECT_EQ(module.ScreenWidthRatio, 1.25f);
+  EXPECT_EQ(control::ScreenRatios::ForThisThread().ScreenWidthRatio, 1.25f);
   EXPECT_TRUE(control::Binding(opened->component()).MyParent() != nullptr);
 }
 

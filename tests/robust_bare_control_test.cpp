@@ -93,17 +93,18 @@ TEST(RobustBareControl, ControlsThatAnswerNothingAreWalkedPast) {
   }
 
   engine::Module module;
-  module.settings.FormScaleWidthDT = 4000;
-  module.settings.FormScaleHeightDT = 3000;
-  module.settings.ResizeFonts = true;
-  module.settings.HideControlsOnResize = true;
-  module.settings.ResizeFormBackground = true;
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 4000;
+  pass.FormScaleHeightDT = 3000;
+  pass.ResizeFonts = true;
+  pass.HideControlsOnResize = true;
+  pass.ResizeFormBackground = true;
   sim_form->Show();
-  engine::ResizePass(module, form);
+  engine::ResizePass(module, form, pass);
   const auto frame = sim_form->frame();
   ASSERT_TRUE(
       sim_form->UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
-  engine::ResizePass(module, form);
+  engine::ResizePass(module, form, pass);
 
   EXPECT_EQ(Number(*before, "Left"), 800);
   EXPECT_EQ(Number(*after, "Width"), 2400);

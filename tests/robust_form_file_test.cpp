@@ -98,13 +98,14 @@ TEST(RobustFormFile, AnUnknownClassAndNumbersPast32BitsPassSafely) {
   EXPECT_EQ(Number(*far_away, "Left"), 99999997952.0);  // the Single nearest the file's number
 
   engine::Module module;
-  module.settings.FormScaleWidthDT = 4000;
-  module.settings.FormScaleHeightDT = 3000;
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 4000;
+  pass.FormScaleHeightDT = 3000;
   form.Show();
-  engine::ResizePass(module, form);
+  engine::ResizePass(module, form, pass);
   const auto frame = form.frame();
   ASSERT_TRUE(form.UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
-  engine::ResizePass(module, form);
+  engine::ResizePass(module, form, pass);
   EXPECT_EQ(Number(*gauge, "Left"), 800);
   EXPECT_EQ(Number(*gauge, "Width"), 2400);
   EXPECT_EQ(Number(*form.FindControl("Plain"), "Top"), 2400);
@@ -125,6 +126,7 @@ TEST(RobustFormFile, AStoredSettingPast32BitsStopsTheComponentWithOverflow) {
   EXPECT_EQ(*built->morphel_bag->Find("MaxFormWidth"), Variant(99999999999.0));
 
   engine::Module module;
+  engine::EngineSettings pass;
   host::MemorySettingsStore settings;
   auto component = std::make_shared<control::Morphel>(
       control::Environment{built->morphel->site(), &runtime.screen(), &runtime.dialogs(), &settings,
@@ -160,14 +162,15 @@ TEST(RobustFormFile, AGridAtItsLargestColumnCountIsBuiltAndPlacedInFull) {
   ASSERT_EQ(columns->Get("Count")->ToLong().value(), 10000);
 
   engine::Module module;
-  module.settings.FormScaleWidthDT = 4000;
-  module.settings.FormScaleHeightDT = 3000;
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 4000;
+  pass.FormScaleHeightDT = 3000;
   built->form->Show();
-  engine::ResizePass(module, *built->form);
+  engine::ResizePass(module, *built->form, pass);
   const auto frame = built->form->frame();
   ASSERT_TRUE(
       built->form->UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
-  engine::ResizePass(module, *built->form);
+  engine::ResizePass(module, *built->form, pass);
   const Variant last(std::int32_t{9999});
   auto column = columns->Get("Item", std::span(&last, 1))->ToObject().value();
   EXPECT_EQ(Number(*column, "Width"), 2400);  // 1200 by default, at twice the width

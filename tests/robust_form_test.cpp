@@ -34,16 +34,16 @@ struct PassedForm {
   PassedForm() {
     runtime.SetUserMode(true);
     form = runtime.CreateForm({.name = "Form1", .client_width = 4000, .client_height = 3000});
-    module.settings.FormScaleWidthDT = 4000;
-    module.settings.FormScaleHeightDT = 3000;
-    module.settings.ResizeFonts = true;
+    pass.FormScaleWidthDT = 4000;
+    pass.FormScaleHeightDT = 3000;
+    pass.ResizeFonts = true;
     box = form->AddControl("VB.TextBox", "Text1");
     EXPECT_TRUE(box->Poke("Left", Variant(400.0f)));
     EXPECT_TRUE(box->Poke("Top", Variant(300.0f)));
     EXPECT_TRUE(box->Poke("Width", Variant(1200.0f)));
     EXPECT_TRUE(box->Poke("Height", Variant(300.0f)));
     form->Show();
-    engine::ResizePass(module, *form);
+    engine::ResizePass(module, *form, pass);
   }
   host::Status ResizeInner(float width, float height) {
     const auto frame = form->frame();
@@ -53,6 +53,7 @@ struct PassedForm {
   sim::SimFormPtr form;
   sim::SimControlPtr box;
   engine::Module module;
+  engine::EngineSettings pass;
 };
 
 TEST(RobustForm, ClassNameOfANamedFormOutlivesTheCall) {
@@ -95,14 +96,14 @@ TEST(RobustForm, NegativeSizesAreRefusedAndZeroSizesLoseNothing) {
   // A form dragged down to nothing: every control shrinks to nothing with it...
   ASSERT_TRUE(f.form->UserResize(0, 0));
   EXPECT_EQ(Number(*f.form, "ScaleWidth"), 0);
-  engine::ResizePass(f.module, *f.form);
+  engine::ResizePass(f.module, *f.form, f.pass);
   EXPECT_EQ(Geometry(*f.box), (std::vector<double>{0, 0, 0, 0}));
   // ...and comes back whole, because placement starts from the reference, not from the last size.
   ASSERT_TRUE(f.ResizeInner(4000, 3000));
-  engine::ResizePass(f.module, *f.form);
+  engine::ResizePass(f.module, *f.form, f.pass);
   EXPECT_EQ(Geometry(*f.box), (std::vector<double>{400, 300, 1200, 300}));
   ASSERT_TRUE(f.ResizeInner(8000, 0));
-  engine::ResizePass(f.module, *f.form);
+  engine::ResizePass(f.module, *f.form, f.pass);
   EXPECT_EQ(Geometry(*f.box), (std::vector<double>{800, 0, 2400, 0}));
   EXPECT_GT(f.form->font()->size(), 0.0f);  // a font never goes to size 0
 }
@@ -111,12 +112,13 @@ TEST(RobustForm, AReferenceSizeOfZeroOrBelowPlacesNothing) {
   for (const std::int32_t reference : {0, -4000}) {
     PassedForm f;
     engine::Module fresh;
-    fresh.settings.FormScaleWidthDT = reference;
-    fresh.settings.FormScaleHeightDT = 3000;
-    engine::ResizePass(fresh, *f.form);
+    engine::EngineSettings fresh_pass;
+    fresh_pass.FormScaleWidthDT = reference;
+    fresh_pass.FormScaleHeightDT = 3000;
+    engine::ResizePass(fresh, *f.form, fresh_pass);
     ASSERT_TRUE(f.ResizeInner(8000, 6000));
     f.runtime.journal().Clear();
-    engine::ResizePass(fresh, *f.form);
+    engine::ResizePass(fresh, *f.form, fresh_pass);
     EXPECT_EQ(Geometry(*f.box), (std::vector<double>{400, 300, 1200, 300})) << reference;
   }
 }

@@ -38,14 +38,15 @@ TEST(RobustLargeForm, AHundredThousandControlsAreAllPlaced) {
   }
 
   engine::Module module;
-  module.settings.FormScaleWidthDT = 4000;
-  module.settings.FormScaleHeightDT = 3000;
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 4000;
+  pass.FormScaleHeightDT = 3000;
   form->Show();
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   EXPECT_EQ(module.registry.ControlCount(), kControls);
   const auto frame = form->frame();
   ASSERT_TRUE(form->UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   for (int i = 0; i < kControls; ++i) {
     const auto left = controls[static_cast<std::size_t>(i)]->Peek("Left");
     ASSERT_TRUE(left);

@@ -26,8 +26,8 @@ struct TaggedForm {
   explicit TaggedForm(const std::string& tag) {
     runtime.SetUserMode(true);
     form = runtime.CreateForm({.name = "Form1", .client_width = 4000, .client_height = 3000});
-    module.settings.FormScaleWidthDT = 4000;
-    module.settings.FormScaleHeightDT = 3000;
+    pass.FormScaleWidthDT = 4000;
+    pass.FormScaleHeightDT = 3000;
     tabs = form->AddControl("TabDlg.SSTab", "Tabs1");
     box = form->AddControl("VB.TextBox", "Text1");
     for (auto* control : {tabs.get(), box.get()}) {
@@ -35,16 +35,17 @@ struct TaggedForm {
       EXPECT_TRUE(control->Poke("Width", Variant(1200.0f)));
       EXPECT_TRUE(control->Poke("Tag", Variant(tag)));
     }
-    engine::ResizePass(module, *form);
+    engine::ResizePass(module, *form, pass);
     const auto frame = form->frame();
     EXPECT_TRUE(form->UserResize(8000 + frame.left + frame.right, 6000 + frame.top + frame.bottom));
-    engine::ResizePass(module, *form);
+    engine::ResizePass(module, *form, pass);
   }
   sim::Runtime runtime;
   sim::SimFormPtr form;
   sim::SimControlPtr tabs;
   sim::SimControlPtr box;
   engine::Module module;
+  engine::EngineSettings pass;
 };
 
 TEST(RobustTag, LengthIsCountedInTheHostsUnits) {

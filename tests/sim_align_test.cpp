@@ -276,12 +276,13 @@ TEST(SimAlign, AfterTheResizePassBarsStillSpanTheFormAtTheirEdges) {
   auto status = form->AddControl("MSComctlLib.StatusBar", "Status");
   ASSERT_TRUE(status->Set("Height", Variant(400.0f)));
   engine::Module module;
-  module.settings.FormScaleWidthDT = 6000;
-  module.settings.FormScaleHeightDT = 4000;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 6000;
+  pass.FormScaleHeightDT = 4000;
+  engine::ResizePass(module, *form, pass);
 
   ResizeInner(*form, 9000, 4800);
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   EXPECT_EQ(GeometryOf(*tools), (Geometry{0, 0, 9000, 600}));
   EXPECT_EQ(GeometryOf(*status), (Geometry{0, 4320, 9000, 480}));
   EXPECT_EQ(GeometryOf(*text), (Geometry{900, 1200, 3000, 360}));

@@ -24,14 +24,15 @@ struct SimFixture {
   SimFixture() {
     form = runtime.CreateForm({.name = "frmMain", .left = 120, .top = 90});
     form->Show();
-    module.settings.FormScaleWidthDT = 4680;
-    module.settings.FormScaleHeightDT = 3195;
-    ResizePass(module, *form);  // registers the form
+    pass.FormScaleWidthDT = 4680;
+    pass.FormScaleHeightDT = 3195;
+    ResizePass(module, *form, pass);  // registers the form
   }
   std::string SavedState() const { return module.registry.FormRecords().at(0).SavedState; }
   sim::Runtime runtime;
   sim::SimFormPtr form;
   Module module;
+  EngineSettings pass;
 };
 
 TEST(SaveAndRestoreOnTheRuntime, ANormalLayoutComesBackFromTheStoreAfterTheFormWasMaximized) {

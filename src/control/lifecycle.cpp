@@ -75,22 +75,18 @@ void Morphel::RestoreForm(const host::ObjectPtr& form_object, bool restore_from_
 }
 
 void Morphel::ResizeControls() {
-  engine::EngineSettings& settings = module_->settings;
-  settings.ResizeFonts = properties_.ResizeFonts;
-  settings.AutoCenterForm = properties_.AutoCenterForm;
-  settings.ResizeFormBackground = properties_.ResizeFormBackground;
-  settings.HideControlsOnResize = properties_.HideControlsOnResize;
-  settings.FormWidthDT = properties_.FormWidthDT;
-  settings.FormHeightDT = properties_.FormHeightDT;
-  settings.FormScaleWidthDT = properties_.FormScaleWidthDT;
-  settings.FormScaleHeightDT = properties_.FormScaleHeightDT;
+  const engine::EngineSettings settings{.ResizeFonts = properties_.ResizeFonts,
+                                        .ResizeFormBackground = properties_.ResizeFormBackground,
+                                        .HideControlsOnResize = properties_.HideControlsOnResize,
+                                        .FormScaleWidthDT = properties_.FormScaleWidthDT,
+                                        .FormScaleHeightDT = properties_.FormScaleHeightDT};
 
   constexpr std::string_view kSource = "Morphel::ResizeControls";
   const host::ObjectPtr parent = host::ValueOrThrow(env_.site->Parent(), kSource);
   const host::ObjectPtr bound = ((parent && parent->IsMDIForm()) ? MyParentMDI_ : MyParent_).lock();
   // An instance that was never bound has no form to resize: say so rather than do nothing.
   host::Form& form = TakeAsForm(bound, kSource);
-  engine::ResizePass(*module_, form);
+  engine::ResizePass(*module_, form, settings);
 }
 
 void Morphel::Reset() {

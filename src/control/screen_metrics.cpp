@@ -42,10 +42,11 @@ void Morphel::RefreshScreen() {
   // A form stored before the design screen was recorded is taken as designed at 1024 x 768.
   if (properties_.ScreenHeightDT == 0) properties_.ScreenHeightDT = 768;
   if (properties_.ScreenWidthDT == 0) properties_.ScreenWidthDT = 1024;
-  module_->ScreenHeightRatio = static_cast<float>(static_cast<double>(properties_.ScreenHeight) /
-                                                  static_cast<double>(properties_.ScreenHeightDT));
-  module_->ScreenWidthRatio = static_cast<float>(static_cast<double>(properties_.ScreenWidth) /
-                                                 static_cast<double>(properties_.ScreenWidthDT));
+  ScreenRatios& ratios = RatiosOf(env_);
+  ratios.ScreenHeightRatio = static_cast<float>(static_cast<double>(properties_.ScreenHeight) /
+                                                static_cast<double>(properties_.ScreenHeightDT));
+  ratios.ScreenWidthRatio = static_cast<float>(static_cast<double>(properties_.ScreenWidth) /
+                                               static_cast<double>(properties_.ScreenWidthDT));
 }
 
 ScreenResolution ResolutionOf(float width, float height) {

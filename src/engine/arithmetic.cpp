@@ -32,8 +32,8 @@ host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent) 
 host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent,
                                            double current) {
   auto scaled = ScaleValue(value, percent);
-  if (!scaled || !(current < kParkedBelow)) return scaled;
-  return Narrow(static_cast<std::int64_t>(*scaled) - kParkingShift);
+  if (!scaled || !(current < host::kParkedBelow)) return scaled;
+  return Narrow(static_cast<std::int64_t>(*scaled) - host::kParkingShift);
 }
 
 host::Result<double> Unscale(double value, float ratio) {
@@ -46,10 +46,6 @@ host::Result<std::int32_t> UnscaleRounded(double value, float ratio) {
   if (!quotient) return std::unexpected(quotient.error());
   return host::ToLong(*quotient);
 }
-
-}  // namespace morphel::engine
-
-namespace morphel::engine {
 
 host::Result<float> NarrowSingle(double value) {
   if (std::isnan(value) || std::fabs(value) > std::numeric_limits<float>::max()) {

@@ -3,13 +3,10 @@
 
 #include <cstdint>
 
+#include "morphel/host/parking.h"
 #include "morphel/host/result.h"
 
 namespace morphel::engine {
-
-// A position this far left marks a control its container has parked off-screen.
-inline constexpr std::int32_t kParkedBelow = -40000;
-inline constexpr std::int32_t kParkingShift = 75000;
 
 // `size` x 100 / `reference`, rounded half to even. Division by zero (11) for a reference of 0,
 // Overflow (6) outside 32 bits.
@@ -45,10 +42,6 @@ host::Result<std::int32_t> UnscaleRounded(double value, float ratio);
 
 // value / ratio unrounded; fails for a ratio of 0 (11).
 host::Result<double> Unscale(double value, float ratio);
-
-}  // namespace morphel::engine
-
-namespace morphel::engine {
 
 // A double narrowed to single precision; Overflow (6) outside the single range.
 host::Result<float> NarrowSingle(double value);

@@ -164,48 +164,37 @@ ControlRecord Capture(Object& control, std::string_view form_name, Ratios ratios
   return record;
 }
 
-std::int32_t Append(Module& module, ControlRecord record) {
+std::optional<std::int32_t> Append(Module& module, ControlRecord record) {
   auto position = module.registry.AppendControlRecord(std::move(record));
-  return position ? *position : -1;
+  if (!position) return std::nullopt;
+  return *position;
 }
-
-// Clears UnscaleOnCapture however the capture ends.
-class UnscaleScope {
- public:
-  explicit UnscaleScope(LayoutRegistry& registry) : registry_(registry) {
-    registry_.UnscaleOnCapture = true;
-  }
-  ~UnscaleScope() { registry_.UnscaleOnCapture = false; }
-  UnscaleScope(const UnscaleScope&) = delete;
-  UnscaleScope& operator=(const UnscaleScope&) = delete;
-
- private:
-  LayoutRegistry& registry_;
-};
 
 }  // namespace
 
-std::int32_t CaptureControl(Module& module, host::Object& control, std::string_view form_name) {
+std::optional<std::int32_t> CaptureControl(Module& module, host::Object& control,
+                                           std::string_view form_name, bool unscale_on_capture) {
   Ratios ratios;
-  if (module.registry.UnscaleOnCapture) {
+  if (unscale_on_capture) {
     // Without ratios every field that depends on them stays at 0.
     ratios = UnscaleRatios(module, control).value_or(Ratios{0, 0});
   }
   return Append(module, Capture(control, form_name, ratios));
 }
 
-std::int32_t RegisterForm(Module& module, host::Form& form) {
+std::optional<std::int32_t> RegisterForm(Module& module, host::Form& form,
+                                         const EngineSettings& settings) {
   FormRecord record;
   record.Name = ReadText(form, "Name");
-  record.FormScaleHeightDT = module.settings.FormScaleHeightDT;
-  record.FormScaleWidthDT = module.settings.FormScaleWidthDT;
+  record.FormScaleHeightDT = settings.FormScaleHeightDT;
+  record.FormScaleWidthDT = settings.FormScaleWidthDT;
   Store(record.FontSize, host::Then(GetFontSize(form, "Font"), NarrowSingle));
   const std::string form_name = record.Name;
   auto position = module.registry.AppendFormRecord(std::move(record));
-  if (!position) return -1;
+  if (!position) return std::nullopt;
   for (const host::ObjectPtr& control : form.Controls()) {
     if (!control) continue;
-    if (FindControlRecord(module.registry, *control, form_name) == -1) {
+    if (!FindControlRecord(module.registry, *control, form_name)) {
       CaptureControl(module, *control, form_name);
     }
   }
@@ -219,12 +208,11 @@ void CaptureNewControls(Module& module, host::Form& form) {
   if (!form_name) return;
   for (const host::ObjectPtr& control : form.Controls()) {
     if (!control) continue;
-    if (FindControlRecord(module.registry, *control, *form_name) >= 0) continue;
+    if (FindControlRecord(module.registry, *control, *form_name)) continue;
     // A control whose reference layout cannot be worked out stays uncaptured, so placement
     // leaves it alone and a later Reset, on a form that can be measured, captures it.
     const auto ratios = UnscaleRatios(module, *control);
     if (!ratios) continue;
-    UnscaleScope unscale(module.registry);
     Append(module, Capture(*control, *form_name, *ratios));
   }
 }

@@ -47,20 +47,20 @@ void ApplyGroups(Object& groups, std::string_view list, double factor) {
 
 }  // namespace
 
-void ApplyColumnWidths(host::Object& control, std::string_view columnWidths,
-                       std::int32_t WidthPercent) {
-  const double factor = static_cast<double>(WidthPercent) / 100.0;
+void ApplyColumnWidths(host::Object& control, std::string_view column_widths,
+                       std::int32_t width_percent) {
+  const double factor = static_cast<double>(width_percent) / 100.0;
   if (auto groups = GetObject(control, "Groups")) {
     auto count = GetLong(**groups, "Count");
     if (count && *count > 0) {
-      ApplyGroups(**groups, columnWidths, factor);
+      ApplyGroups(**groups, column_widths, factor);
       return;
     }
   }
   if (auto columns = GetObject(control, "Columns")) {
     auto count = GetLong(**columns, "Count");
     if (count && *count > 0) {
-      Pieces entries(columnWidths, ',');
+      Pieces entries(column_widths, ',');
       for (std::int32_t j = 0; j < *count; ++j) {
         const auto entry = entries.Next();
         host::Step([&] { return SetItemWidth(**columns, j, entry, factor); });
@@ -70,7 +70,7 @@ void ApplyColumnWidths(host::Object& control, std::string_view columnWidths,
   }
   auto cols = GetLong(control, "Cols");
   if (!cols || *cols <= 0) return;
-  Pieces entries(columnWidths, ',');
+  Pieces entries(column_widths, ',');
   for (std::int32_t j = 0; j < *cols; ++j) {
     const auto entry = entries.Next();
     host::Step([&]() -> Status {

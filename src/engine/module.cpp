@@ -11,15 +11,20 @@ Module& Module::ForThisThread() {
   return module;
 }
 
-host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry, std::int32_t position,
-                                     host::Form& form, bool width) {
-  if (position < 0 || position >= registry.FormCount()) {
+host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry,
+                                     std::optional<std::int32_t> position, host::Form& form,
+                                     bool width) {
+  if (!position || *position < 0 || *position >= registry.FormCount()) {
     return host::Fail(host::kSubscriptOutOfRange);
   }
-  auto size = host::Then(form.Get(width ? "ScaleWidth" : "ScaleHeight"),
-                         [](const host::Variant& v) { return v.ToSingle(); });
+  // An MDI form's reference is its outer size, as the component stores it for one: compared
+  // with its inner size, which its bars take from, it would never be at 100 %.
+  const bool mdi = form.IsMDIForm();
+  const std::string_view member =
+      width ? (mdi ? "Width" : "ScaleWidth") : (mdi ? "Height" : "ScaleHeight");
+  auto size = host::Then(form.Get(member), [](const host::Variant& v) { return v.ToSingle(); });
   if (!size) return std::unexpected(size.error());
-  const FormRecord& record = registry.FormRecords()[static_cast<std::size_t>(position)];
+  const FormRecord& record = registry.FormRecords()[static_cast<std::size_t>(*position)];
   return ReferencePercent(*size, width ? record.FormScaleWidthDT : record.FormScaleHeightDT);
 }
 

@@ -2,15 +2,18 @@
 // The form's inner size as a percentage of the reference of the entry at a known position.
 
 #include <cstdint>
+#include <optional>
 
 #include "morphel/engine/registry.h"
 #include "morphel/host/form.h"
 
 namespace morphel::engine {
 
-// ScaleWidth (`width`) or ScaleHeight against the entry at `position`; fails for a position
-// outside the table (9), a reference of 0 (11) and a size that cannot be read.
-host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry, std::int32_t position,
-                                     host::Form& form, bool width);
+// ScaleWidth (`width`) or ScaleHeight against the entry at `position` (an MDI form's Width or
+// Height); fails without an entry there (9), for a reference of 0 (11) and for a size that
+// cannot be read.
+host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry,
+                                     std::optional<std::int32_t> position, host::Form& form,
+                                     bool width);
 
 }  // namespace morphel::engine

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "engine/access.h"
-#include "engine/arithmetic.h"
-#include "engine/placement_steps.h"
+#include "engine/placement_plan.h"
 
 namespace morphel::engine {
 namespace {
@@ -22,15 +21,40 @@ std::size_t HostLength(std::string_view text) {
   return count;
 }
 
-// The Tag when it routes the control to the keyword-aware placement: longer than four
-// characters, or unreadable (then empty).
-std::optional<std::string> LongTag(host::Object& control) {
+// The Tag as text; empty when it cannot be read.
+std::string TagOf(host::Object& control) {
   auto tag = control.Get("Tag");
-  if (!tag) return std::string();
+  if (!tag) return {};
   auto text = tag->ToText();
-  if (!text) return std::string();
-  if (HostLength(*text) <= 4) return std::nullopt;
-  return std::move(*text);
+  return text ? std::move(*text) : std::string();
+}
+
+std::optional<double> Current(host::Object& control, std::string_view member) {
+  auto value = GetNumber(control, member);
+  if (!value) return std::nullopt;
+  return *value;
+}
+
+// The route and the current positions; `tagged` when the Tag sends the control through the
+// property-by-property route.
+Reading Read(host::Object& control, bool tagged, const Exclusions& exclusions) {
+  Reading reading;
+  if (control.IsLine()) {
+    reading.route = Route::EndPoints;
+    reading.left = Current(control, "X1");
+    reading.x2 = Current(control, "X2");
+  } else {
+    reading.left = Current(control, "Left");
+    if (tagged) {
+      reading.route = Route::Properties;
+    } else if (control.IsLabel()) {
+      // A label that sizes itself keeps the size it gives itself.
+      auto auto_size = GetBool(control, "AutoSize");
+      reading.route = auto_size && *auto_size ? Route::PositionMove : Route::OneMove;
+    }
+  }
+  if (tagged) reading.exclusions = exclusions;
+  return reading;
 }
 
 host::Status Move(host::Object& control, std::initializer_list<std::int32_t> values) {
@@ -42,67 +66,99 @@ host::Status Move(host::Object& control, std::initializer_list<std::int32_t> val
   return {};
 }
 
+void SetIf(host::Object& control, std::string_view member, std::optional<std::int32_t> value) {
+  if (value) host::Step([&] { return control.Set(member, host::Variant(*value)); });
+}
+
+// The writes in the order the behaviour gives; each is a step of its own.
+void Apply(host::Object& control, const Plan& plan) {
+  if (plan.route == Route::EndPoints) {
+    SetIf(control, "X1", plan.left);
+    SetIf(control, "Y1", plan.top);
+    SetIf(control, "X2", plan.width);
+    SetIf(control, "Y2", plan.height);
+    return;
+  }
+  for (std::size_t i = 0; i < plan.fonts.size(); ++i) {
+    if (plan.fonts[i])
+      host::Step([&] { return SetFontSize(control, kFontMembers[i], *plan.fonts[i]); });
+  }
+  if (plan.route == Route::Properties) {
+    SetIf(control, "Left", plan.left);
+    SetIf(control, "Top", plan.top);
+    SetIf(control, "Height", plan.height);
+    SetIf(control, "ButtonHeight", plan.button_height);
+    SetIf(control, "Width", plan.width);
+    SetIf(control, "ButtonWidth", plan.button_width);
+    return;
+  }
+  SetIf(control, "TabHeight", plan.tab_height);
+  SetIf(control, "ButtonHeight", plan.button_height);
+  SetIf(control, "ButtonWidth", plan.button_width);
+  const std::int32_t left = plan.left.value_or(0);
+  const std::int32_t top = plan.top.value_or(0);
+  const std::int32_t width = plan.width.value_or(0);
+  const std::int32_t height = plan.height.value_or(0);
+  switch (plan.route) {
+    case Route::PositionMove:
+      host::Step([&] { return Move(control, {left, top}); });
+      break;
+    case Route::OneMove:
+      host::Step([&] { return Move(control, {left, top, width, height}); });
+      break;
+    default:
+      // Three calls, all made: a control that refuses a size still gets what it accepts.
+      host::Step([&] { return Move(control, {left, top, width, height}); });
+      host::Step([&] { return Move(control, {left, top, width}); });
+      host::Step([&] { return Move(control, {left, top}); });
+      break;
+  }
+}
+
+void Place(Module& module, host::Object& control, std::string_view form_name,
+           std::int32_t width_percent, std::int32_t height_percent, bool resize_fonts, bool tagged,
+           std::string_view tag) {
+  const Exclusions exclusions = tagged ? ReadExclusions(tag) : Exclusions{};
+  // "ex_all": the control is not even looked up.
+  if (exclusions.all) return;
+  // A control without a reference layout is left as it is rather than collapsed to 0.
+  const auto position = FindControlRecord(module.registry, control, form_name);
+  if (!position) return;
+  const Reading reading = Read(control, tagged, exclusions);
+  const ControlRecord& record =
+      module.registry.ControlRecords()[static_cast<std::size_t>(*position)];
+  const Plan plan = PlanPlacement(record, reading, width_percent, height_percent, resize_fonts);
+  // Copied before the first write: a write may raise an event whose handler captures more
+  // controls, and the table may then move.
+  const std::string column_widths = plan.columns ? record.ColumnWidths : std::string();
+  Apply(control, plan);
+  if (plan.columns) ApplyColumnWidths(control, column_widths, width_percent);
+}
+
 }  // namespace
 
 void PlaceControl(Module& module, host::Object& control, std::string_view form_name,
-                  std::int32_t WidthPercent, std::int32_t HeightPercent) {
-  if (const auto tag = LongTag(control)) {
-    PlaceTaggedControlWithTag(module, control, form_name, WidthPercent, HeightPercent, *tag);
-    return;
-  }
-  // A control without a reference layout is left as it is rather than collapsed to 0.
-  const auto record = FindReferenceOf(module, control, form_name);
-  if (!record) return;
-  const auto [NewLeft, NewTop, NewWidth, NewHeight] =
-      ComputeGeometry(control, *record, WidthPercent, HeightPercent);
-
-  if (control.IsLine()) {
-    PlaceLine(control, *record, WidthPercent, HeightPercent, {});
-  } else {
-    if (module.settings.ResizeFonts) {
-      const auto min_percent = MinPercent(HeightPercent, WidthPercent);
-      host::Step([&] {
-        return SetFontSize(control, "Font", ScaledFontSize(record->FontSize, min_percent));
-      });
-      host::Step([&] {
-        return SetFontSize(control, "TitleFont",
-                           ScaledFontSize(record->TitleFontSize, min_percent));
-      });
-      host::Step([&] {
-        return SetFontSize(control, "DayFont", ScaledFontSize(record->DayFontSize, min_percent));
-      });
-      host::Step([&] {
-        return SetFontSize(control, "GridFont", ScaledFontSize(record->GridFontSize, min_percent));
-      });
-      host::Step([&] {
-        return SetFontSize(control, "HeadFont", ScaledFontSize(record->HeadFontSize, min_percent));
-      });
-    }
-    host::Step([&] {
-      return SetScaled(control, "TabHeight", ScaleValue(record->TabHeight, HeightPercent));
-    });
-    host::Step([&] {
-      return SetScaled(control, "ButtonHeight", ScaleValue(record->ButtonHeight, HeightPercent));
-    });
-    host::Step([&] {
-      return SetScaled(control, "ButtonWidth", ScaleValue(record->ButtonWidth, WidthPercent));
-    });
-    if (control.IsLabel()) {
-      // A label that sizes itself keeps the size it gives itself.
-      auto auto_size = GetBool(control, "AutoSize");
-      if (auto_size && *auto_size) {
-        host::Step([&] { return Move(control, {NewLeft, NewTop}); });
-      } else {
-        host::Step([&] { return Move(control, {NewLeft, NewTop, NewWidth, NewHeight}); });
-      }
+                  std::int32_t width_percent, std::int32_t height_percent, bool resize_fonts) {
+  // An unreadable Tag counts as a long one: the keyword-aware route then finds no keyword.
+  auto tag = control.Get("Tag");
+  std::string text;
+  bool tagged = !tag;
+  if (tag) {
+    if (auto as_text = tag->ToText()) {
+      text = std::move(*as_text);
+      tagged = HostLength(text) > 4;
     } else {
-      // Three calls, all made: a control that refuses a size still gets what it accepts.
-      host::Step([&] { return Move(control, {NewLeft, NewTop, NewWidth, NewHeight}); });
-      host::Step([&] { return Move(control, {NewLeft, NewTop, NewWidth}); });
-      host::Step([&] { return Move(control, {NewLeft, NewTop}); });
+      tagged = true;
     }
   }
-  ApplyColumnWidths(control, record->ColumnWidths, WidthPercent);
+  Place(module, control, form_name, width_percent, height_percent, resize_fonts, tagged, text);
+}
+
+void PlaceTaggedControl(Module& module, host::Object& control, std::string_view form_name,
+                        std::int32_t width_percent, std::int32_t height_percent,
+                        bool resize_fonts) {
+  Place(module, control, form_name, width_percent, height_percent, resize_fonts, true,
+        TagOf(control));
 }
 
 }  // namespace morphel::engine

@@ -87,7 +87,7 @@ struct IndexedTable {
     first_of_key.push_back(index.insert(position).second);
     return position;
   }
-  std::int32_t Find(Key key) const {
+  std::optional<std::int32_t> Find(Key key) const {
     // A pass looks controls up in the order they were captured, so the entry after the last
     // one found is tried first: it is read in sequence, where the hash index would be read at
     // random. It counts only if it is the first entry of its key, as the index would say.
@@ -97,7 +97,7 @@ struct IndexedTable {
       return static_cast<std::int32_t>(guess);
     }
     const auto found = index.find(key);
-    if (found == index.end()) return -1;
+    if (found == index.end()) return std::nullopt;
     next_guess.store(*found + 1, std::memory_order_relaxed);
     return *found;
   }
@@ -111,6 +111,7 @@ struct IndexedTable {
 }  // namespace
 
 struct LayoutRegistry::Tables {
+  explicit Tables(std::int32_t max) : max_count(max) {}
   std::int32_t max_count;
   IndexedTable<FormRecord, FormKey> forms;
   IndexedTable<ControlRecord, ControlKey> controls;
@@ -136,11 +137,16 @@ host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord rec
   return tables_->controls.Append(std::move(record), tables_->max_count);
 }
 
-std::int32_t LayoutRegistry::FindForm(std::string_view name) const {
+void LayoutRegistry::Clear() {
+  tables_ = std::make_unique<Tables>(tables_->max_count);
+}
+
+std::optional<std::int32_t> LayoutRegistry::FindForm(std::string_view name) const {
   return tables_->forms.Find(FormKey{name});
 }
-std::int32_t LayoutRegistry::FindControl(std::string_view form_name, std::string_view name,
-                                         std::int32_t index) const {
+std::optional<std::int32_t> LayoutRegistry::FindControl(std::string_view form_name,
+                                                        std::string_view name,
+                                                        std::int32_t index) const {
   return tables_->controls.Find(ControlKey{form_name, name, index});
 }
 
@@ -150,7 +156,8 @@ host::Status LayoutRegistry::SetSavedState(std::int32_t position, std::string sa
   return {};
 }
 
-host::Result<std::int32_t> FindFormRecord(const LayoutRegistry& registry, host::Form& form) {
+host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& registry,
+                                                         host::Form& form) {
   auto name = form.Get("Name");
   if (!name) return std::unexpected(name.error());
   if (const std::string* text = name->AsString()) return registry.FindForm(*text);
@@ -159,8 +166,8 @@ host::Result<std::int32_t> FindFormRecord(const LayoutRegistry& registry, host::
   return registry.FindForm(*text);
 }
 
-std::int32_t FindControlRecord(const LayoutRegistry& registry, host::Object& control,
-                               std::string_view form_name) {
+std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
+                                              std::string_view form_name) {
   // The name is looked at where the host put it; only a name of another type is converted.
   const auto name_value = control.Get("Name");
   std::string converted;

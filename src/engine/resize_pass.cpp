@@ -49,24 +49,23 @@ void PaintBackground(host::Form& form) {
 
 }  // namespace
 
-void ResizePass(Module& module, host::Form& form) {
-  std::int32_t position = -1;
+void ResizePass(Module& module, host::Form& form, const EngineSettings& settings) {
+  std::optional<std::int32_t> position;
   std::string form_name;
   if (auto name = form.Get("Name")) {
     if (auto text = name->ToText()) {
       form_name = std::move(*text);
       position = module.registry.FindForm(form_name);
-      if (position < 0) position = RegisterForm(module, form);
+      if (!position) position = RegisterForm(module, form, settings);
     }
   }
-  const auto HeightPercent = PercentAt(module.registry, position, form, false);
-  const auto WidthPercent = PercentAt(module.registry, position, form, true);
-  const EngineSettings& settings = module.settings;
+  const auto height_percent = PercentAt(module.registry, position, form, false);
+  const auto width_percent = PercentAt(module.registry, position, form, true);
 
   // Without both percentages there is no size to place at, and a negative one (a reference
   // below 0) would mirror the layout: collapsing or mirroring every control would wreck it, so
   // the controls and the form's font are left as they are.
-  if (HeightPercent && WidthPercent && *HeightPercent >= 0 && *WidthPercent >= 0) {
+  if (height_percent && width_percent && *height_percent >= 0 && *width_percent >= 0) {
     const std::vector<host::ObjectPtr> controls = form.Controls();
     // Visible before the pass: 1 shown, 0 hidden, -1 not readable (left alone).
     std::vector<signed char> visibility;
@@ -82,7 +81,10 @@ void ResizePass(Module& module, host::Form& form) {
       }
     }
     for (const host::ObjectPtr& control : controls) {
-      if (control) PlaceControl(module, *control, form_name, *WidthPercent, *HeightPercent);
+      if (control) {
+        PlaceControl(module, *control, form_name, *width_percent, *height_percent,
+                     settings.ResizeFonts);
+      }
     }
     if (settings.HideControlsOnResize) {
       for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -93,11 +95,11 @@ void ResizePass(Module& module, host::Form& form) {
       }
     }
     if (settings.ResizeFonts) {
-      const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(position)];
+      const FormRecord& record = module.registry.FormRecords()[static_cast<std::size_t>(*position)];
       host::Step([&] {
         return SetFontSize(
             form, "Font",
-            ScaledFontSize(record.FontSize, MinPercent(*HeightPercent, *WidthPercent)));
+            ScaledFontSize(record.FontSize, MinPercent(*height_percent, *width_percent)));
       });
     }
   }

@@ -107,7 +107,7 @@ void Apply(host::Form& form, const SavedLayout& layout) {
 // The position of the form's entry, or nullopt when it has none or its Name cannot be read.
 std::optional<std::int32_t> EntryOf(const Module& module, host::Form& form) {
   const auto position = FindFormRecord(module.registry, form);
-  if (!position || *position < 0) return std::nullopt;
+  if (!position) return std::nullopt;
   return *position;
 }
 
@@ -129,8 +129,8 @@ std::string SavedLayoutText(float left, float top, float width, float height,
   return text;
 }
 
-void SaveLayout(Module& module, host::Form& form, bool SavePersistent,
-                std::string_view ApplicationName, host::SettingsStore& settings) {
+void SaveLayout(Module& module, host::Form& form, bool save_persistent,
+                std::string_view application_name, host::SettingsStore& settings) {
   const auto position = EntryOf(module, form);
   if (!position) return;
   auto layout = CurrentLayout(form);
@@ -138,24 +138,24 @@ void SaveLayout(Module& module, host::Form& form, bool SavePersistent,
   // overwrite a layout saved by another run, or blank it.
   if (!layout) return;
   host::Step([&] { return module.registry.SetSavedState(*position, std::move(*layout)); });
-  if (ApplicationName.empty() || !SavePersistent) return;
+  if (application_name.empty() || !save_persistent) return;
   const FormRecord& entry = Entry(module, *position);
   host::Step([&] {
-    return settings.SaveSetting(ApplicationName, entry.Name, kSavedStateKey, entry.SavedState);
+    return settings.SaveSetting(application_name, entry.Name, kSavedStateKey, entry.SavedState);
   });
 }
 
-void RestoreLayout(Module& module, host::Form& form, bool RestoreFromPersistent,
-                   std::string_view ApplicationName, host::SettingsStore& settings) {
+void RestoreLayout(Module& module, host::Form& form, bool restore_from_persistent,
+                   std::string_view application_name, host::SettingsStore& settings) {
   const auto position = EntryOf(module, form);
   if (!position) return;
-  if (!ApplicationName.empty() && RestoreFromPersistent) {
+  if (!application_name.empty() && restore_from_persistent) {
     auto stored =
-        settings.GetSetting(ApplicationName, Entry(module, *position).Name, kSavedStateKey, "");
+        settings.GetSetting(application_name, Entry(module, *position).Name, kSavedStateKey, "");
     host::Step([&] {
       return module.registry.SetSavedState(*position, stored ? std::move(*stored) : std::string());
     });
-  } else if (RestoreFromPersistent) {
+  } else if (restore_from_persistent) {
     return;  // persistent without an application: neither the store nor memory is used
   }
   const std::string& saved_state = Entry(module, *position).SavedState;

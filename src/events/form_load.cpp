@@ -21,8 +21,8 @@ void Morphel::HandleLoad(const host::ObjectPtr& form) {
   state_.FirstResizePending = true;
   restore_repeated_ = false;
 
-  const double width_ratio = module_->ScreenWidthRatio;
-  const double height_ratio = module_->ScreenHeightRatio;
+  const double width_ratio = RatiosOf(env_).ScreenWidthRatio;
+  const double height_ratio = RatiosOf(env_).ScreenHeightRatio;
   // A form whose size was never stored with it (0) keeps its own size instead of collapsing.
   auto height = properties_.FormHeightDT > 0
                     ? host::Result<double>(height_ratio * properties_.FormHeightDT)

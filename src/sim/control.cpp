@@ -6,6 +6,7 @@
 
 #include "control_members.h"
 #include "morphel/host/errors.h"
+#include "morphel/host/parking.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/units.h"
 #include "shared_members.h"
@@ -18,7 +19,7 @@ namespace {
 using host::Fail;
 using host::Variant;
 
-constexpr float kParkOffset = 75000;
+constexpr float kParkOffset = host::kParkingShift;
 
 // Members that size something: a negative value is refused.
 bool IsExtent(std::string_view name) {

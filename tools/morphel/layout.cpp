@@ -3,14 +3,12 @@
 #include <map>
 
 #include "morphel/host/names.h"
+#include "morphel/host/parking.h"
 #include "morphel/host/variant.h"
 
 namespace morphel::tool {
 
 namespace {
-
-// Tabbed containers move the controls of hidden tabs this far to the left.
-constexpr double kParkedBelow = -30000;
 
 std::optional<Number> NumberOf(const std::optional<host::Variant>& value) {
   if (!value || !value->IsNumeric()) return std::nullopt;
@@ -164,7 +162,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     };
     if (container) {
       if (auto it = places.find(container.get()); it != places.end()) base = it->second;
-      if (control->tab() >= 0 && c.left && c.left->value < kParkedBelow) {
+      if (control->tab() >= 0 && c.left && c.left->value < host::kParkedBelow) {
         c.parked = true;
       }
     }

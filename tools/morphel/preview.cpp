@@ -149,6 +149,10 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
     std::optional<std::pair<double, double>> asked;  // outer size, twips
     if (request.size) {
       asked.emplace(request.size->width, request.size->height);
+    } else if (request.width_percent && request.height_percent && form.mdi()) {
+      // An MDI form's percentages are of its outer size, the reference the component keeps.
+      asked.emplace(result.design.width.value * *request.width_percent / 100,
+                    result.design.height.value * *request.height_percent / 100);
     } else if (request.width_percent && request.height_percent) {
       const auto [inner_width, inner_height] = DesignInnerSize(*opened, result.design);
       const sim::FrameInsets frame = form.frame();

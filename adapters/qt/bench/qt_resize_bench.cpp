@@ -46,6 +46,7 @@ struct MorphelForm {
   QWidget window;
   std::shared_ptr<morphel::qt::QtForm> form;
   morphel::engine::Module module;
+  morphel::engine::EngineSettings pass;
 
   explicit MorphelForm(bool resize_fonts) {
     window.setObjectName("Grid");
@@ -59,10 +60,10 @@ struct MorphelForm {
     }
     window.show();
     form = morphel::qt::MakeForm(&window);
-    module.settings.ResizeFonts = resize_fonts;
-    module.settings.FormScaleWidthDT = kDesigned.width();
-    module.settings.FormScaleHeightDT = kDesigned.height();
-    morphel::engine::ResizePass(module, *form);  // registers the designed layout
+    pass.ResizeFonts = resize_fonts;
+    pass.FormScaleWidthDT = kDesigned.width();
+    pass.FormScaleHeightDT = kDesigned.height();
+    morphel::engine::ResizePass(module, *form, pass);  // registers the designed layout
   }
 };
 
@@ -72,7 +73,7 @@ void BM_MorphelPass(benchmark::State& state) {
   for (auto _ : state) {
     larger = !larger;
     grid.window.resize(larger ? kLarger : kDesigned);
-    morphel::engine::ResizePass(grid.module, *grid.form);
+    morphel::engine::ResizePass(grid.module, *grid.form, grid.pass);
     DrainEventsUntimed(state);
   }
   state.SetItemsProcessed(state.iterations() * kRows * kColumns);
@@ -107,8 +108,7 @@ void BM_MorphelFirstPass(benchmark::State& state) {
   MorphelForm grid(false);
   for (auto _ : state) {
     morphel::engine::Module fresh;
-    fresh.settings = grid.module.settings;
-    morphel::engine::ResizePass(fresh, *grid.form);
+    morphel::engine::ResizePass(fresh, *grid.form, grid.pass);
   }
   state.SetItemsProcessed(state.iterations() * kRows * kColumns);
 }

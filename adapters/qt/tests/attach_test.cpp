@@ -181,13 +181,13 @@ TEST_F(AttachTest, TheDesignScreenIsTheCurrentOneUnlessGiven) {
     auto morphel = Attach(&window_, options_);
     EXPECT_EQ(morphel->ScreenWidthDT(), morphel->ScreenWidth());
     EXPECT_EQ(morphel->ScreenHeightDT(), morphel->ScreenHeight());
-    EXPECT_EQ(module_.ScreenWidthRatio, 1.0f);
+    EXPECT_EQ(control::ScreenRatios::ForThisThread().ScreenWidthRatio, 1.0f);
   }
   options_.settings.ScreenWidthDT = 1024;
   options_.settings.ScreenHeightDT = 768;
   auto morphel = Attach(&window_, options_);
   EXPECT_EQ(morphel->Resolution(), control::ScreenResolution::Res_1024x768);
-  EXPECT_EQ(module_.ScreenWidthRatio, static_cast<float>(morphel->ScreenWidth() / 1024.0));
+  EXPECT_EQ(control::ScreenRatios::ForThisThread().ScreenWidthRatio, static_cast<float>(morphel->ScreenWidth() / 1024.0));
 }
 
 TEST_F(AttachTest, TwoWindowsOfOneDesignShareItsLayoutAlsoWithUnnamedWidgets) {

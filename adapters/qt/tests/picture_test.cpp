@@ -50,13 +50,14 @@ TEST(Picture, TheRenderedFormScalesWithItsSize) {
 
   auto form = MakeForm(&window);
   engine::Module module;
-  module.settings.ResizeFonts = true;
-  module.settings.FormScaleWidthDT = 320;
-  module.settings.FormScaleHeightDT = 240;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.ResizeFonts = true;
+  pass.FormScaleWidthDT = 320;
+  pass.FormScaleHeightDT = 240;
+  engine::ResizePass(module, *form, pass);
   const QImage small = Render(window, "form_320x240.png");
   window.resize(640, 480);
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   const QImage large = Render(window, "form_640x480.png");
 
   const auto dpr = small.devicePixelRatio();

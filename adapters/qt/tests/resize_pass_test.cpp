@@ -65,14 +65,14 @@ class ResizePassTest : public ::testing::Test {
     designed_tab_height_ = tabs_->tabBar()->tabRect(0).height();
 
     form_ = MakeForm(&window_);
-    module_.settings.ResizeFonts = true;
-    module_.settings.FormScaleWidthDT = 400;
-    module_.settings.FormScaleHeightDT = 300;
+    pass_.ResizeFonts = true;
+    pass_.FormScaleWidthDT = 400;
+    pass_.FormScaleHeightDT = 300;
   }
 
   void ResizeAndPass(int width, int height) {
     window_.resize(width, height);
-    engine::ResizePass(module_, *form_);
+    engine::ResizePass(module_, *form_, pass_);
   }
 
   QWidget window_;
@@ -87,10 +87,11 @@ class ResizePassTest : public ::testing::Test {
   int designed_tab_height_ = 0;
   std::shared_ptr<QtForm> form_;
   engine::Module module_;
+  engine::EngineSettings pass_;
 };
 
 TEST_F(ResizePassTest, ControlsFollowTheInnerSizeAndComeBackAtTheDesignedSize) {
-  engine::ResizePass(module_, *form_);  // registers the designed layout
+  engine::ResizePass(module_, *form_, pass_);  // registers the designed layout
   ResizeAndPass(600, 360);              // 150 % wide, 120 % high
 
   EXPECT_EQ(button_->geometry(), QRect(60, 36, 150, 36));
@@ -120,7 +121,7 @@ TEST_F(ResizePassTest, ControlsFollowTheInnerSizeAndComeBackAtTheDesignedSize) {
 }
 
 TEST_F(ResizePassTest, TagKeywordsHoldBackWhatTheyName) {
-  engine::ResizePass(module_, *form_);
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(200, 150);  // 50 %
   EXPECT_EQ(left_fixed_->geometry(), QRect(250, 100, 50, 10));
   EXPECT_EQ(frozen_->geometry(), QRect(250, 250, 100, 20));
@@ -132,7 +133,7 @@ TEST_F(ResizePassTest, TagKeywordsHoldBackWhatTheyName) {
 TEST_F(ResizePassTest, ExFontKeepsTheFontAlsoWhenTheFormsFontIsScaled) {
   auto* caption = Add<QLabel>(&window_, "Caption", {10, 280, 100, 16});
   caption->setProperty("tag", "ex_font");
-  engine::ResizePass(module_, *form_);
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(800, 600);
   EXPECT_DOUBLE_EQ(window_.font().pointSizeF(), 20.0);
   EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), 10.0);
@@ -145,7 +146,7 @@ TEST_F(ResizePassTest, TreeColumnsFollowTheWidthUnlessExColumns) {
   tree->header()->setStretchLastSection(false);
   tree->setColumnWidth(0, 120);
   tree->setColumnWidth(1, 61);
-  engine::ResizePass(module_, *form_);
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(600, 300);
   EXPECT_EQ((std::array{tree->columnWidth(0), tree->columnWidth(1)}), (std::array{180, 92}));
   tree->setProperty("tag", "ex_columns");
@@ -155,8 +156,8 @@ TEST_F(ResizePassTest, TreeColumnsFollowTheWidthUnlessExColumns) {
 }
 
 TEST_F(ResizePassTest, WithoutResizeFontsSizesFollowButFontsStay) {
-  module_.settings.ResizeFonts = false;
-  engine::ResizePass(module_, *form_);
+  pass_.ResizeFonts = false;
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(800, 600);
   EXPECT_DOUBLE_EQ(button_->font().pointSizeF(), 10.0);
   EXPECT_EQ(toolbar_->iconSize(), QSize(48, 32));
@@ -164,9 +165,9 @@ TEST_F(ResizePassTest, WithoutResizeFontsSizesFollowButFontsStay) {
 }
 
 TEST_F(ResizePassTest, HidingDuringThePassKeepsWhatTheApplicationHid) {
-  module_.settings.HideControlsOnResize = true;
+  pass_.HideControlsOnResize = true;
   label_->hide();
-  engine::ResizePass(module_, *form_);
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(600, 450);
   EXPECT_TRUE(label_->isHidden());
   EXPECT_FALSE(button_->isHidden());
@@ -177,10 +178,10 @@ TEST_F(ResizePassTest, HidingDuringThePassKeepsWhatTheApplicationHid) {
 TEST_F(ResizePassTest, AnAutoSizeLabelOnlyMoves) {
   label_->setText("Name");
   label_->setProperty("autoSize", true);
-  module_.settings.ResizeFonts = false;
+  pass_.ResizeFonts = false;
   label_->adjustSize();
   const QSize own = label_->size();
-  engine::ResizePass(module_, *form_);
+  engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(800, 600);
   EXPECT_EQ(label_->geometry(), QRect(QPoint(80, 160), own));
 }
@@ -189,8 +190,8 @@ TEST_F(ResizePassTest, TheBackgroundPictureIsStretchedOverTheForm) {
   QPixmap picture(10, 10);
   picture.fill(Qt::red);
   window_.setProperty("picture", picture);
-  module_.settings.ResizeFormBackground = true;
-  engine::ResizePass(module_, *form_);
+  pass_.ResizeFormBackground = true;
+  engine::ResizePass(module_, *form_, pass_);
   const QPixmap painted = window_.palette().brush(QPalette::Window).texture();
   EXPECT_EQ(painted.size(), window_.size());
   EXPECT_EQ(painted.toImage().pixelColor(window_.width() - 5, window_.height() - 5),
@@ -212,11 +213,12 @@ TEST(MainWindowPass, WidgetsOnTheCentralWidgetScaleWhileQtPlacesTheBars) {
   window.show();
   auto form = MakeForm(&window);
   engine::Module module;
-  module.settings.FormScaleWidthDT = 400;
-  module.settings.FormScaleHeightDT = 300;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 400;
+  pass.FormScaleHeightDT = 300;
+  engine::ResizePass(module, *form, pass);
   window.resize(800, 600);
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   EXPECT_EQ(button->geometry(), QRect(40, 40, 200, 60));
   EXPECT_EQ(central->width(), 800);  // the main window's layout, not a scaled copy
   EXPECT_EQ(toolbar->y(), 0);

@@ -69,9 +69,10 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
     window.show();
     auto form = MakeForm(&window);
     engine::Module module;
-    module.settings.FormScaleWidthDT = 400;
-    module.settings.FormScaleHeightDT = 300;
-    engine::ResizePass(module, *form);
+    engine::EngineSettings pass;
+    pass.FormScaleWidthDT = 400;
+    pass.FormScaleHeightDT = 300;
+    engine::ResizePass(module, *form, pass);
     const host::Variant move[] = {host::Variant(120.0f), host::Variant(90.0f),
                                   host::Variant(600.0f), host::Variant(450.0f)};
     ASSERT_TRUE(form->Call("Move", move));
@@ -89,14 +90,15 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
   window.show();
   auto form = MakeForm(&window);
   engine::Module module;
-  module.settings.FormScaleWidthDT = 400;
-  module.settings.FormScaleHeightDT = 300;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 400;
+  pass.FormScaleHeightDT = 300;
+  engine::ResizePass(module, *form, pass);
   QtSettingsStore store(IniPath());
   engine::RestoreLayout(module, *form, true, "Morphel Tests", store);
   EXPECT_EQ(window.frameGeometry(), saved);
   // The controls follow at the pass that the form's Resize brings.
-  engine::ResizePass(module, *form);
+  engine::ResizePass(module, *form, pass);
   const int width_percent = static_cast<int>(std::nearbyint(window.width() * 100.0 / 400));
   const int height_percent = static_cast<int>(std::nearbyint(window.height() * 100.0 / 300));
   EXPECT_EQ(button->geometry(), QRect(40 * width_percent / 100, 30 * height_percent / 100,
@@ -110,9 +112,10 @@ TEST_F(SettingsStoreTest, AMaximizedLayoutRestoresTheStateAlone) {
   window.show();
   auto form = MakeForm(&window);
   engine::Module module;
-  module.settings.FormScaleWidthDT = 400;
-  module.settings.FormScaleHeightDT = 300;
-  engine::ResizePass(module, *form);
+  engine::EngineSettings pass;
+  pass.FormScaleWidthDT = 400;
+  pass.FormScaleHeightDT = 300;
+  engine::ResizePass(module, *form, pass);
   QtSettingsStore store(IniPath());
   ASSERT_TRUE(store.SaveSetting("App", "Main", "LastSavedState", "1,2,3,4,2"));
   engine::RestoreLayout(module, *form, true, "App", store);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/control/screen_ratios.h"
 #include "morphel/engine/module.h"
 #include "morphel/host/dialogs.h"
 #include "morphel/host/screen.h"
@@ -30,7 +31,7 @@ class SiteRef {
 
 // The other host services are borrowed and must outlive the instance. site, screen and dialogs
 // are required; settings may be null (a per-thread store in memory is used then); module null
-// means engine::Module::ForThisThread().
+// means engine::Module::ForThisThread(), screen_ratios null ScreenRatios::ForThisThread().
 struct Environment {
   SiteRef site;
   host::Screen* screen = nullptr;
@@ -38,6 +39,7 @@ struct Environment {
   host::SettingsStore* settings = nullptr;
   engine::Module* module = nullptr;
   std::string product_name = "Morphel";  // title of the message boxes and of the about box
+  ScreenRatios* screen_ratios = nullptr;
 };
 
 // The component's version, as the about box shows it.

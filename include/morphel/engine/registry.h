@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "morphel/host/form.h"
 #include "morphel/host/object.h"
+#include "morphel/host/parking.h"
 #include "morphel/host/result.h"
 
 namespace morphel::engine {
@@ -62,35 +64,36 @@ class LayoutRegistry {
   host::Result<std::int32_t> AppendFormRecord(FormRecord record);
   host::Result<std::int32_t> AppendControlRecord(ControlRecord record);
 
-  // Position of the first form entry named `name` (binary, case-sensitive), or -1.
-  std::int32_t FindForm(std::string_view name) const;
-  // Position of the first control entry with these keys (binary, case-sensitive), or -1.
-  std::int32_t FindControl(std::string_view form_name, std::string_view name,
-                           std::int32_t index) const;
+  // Position of the first form entry named `name` (binary, case-sensitive), if any.
+  std::optional<std::int32_t> FindForm(std::string_view name) const;
+  // Position of the first control entry with these keys (binary, case-sensitive), if any.
+  std::optional<std::int32_t> FindControl(std::string_view form_name, std::string_view name,
+                                          std::int32_t index) const;
 
   // The one field that changes after registration; fails with Subscript out of range (9) for a
   // position outside the table.
   host::Status SetSavedState(std::int32_t position, std::string saved_state);
 
-  // True only while CaptureNewControls captures a control, which is then unscaled.
-  bool UnscaleOnCapture = false;
+  // Empties both tables; the limit stays.
+  void Clear();
 
  private:
   struct Tables;  // the tables and their hash index
   std::unique_ptr<Tables> tables_;
 };
 
-// Position of the form's entry, or -1. A failing read of the form's Name is returned.
-host::Result<std::int32_t> FindFormRecord(const LayoutRegistry& registry, host::Form& form);
+// Position of the form's entry, if it has one. A failing read of the form's Name is returned.
+host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& registry,
+                                                         host::Form& form);
 
-// Position of the control's entry under `form_name`, or -1. An unreadable Name counts as empty
-// text and an unreadable Index as 0; never fails.
-std::int32_t FindControlRecord(const LayoutRegistry& registry, host::Object& control,
-                               std::string_view form_name);
+// Position of the control's entry under `form_name`, if it has one. An unreadable Name counts as
+// empty text and an unreadable Index as 0; never fails.
+std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
+                                              std::string_view form_name);
 
-// A horizontal position parked 75000 to the left (below -40000) brought back to where it shows.
+// A horizontal position that its container has parked brought back to where it shows.
 constexpr std::int32_t NormalizeCoordinate(std::int32_t value) {
-  return value < -40000 ? value + 75000 : value;
+  return value < host::kParkedBelow ? value + host::kParkingShift : value;
 }
 
 }  // namespace morphel::engine

@@ -20,15 +20,15 @@ inline constexpr std::string_view kSavedStateKey = "LastSavedState";
 std::string SavedLayoutText(float left, float top, float width, float height,
                             std::int32_t window_state);
 
-// Keeps the form's layout in its FormRecord and, when SavePersistent is set and ApplicationName
+// Keeps the form's layout in its FormRecord and, when save_persistent is set and application_name
 // is not empty, in `settings`. Does nothing for an unregistered form; never fails.
-void SaveLayout(Module& module, host::Form& form, bool SavePersistent,
-                std::string_view ApplicationName, host::SettingsStore& settings);
+void SaveLayout(Module& module, host::Form& form, bool save_persistent,
+                std::string_view application_name, host::SettingsStore& settings);
 
-// Applies the layout kept in memory or, when RestoreFromPersistent is set and ApplicationName is
+// Applies the layout kept in memory or, when restore_from_persistent is set and application_name is
 // not empty, the one in `settings`: maximized or minimized alone, or normal and moved. A text
 // that is not a saved layout leaves the form as it is; never fails.
-void RestoreLayout(Module& module, host::Form& form, bool RestoreFromPersistent,
-                   std::string_view ApplicationName, host::SettingsStore& settings);
+void RestoreLayout(Module& module, host::Form& form, bool restore_from_persistent,
+                   std::string_view application_name, host::SettingsStore& settings);
 
 }  // namespace morphel::engine
