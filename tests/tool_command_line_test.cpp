@@ -77,7 +77,7 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
       {"preview customer.frm -- --json", "one form file only; '--json' is one too many"},
       {"preview --svg", "option --svg needs a value"},
       {"preview customer.frm --svg=", "option --svg needs a file name"},
-      {"inspect customer.frm --scale 150", "option --scale belongs to 'preview'"},
+      {"inspect customer.frm --scale 150", "option --scale belongs to 'preview' and 'check'"},
       {"help draw", "unknown command 'draw'; try 'morphel --help'"},
       {"--help preview", "--help takes no arguments"},
   };

@@ -52,13 +52,12 @@ inline std::string ToolPath() {
   return (self.parent_path().parent_path() / "tools" / "morphel" / "morphel").string();
 }
 
-// Runs the tool with `args` (shell words) in `folder`, capturing its output and exit code.
-inline ToolRun RunTool(const std::string& folder, const std::string& args) {
+// Runs `command` with the shell in `folder`, capturing its output and exit code.
+inline ToolRun RunInShell(const std::string& folder, const std::string& command) {
   const auto err_file = Scratch("stderr.txt");
-  const std::string command =
-      "cd '" + folder + "' && '" + ToolPath() + "' " + args + " 2>'" + err_file.string() + "'";
+  const std::string line = "cd '" + folder + "' && " + command + " 2>'" + err_file.string() + "'";
   ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen(line.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer;
   std::size_t n = 0;
@@ -68,6 +67,11 @@ inline ToolRun RunTool(const std::string& folder, const std::string& args) {
   run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.err = Slurp(err_file);
   return run;
+}
+
+// Runs the tool with `args` (shell words) in `folder`, capturing its output and exit code.
+inline ToolRun RunTool(const std::string& folder, const std::string& args) {
+  return RunInShell(folder, "'" + ToolPath() + "' " + args);
 }
 
 // What an XML parser says is wrong with `xml`; empty when it is well-formed.

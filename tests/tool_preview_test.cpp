@@ -260,7 +260,8 @@ TEST(ToolPreview, ExitCodesAndMessages) {
        "morphel: give one of --size and --scale, once\n"},
       {"preview customer.frm --screen", 2, "morphel: option --screen needs a value\n"},
       {"preview customer.frm --wide", 2, "morphel: unknown option '--wide'\n"},
-      {"inspect customer.frm --json", 2, "morphel: option --json belongs to 'preview'\n"},
+      {"inspect customer.frm --json", 2,
+       "morphel: option --json belongs to 'preview' and 'check'\n"},
       {"preview missing.frm", 1, "morphel: missing.frm: cannot open the file: no such file\n"},
       {"preview " + fixtures + "err_end_without_begin.frm'", 1,
        "morphel: " + std::string(MORPHEL_FIXTURES) +

@@ -9,6 +9,7 @@ namespace morphel::tool {
 
 Command PreviewCommand();
 Command InspectCommand();
+Command CheckCommand();
 
 // In the order --help lists them.
 std::vector<Command> BuiltInCommands();

@@ -68,6 +68,18 @@ int ScaleModeOf(FormOrControl& object) {
 
 }  // namespace
 
+bool ShownAtRunTime(const ControlLayout& c) {
+  if (c.parked || !c.drawn_visible) return false;
+  const auto is = [&](std::string_view kind) { return host::SameName(c.kind, kind); };
+  if (is("VB.Line")) return c.x1.has_value();
+  if (is("VB.Menu") || is("VB.Timer") || is("MorphelCtl.Morphel")) return false;
+  return c.width.has_value() && c.height.has_value();
+}
+
+std::string DisplayName(const ControlLayout& c) {
+  return c.index ? c.name + "(" + std::to_string(*c.index) + ")" : c.name;
+}
+
 std::string UnitName(int scale_mode) {
   switch (scale_mode) {
     case 0:
@@ -194,8 +206,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
   // A control inside a parked one is parked too.
   std::map<std::string, bool> parked;
   for (ControlLayout& c : layout.controls) {
-    std::string display = c.name;
-    if (c.index) display.append("(").append(std::to_string(*c.index)).append(")");
+    const std::string display = DisplayName(c);
     if (c.container) {
       if (auto it = parked.find(*c.container); it != parked.end() && it->second) c.parked = true;
     }

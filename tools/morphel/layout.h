@@ -66,6 +66,13 @@ using ClassNames = std::unordered_map<const sim::SimControl*, std::string>;
 FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
                       const sim::SimControlPtr& skip = nullptr);
 
+// Whether the control has a surface the user sees: visible, on a shown tab, with a place and a
+// size (a line: its ends); menus, timers and the component itself have none.
+bool ShownAtRunTime(const ControlLayout& c);
+
+// "name" or "name(3)" for a member of a control array.
+std::string DisplayName(const ControlLayout& c);
+
 // The name of a scale mode's unit: "twips", "pixels", "user units" ...
 std::string UnitName(int scale_mode);
 

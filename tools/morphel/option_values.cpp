@@ -68,6 +68,14 @@ std::expected<SizeRequest, std::string> ParseScale(std::string_view text, std::s
   return request;
 }
 
+std::expected<Screens, std::string> ScreensOption(const Arguments& arguments) {
+  auto screen = SizeOption(arguments, "--screen");
+  if (!screen) return std::unexpected(screen.error());
+  auto design_screen = SizeOption(arguments, "--design-screen");
+  if (!design_screen) return std::unexpected(design_screen.error());
+  return Screens{*screen, *design_screen};
+}
+
 std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& arguments) {
   if (arguments.Has("--size") && arguments.Has("--scale")) {
     return std::unexpected("give one of --size and --scale, once");

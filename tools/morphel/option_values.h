@@ -31,6 +31,12 @@ std::expected<std::optional<PixelSize>, std::string> SizeOption(const Arguments&
 std::expected<SizeRequest, std::string> ParseScale(std::string_view text,
                                                    std::string_view option = "--scale");
 
+// --screen and --design-screen, in pixels; each unset when absent.
+struct Screens {
+  std::optional<PixelSize> screen, design_screen;
+};
+std::expected<Screens, std::string> ScreensOption(const Arguments& arguments);
+
 // --size WxH or --scale PCT[xPCT], at most one of them.
 std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& arguments);
 

@@ -39,9 +39,7 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
     return p != nullptr && p->value.form == frm::ValueForm::String ? p->value.text : std::string();
   };
   for (ControlLayout& c : layout.controls) {
-    std::string name = c.name;
-    if (c.index) name.append("(").append(std::to_string(*c.index)).append(")");
-    const auto it = blocks.find(name);
+    const auto it = blocks.find(DisplayName(c));
     if (it == blocks.end()) continue;
     const frm::Block& block = *it->second.first;
     c.menu_bar_item = it->second.second && c.kind == "VB.Menu";
@@ -112,38 +110,66 @@ std::vector<std::string> Clamps(const control::Morphel& component, std::pair<dou
 
 }  // namespace
 
-std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
-  auto document = frm::ReadDocument(command.form_file);
-  if (!document) return std::unexpected(document.error().Message());
-
+struct FormSession::State {
+  const frm::Document* document = nullptr;
+  std::string file_name;
   sim::Runtime runtime;
-  runtime.journal().SetEnabled(false);
   engine::Module module;
+  std::optional<frm::OpenedForm> opened;
+  sim::SimControlPtr added;  // the component the tool added, left out of the layouts
+
+  std::string Stopped(const host::HostError& error) const {
+    return file_name + ": the component stopped with " + Describe(error);
+  }
+};
+
+FormSession::FormSession(std::unique_ptr<State> state) : state_(std::move(state)) {}
+FormSession::~FormSession() = default;
+
+std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
+    const frm::Document& document, const PreviewOptions& command) {
+  auto state = std::make_unique<State>();
+  state->document = &document;
+  state->file_name = command.form_file;
+  state->runtime.journal().SetEnabled(false);
   frm::OpenOptions options;
-  if (command.screen)
+  if (command.screen) {
     options.screen = frm::ScreenPixels{command.screen->width, command.screen->height};
+  }
   if (command.design_screen) {
     options.design_screen =
         frm::ScreenPixels{command.design_screen->width, command.design_screen->height};
   }
-  options.module = &module;
+  options.module = &state->module;
   options.product_name = "morphel preview";
-  auto opened = frm::OpenForm(*document, runtime, command.form_file, options);
+  auto opened = frm::OpenForm(document, state->runtime, command.form_file, options);
   if (!opened) return std::unexpected(opened.error());
-  sim::SimForm& form = opened->form();
-  const frm::BuiltForm& built = opened->built();
-  const sim::SimControlPtr added = opened->component_added() ? opened->extender() : nullptr;
+  state->opened.emplace(std::move(*opened));
+  const frm::OpenedForm& form = *state->opened;
+  state->added = form.component_added() ? form.extender() : nullptr;
+  std::unique_ptr<FormSession> session(new FormSession(std::move(state)));
+  session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added);
+  AddFileDetails(document.form, session->design_);
+  return session;
+}
 
-  PreviewResult result;
-  // The file's layout, before the component has run.
-  result.design = TakeLayout(form, built.class_names, added);
-
+std::expected<void, std::string> FormSession::Show() {
   try {
-    form.Show();
+    state_->opened->form().Show();
+  } catch (const host::HostError& error) {
+    return std::unexpected(state_->Stopped(error));
+  }
+  return {};
+}
 
-    // A size asked for is the normal window's: a form saved maximized is shown normal first.
-    const SizeRequest& request = command.request;
-    if (!request.empty() && result.design.window_state != 0) {
+std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& request) {
+  const frm::OpenedForm& opened = *state_->opened;
+  sim::SimForm& form = opened.form();
+  FormLayout layout;
+  try {
+    // A size asked for is the normal window's.
+    if (!request.empty() &&
+        form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0) != 0) {
       (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
     }
     std::optional<std::pair<double, double>> asked;  // outer size, twips
@@ -154,7 +180,7 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
       asked.emplace(result.design.width.value * *request.width_percent / 100,
                     result.design.height.value * *request.height_percent / 100);
     } else if (request.width_percent && request.height_percent) {
-      const auto [inner_width, inner_height] = DesignInnerSize(*opened, result.design);
+      const auto [inner_width, inner_height] = DesignInnerSize(opened, design_);
       const sim::FrameInsets frame = form.frame();
       asked.emplace(inner_width * *request.width_percent / 100 + frame.left + frame.right,
                     inner_height * *request.height_percent / 100 + frame.top + frame.bottom);
@@ -162,21 +188,40 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
     if (asked) {
       (void)form.UserResize(static_cast<float>(asked->first), static_cast<float>(asked->second));
     }
-    result.resized = TakeLayout(form, built.class_names, added);
-    if (auto percent = engine::ScaleWidthPercent(module, form)) {
-      result.resized.width_percent = *percent;
+    layout = TakeLayout(form, opened.built().class_names, state_->added);
+    if (auto percent = engine::ScaleWidthPercent(state_->module, form)) {
+      layout.width_percent = *percent;
     }
-    if (auto percent = engine::ScaleHeightPercent(module, form)) {
-      result.resized.height_percent = *percent;
+    if (auto percent = engine::ScaleHeightPercent(state_->module, form)) {
+      layout.height_percent = *percent;
     }
-    result.resized.saved_window_state = result.design.window_state;
-    if (asked) result.resized.clamps = Clamps(opened->component(), *asked, result.resized);
-    result.reference = module.registry.ControlRecords();
+    layout.saved_window_state = design_.window_state;
+    if (asked) layout.clamps = Clamps(opened.component(), *asked, layout);
   } catch (const host::HostError& error) {
-    return std::unexpected(command.form_file + ": the component stopped with " + Describe(error));
+    return std::unexpected(state_->Stopped(error));
   }
-  AddFileDetails(document->form, result.design);
-  AddFileDetails(document->form, result.resized);
+  AddFileDetails(state_->document->form, layout);
+  return layout;
+}
+
+std::vector<engine::ControlRecord> FormSession::Reference() const {
+  return state_->module.registry.ControlRecords();
+}
+
+std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
+  auto document = frm::ReadDocument(command.form_file);
+  if (!document) return std::unexpected(document.error().Message());
+  PreviewResult result;
+  {
+    auto session = FormSession::Open(*document, command);
+    if (!session) return std::unexpected(session.error());
+    result.design = (*session)->design();
+    if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
+    auto resized = (*session)->SizeTo(command.request);
+    if (!resized) return std::unexpected(resized.error());
+    result.resized = std::move(*resized);
+    result.reference = (*session)->Reference();
+  }
   result.document = std::move(*document);
   return result;
 }

@@ -27,6 +27,34 @@ struct PreviewResult {
   std::vector<engine::ControlRecord> reference;  // the layout the component captured
 };
 
+// A form file's form opened in an in-memory runtime and engine state of its own (so sessions
+// on different threads share nothing), with its component bound. `document` must outlive it.
+class FormSession {
+ public:
+  // Builds the form; it is not shown yet. The error is one line naming the file.
+  static std::expected<std::unique_ptr<FormSession>, std::string> Open(
+      const frm::Document& document, const PreviewOptions& options);
+  ~FormSession();
+  FormSession(const FormSession&) = delete;
+  FormSession& operator=(const FormSession&) = delete;
+
+  // As the file lays it out, before the component has run.
+  const FormLayout& design() const { return design_; }
+  // Raises Load and the first Resize.
+  std::expected<void, std::string> Show();
+  // Sizes the shown form as asked (a form shown maximized or minimized is first shown normal;
+  // an empty request leaves it) and reads where everything is.
+  std::expected<FormLayout, std::string> SizeTo(const SizeRequest& request);
+  // The layout the component captured.
+  std::vector<engine::ControlRecord> Reference() const;
+
+ private:
+  struct State;
+  explicit FormSession(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+  FormLayout design_;
+};
+
 // Bad input (unreadable file, a form that cannot be built, a component that refuses its stored
 // properties) gives a one-line message.
 std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command);

@@ -18,12 +18,10 @@ namespace {
 std::expected<PreviewOptions, std::string> ReadPreviewOptions(const Arguments& arguments) {
   PreviewOptions options;
   options.form_file = arguments.operands().front();
-  auto screen = SizeOption(arguments, "--screen");
-  if (!screen) return std::unexpected(screen.error());
-  options.screen = *screen;
-  auto design_screen = SizeOption(arguments, "--design-screen");
-  if (!design_screen) return std::unexpected(design_screen.error());
-  options.design_screen = *design_screen;
+  auto screens = ScreensOption(arguments);
+  if (!screens) return std::unexpected(screens.error());
+  options.screen = screens->screen;
+  options.design_screen = screens->design_screen;
   auto request = SizeRequestOption(arguments);
   if (!request) return std::unexpected(request.error());
   options.request = *request;
@@ -98,7 +96,7 @@ Command InspectCommand() {
 }
 
 std::vector<Command> BuiltInCommands() {
-  return {PreviewCommand(), InspectCommand()};
+  return {PreviewCommand(), InspectCommand(), CheckCommand()};
 }
 
 }  // namespace morphel::tool

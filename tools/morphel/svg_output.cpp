@@ -127,9 +127,7 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
   const double font = FontPx(c);
   const std::string caption = Shown(c.caption.value_or(""));
   std::string id = "class=\"control\" data-name=\"";
-  id.append(Escape(c.name));
-  if (c.index) id.append("(").append(std::to_string(*c.index)).append(")");
-  id.append("\"");
+  id.append(Escape(DisplayName(c))).append("\"");
   d.Raw("<g " + id + ">\n");
   const double baseline = y + std::min(h, font * 15.0 * 1.1);
   if (Is(c, "VB.Line")) {
@@ -205,14 +203,6 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
   d.Raw("</g>\n");
 }
 
-// Things without a surface at run time are not drawn.
-bool Drawn(const ControlLayout& c) {
-  if (c.parked || !c.drawn_visible) return false;
-  if (Is(c, "VB.Line")) return c.x1.has_value();
-  if (Is(c, "VB.Menu") || Is(c, "VB.Timer") || Is(c, "MorphelCtl.Morphel")) return false;
-  return c.width.has_value() && c.height.has_value();
-}
-
 void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std::string_view label,
               int clip_id) {
   const double outer_w = form.width.value, outer_h = form.height.value;
@@ -252,7 +242,7 @@ void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std:
   d.Rect(0, 0, form.inner_width_twips, form.inner_height_twips,
          form.mdi ? "fill=\"#808080\"" : "fill=\"#ece9d8\"");
   for (const ControlLayout& c : form.controls) {
-    if (Drawn(c)) DrawControl(d, c);
+    if (ShownAtRunTime(c)) DrawControl(d, c);
   }
   d.Raw("</g>\n</g>\n");
 }

@@ -80,9 +80,7 @@ std::string LayoutTable(const FormLayout& layout) {
                    "visible", "parked", "tag"},
                   {}});
   for (const ControlLayout& c : layout.controls) {
-    std::string name = c.name;
-    if (c.index) name += "(" + std::to_string(*c.index) + ")";
-    Row row{{Printable(name), Printable(c.kind), Printable(c.container.value_or("-")),
+    Row row{{Printable(DisplayName(c)), Printable(c.kind), Printable(c.container.value_or("-")),
              c.unit.empty() ? "-" : c.unit, Cell(c.left), Cell(c.top), Cell(c.width),
              Cell(c.height), Cell(c.font_size), c.visible ? (*c.visible ? "yes" : "no") : "-",
              c.parked ? "yes" : "", Printable(c.tag.value_or(""))},

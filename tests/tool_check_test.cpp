@@ -1,0 +1,149 @@
+// 'morphel check': a project's forms read at once, one line each, in the order they were named.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "tool_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using morphel::tool_test::RunTool;
+using morphel::tool_test::Scratch;
+using morphel::tool_test::ToolRun;
+
+ToolRun Tool(const std::string& args) {
+  return RunTool(std::string(MORPHEL_FIXTURES) + "/tool", args);
+}
+
+// The summary without its timing, which differs from run to run.
+std::string WithoutTime(std::string text) {
+  return std::regex_replace(text, std::regex(R"( \([0-9.]+ s, [0-9]+ threads?\))"), "");
+}
+
+TEST(ToolCheck, AProjectsFormsOneLineEachInTheProjectsOrder) {
+  // Either slash, paths relative to the project, other lines of the project ignored; a form the
+  // project names but the disk lacks is refused like any other.
+  const ToolRun run = Tool("check project/App.vbp");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(WithoutTime(run.out),
+            "read     project/Forms/frmStart.frm   100% x 100%  1 control\n"
+            "read     project/Forms/frmSecond.frm  100% x 100%  1 control\n"
+            "refused  project/Broken.frm:3: string not closed in property 'Caption'\n"
+            "refused  project/Forms/frmGone.frm: cannot open the file: no such file\n"
+            "4 forms: 2 read, 2 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "design size\n");
+  // Without a refused form, exit code 0; a form named twice is read once.
+  const ToolRun good = Tool("check project/Forms project/Forms/frmStart.frm");
+  EXPECT_EQ(good.exit_code, 0) << good.err;
+  EXPECT_EQ(WithoutTime(good.out),
+            "read     project/Forms/frmSecond.frm  100% x 100%  1 control\n"
+            "read     project/Forms/frmStart.frm   100% x 100%  1 control\n"
+            "2 forms: 2 read, 0 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "design size\n");
+}
+
+TEST(ToolCheck, WhatScalingDidThatTheDesignDidNot) {
+  // At half size: a one-pixel bar goes to width 0, a button that keeps its size hangs out of the
+  // form, a 6-point font falls to 3 points. At 150% nothing goes wrong.
+  const ToolRun run = Tool("check scaling_faults.frm --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("{\"width_scale\": 50, \"height_scale\": 50, \"width_percent\": 50, "
+                         "\"height_percent\": 50, \"clamped\": [], \"zero_size\": [\"picRule\"], "
+                         "\"outside\": [\"cmdFixed in frmFaults\"], \"small_fonts\": "
+                         "[\"lblSmall 3\"]}"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("{\"width_scale\": 150, \"height_scale\": 150, \"width_percent\": 150, "
+                         "\"height_percent\": 150, \"clamped\": [], \"zero_size\": [], "
+                         "\"outside\": [], \"small_fonts\": []}"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\"summary\": {\"forms\": 1, \"read\": 1, \"refused\": 0, "
+                         "\"with_findings\": 1, \"not_at_design_size\": 0, \"seconds\": "),
+            std::string::npos);
+  const ToolRun text = Tool("check scaling_faults.frm --scale 150,50x60");
+  EXPECT_EQ(WithoutTime(text.out),
+            "read     scaling_faults.frm  100% x 100%  4 controls  at 50% x 60%: 1 at size 0 "
+            "(picRule), 1 outside its container (cmdFixed in frmFaults), 1 font below 4 points "
+            "(lblSmall 3)\n"
+            "1 form: 1 read, 0 refused; 1 with findings at 150%, 50% x 60%; 0 not at 100% x "
+            "100% at design size\n");
+}
+
+TEST(ToolCheck, ManyFormsOnManyThreadsGiveWhatOneThreadGives) {
+  // A folder of copies of every example and fixture, read on one thread and on eight.
+  const auto folder = Scratch("many");
+  fs::create_directories(folder);
+  int copies = 0;
+  for (const std::string& from :
+       {std::string(MORPHEL_EXAMPLES) + "/forms", std::string(MORPHEL_FIXTURES) + "/realistic",
+        std::string(MORPHEL_FIXTURES) + "/frm"}) {
+    for (const auto& entry : fs::directory_iterator(from)) {
+      if (entry.path().extension() != ".frm") continue;
+      for (int i = 0; i < 3; ++i) {
+        fs::copy_file(entry.path(),
+                      folder / (std::to_string(i) + "_" + entry.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
+        ++copies;
+      }
+    }
+  }
+  const ToolRun one = RunTool(folder.string(), "check . --jobs 1 --scale 60,150x120");
+  const ToolRun eight = RunTool(folder.string(), "check . --jobs=8 --scale 60,150x120");
+  EXPECT_EQ(one.exit_code, 1);  // the damaged fixtures are refused
+  EXPECT_EQ(eight.exit_code, 1);
+  EXPECT_EQ(WithoutTime(one.out), WithoutTime(eight.out));
+  EXPECT_NE(one.out.find(std::to_string(copies) + " forms: "), std::string::npos) << one.out;
+  EXPECT_NE(eight.out.find(", 8 threads)\n"), std::string::npos);
+  // Not a terminal: plain lines, no progress bar.
+  EXPECT_EQ(eight.err, "");
+  EXPECT_EQ(eight.out.find('\r'), std::string::npos);
+  EXPECT_EQ(eight.out.find('\x1B'), std::string::npos);
+}
+
+TEST(ToolCheck, OnATerminalAProgressBar) {
+  if (!fs::exists("/usr/bin/script")) GTEST_SKIP() << "no 'script' to give the tool a terminal";
+  const ToolRun run = morphel::tool_test::RunInShell(
+      std::string(MORPHEL_FIXTURES) + "/tool",
+      "script -qec \"'" + morphel::tool_test::ToolPath() + "' check project/Forms\" /dev/null");
+  EXPECT_NE(run.out.find("\r[##############################] 2/2 forms"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("read     project/Forms/frmStart.frm"), std::string::npos);
+}
+
+TEST(ToolCheck, UsageAndEmptyInput) {
+  const auto empty = Scratch("empty folder");
+  fs::create_directories(empty);
+  const struct {
+    std::string args;
+    int exit_code;
+    std::string message;
+  } cases[] = {
+      {"check", 2, "'check' needs a form file, folder or project"},
+      {"check project --jobs 0", 2, "option --jobs needs a whole number from 1 to 1024, got '0'"},
+      {"check project --scale 50,,150", 2,
+       "option --scale needs PCT or WPCTxHPCT (percent above 0), got ''"},
+      {"check project --svg x.svg", 2, "option --svg belongs to 'preview'"},
+      {"check '" + empty.string() + "'", 1, "no form files found"},
+      {"check missing.vbp", 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = Tool(c.args);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    if (!c.message.empty()) {
+      EXPECT_EQ(run.err, "morphel: " + c.message + "\n");
+      EXPECT_EQ(run.out, "");
+    }
+  }
+  EXPECT_TRUE(
+      Tool("check missing.vbp")
+          .out.starts_with("refused  missing.vbp: cannot open the project: no such file\n"));
+}
+
+}  // namespace

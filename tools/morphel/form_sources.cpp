@@ -1,0 +1,106 @@
+#include "form_sources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace morphel::tool {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
+                    [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// A project lists its forms as "Form=frmMain.frm" or "Form=Forms\frmMain.frm".
+void ProjectForms(const std::string& project, std::vector<FormSource>& out) {
+  std::ifstream in(project, std::ios::binary);
+  if (!in) {
+    out.push_back({project, project + ": cannot open the project: no such file"});
+    return;
+  }
+  const fs::path folder = fs::path(project).parent_path();
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string_view text = Trimmed(line);
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) continue;
+    std::string key(Trimmed(text.substr(0, equals)));
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (key != "form") continue;
+    std::string file(Trimmed(text.substr(equals + 1)));
+    if (file.size() >= 2 && file.front() == '"' && file.back() == '"') {
+      file = file.substr(1, file.size() - 2);
+    }
+    if (file.empty()) continue;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    out.push_back({(folder / file).string(), ""});
+  }
+}
+
+void FolderForms(const std::string& folder, std::vector<FormSource>& out) {
+  std::vector<std::string> found;
+  std::error_code error;
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       it != end; it.increment(error)) {
+    if (error) break;
+    std::error_code ignored;
+    if (it->is_regular_file(ignored) && EndsWithNoCase(it->path().string(), ".frm")) {
+      found.push_back(it->path().string());
+    }
+  }
+  if (error) {
+    out.push_back({folder, folder + ": cannot read the folder: " + error.message()});
+  }
+  std::sort(found.begin(), found.end());
+  for (std::string& path : found) out.push_back({std::move(path), ""});
+}
+
+}  // namespace
+
+std::vector<FormSource> FindForms(const std::vector<std::string>& operands) {
+  std::vector<FormSource> all;
+  for (const std::string& operand : operands) {
+    std::error_code ignored;
+    if (fs::is_directory(operand, ignored)) {
+      FolderForms(operand, all);
+    } else if (EndsWithNoCase(operand, ".vbp")) {
+      ProjectForms(operand, all);
+    } else {
+      all.push_back({operand, ""});
+    }
+  }
+  // A form named twice (by a project and a folder, say) is read once.
+  std::vector<FormSource> unique;
+  std::set<std::string> seen;
+  for (FormSource& source : all) {
+    std::error_code ignored;
+    const std::string key = fs::weakly_canonical(source.path, ignored).string();
+    if (seen.insert(key.empty() ? source.path : key).second) unique.push_back(std::move(source));
+  }
+  return unique;
+}
+
+}  // namespace morphel::tool

@@ -1,0 +1,20 @@
+#pragma once
+// The form files a batch command reads: named one by one, found in a folder, or listed by a
+// Visual Basic project.
+
+#include <string>
+#include <vector>
+
+namespace morphel::tool {
+
+struct FormSource {
+  std::string path;   // as it will be opened and named in messages
+  std::string error;  // set when the operand itself cannot be read (a project that is not there)
+};
+
+// Each operand in turn: a folder gives its .frm files (and those of its subfolders) sorted by
+// path; a .vbp project gives its Form= entries (MDI forms too), relative to the project's
+// folder, with either slash; anything else is taken as a form file. Every path is listed once.
+std::vector<FormSource> FindForms(const std::vector<std::string>& operands);
+
+}  // namespace morphel::tool
