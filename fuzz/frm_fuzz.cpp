@@ -10,6 +10,7 @@
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
 #include "morphel/frm/form_builder.h"
+#include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/settings_store.h"
@@ -21,6 +22,8 @@ using namespace morphel;
 
 // The largest example form is about 60 KB; beyond a few times that an input only costs time.
 constexpr std::size_t kMaxInput = 256 * 1024;
+// Small enough that the fuzzer reaches the control limit within its input size.
+constexpr frm::ReadLimits kLimits{.max_bytes = kMaxInput, .max_controls = 500};
 
 // The design-time inner size the component would have stored: the bag's, else the form's own.
 std::int32_t DesignValue(const frm::BuiltForm& built, std::string_view key,
@@ -48,7 +51,7 @@ float Outer(sim::SimForm& form, std::string_view member) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxInput) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  auto document = frm::ParseDocument(bytes, "fuzz.frm");
+  auto document = frm::ParseDocument(bytes, "fuzz.frm", kLimits);
   if (!document) {
     (void)document.error().Message();
     return 0;
@@ -94,6 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A stored value the component refuses: raised to the host, as it should be.
     }
     morphel::control::Binding(*component).UserControl_Terminate();
+  } else {
+    // As the tool opens it: the component is added under a name clear of the file's own.
+    sim::Runtime tool_runtime;
+    engine::Module tool_module;
+    frm::OpenOptions options;
+    options.module = &tool_module;
+    auto opened = frm::OpenForm(*document, tool_runtime, "fuzz.frm", options);
+    if (opened) opened->form().Show();
   }
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 
+#include "block_values.h"
+#include "form_spec.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
 #include "value_parser.h"
@@ -52,138 +54,8 @@ constexpr std::array kInvisibleAtRunTime = {
 // Built-in controls of the host with a font, which files leave out when it is the form's.
 constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox"};
 
-bool IsOneOf(std::string_view name, std::span<const char* const> names) {
-  for (const char* candidate : names) {
-    if (host::SameName(name, candidate)) return true;
-  }
-  return false;
-}
-
-bool IsSimpleName(std::string_view name) {
-  if (name.empty() || name.front() == '_') return false;
-  return name.find_first_of(".()") == std::string_view::npos;
-}
-
-const Value* NumberOf(const std::vector<Property>& properties, std::string_view name) {
-  for (const Property& property : properties) {
-    if (host::SameName(property.name, name)) {
-      return property.value.form == ValueForm::Number ? &property.value : nullptr;
-    }
-  }
-  return nullptr;
-}
-
-// Whole numbers as Long, the rest as Double: what the host's property bag hands back.
-Variant NumberVariant(double number) {
-  if (std::nearbyint(number) == number) {
-    if (auto whole = host::ToLong(number)) return Variant(*whole);
-  }
-  return Variant(number);
-}
-
 Variant AsBoolean(double number) {
   return Variant::FromBool(number != 0);
-}
-
-sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& legacy,
-                     sim::FontSpec font) {
-  const auto text = [](const Property* p) -> const std::string* {
-    return p != nullptr && p->value.form == ValueForm::String ? &p->value.text : nullptr;
-  };
-  const auto number = [](const Property* p) -> const double* {
-    return p != nullptr && p->value.form == ValueForm::Number ? &p->value.number : nullptr;
-  };
-  if (group != nullptr) {
-    if (const auto* name = text(group->Find("Name"))) font.name = *name;
-    if (const auto* size = number(group->Find("Size"))) font.size = static_cast<float>(*size);
-    if (const auto* weight = number(group->Find("Weight"))) font.bold = *weight >= 600;
-    if (const auto* bold = number(group->Find("Bold"))) font.bold = *bold != 0;
-    if (const auto* italic = number(group->Find("Italic"))) font.italic = *italic != 0;
-    if (const auto* underline = number(group->Find("Underline"))) font.underline = *underline != 0;
-    if (const auto* strike = number(group->Find("Strikethrough")))
-      font.strikethrough = *strike != 0;
-    if (const auto* charset = number(group->Find("Charset"))) {
-      font.charset = ClampedTo<std::int16_t>(*charset, 0, 255);
-    }
-  }
-  // Files converted from older versions still write the font as FontName, FontSize ...
-  for (const Property& p : legacy) {
-    if (host::SameName(p.name, "FontName") && p.value.form == ValueForm::String) {
-      font.name = p.value.text;
-    } else if (p.value.form != ValueForm::Number) {
-      continue;
-    } else if (host::SameName(p.name, "FontSize")) {
-      font.size = static_cast<float>(p.value.number);
-    } else if (host::SameName(p.name, "FontBold")) {
-      font.bold = p.value.number != 0;
-    } else if (host::SameName(p.name, "FontItalic")) {
-      font.italic = p.value.number != 0;
-    } else if (host::SameName(p.name, "FontUnderline")) {
-      font.underline = p.value.number != 0;
-    } else if (host::SameName(p.name, "FontStrikethru")) {
-      font.strikethrough = p.value.number != 0;
-    }
-  }
-  return font;
-}
-
-// The whole number between `prefix` and `suffix` in `name` ("ColWidth(" 3 ")"), compared
-// as the host compares names; -1 when `name` is not of that shape.
-int NumberIn(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
-  if (name.size() <= prefix.size() + suffix.size() ||
-      !host::SameName(name.substr(0, prefix.size()), prefix) || !name.ends_with(suffix)) {
-    return -1;
-  }
-  int number = 0;
-  for (char c : name.substr(prefix.size(), name.size() - prefix.size() - suffix.size())) {
-    if (c < '0' || c > '9' || number > 100000) return -1;
-    number = number * 10 + (c - '0');
-  }
-  return number;
-}
-
-// "Tab(1).Control(0)" -> 1, or -1 for any other name.
-int TabOfControlEntry(std::string_view name) {
-  const auto close = name.find(')');
-  if (close == std::string_view::npos) return -1;
-  if (NumberIn(name.substr(close + 1), ".Control(", ")") < 0) return -1;
-  return NumberIn(name.substr(0, close + 1), "Tab(", ")");
-}
-
-// A font size the host would take: above 0 and at most 2048 points.
-const Property* BadFontSize(const Block& block) {
-  const auto bad = [](const Property* p) {
-    return p != nullptr && p->value.form == ValueForm::Number &&
-           !(p->value.number > 0 && p->value.number <= 2048);
-  };
-  for (const PropertyGroup& group : block.groups) {
-    if (bad(group.Find("Size")) && group.Find("Charset") != nullptr) return group.Find("Size");
-  }
-  if (const Property* legacy = block.Find("FontSize"); bad(legacy)) return legacy;
-  if (const PropertyGroup* font = block.FindGroup("Font");
-      font != nullptr && bad(font->Find("Size"))) {
-    return font->Find("Size");
-  }
-  return nullptr;
-}
-
-// Calls `visit` with every control of the form in file order, depth first, while it returns
-// true; an explicit stack, as nesting is bounded by the reader but not small.
-template <class Visit>
-void WalkControls(const Block& form, Visit visit) {
-  std::vector<const Block*> pending;
-  const auto push_children = [&](const Block& block) {
-    for (auto it = block.children.rbegin(); it != block.children.rend(); ++it) {
-      pending.push_back(&*it);
-    }
-  };
-  push_children(form);
-  while (!pending.empty()) {
-    const Block* block = pending.back();
-    pending.pop_back();
-    if (!visit(*block)) return;
-    push_children(*block);
-  }
 }
 
 class Builder {
@@ -198,26 +70,10 @@ class Builder {
     if (!mdi && !host::SameName(block.class_name, "VB.Form")) {
       return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
     }
-    if (auto checked = CheckFormNumbers(block); !checked) return std::unexpected(checked.error());
-    if (const Property* size = BadFontSize(block)) {
-      return Fail(ReadErrorCode::BadValue, size->line, "the font size of '" + block.name + "'");
-    }
-    // The inner size is stored again as a Long by the component; the frame offsets too.
-    constexpr double kLongMin = std::numeric_limits<std::int32_t>::min();
-    constexpr double kLongMax = std::numeric_limits<std::int32_t>::max();
-    for (const auto& [name, low] :
-         {std::pair{"ClientWidth", 0.0}, std::pair{"ClientHeight", 0.0},
-          std::pair{"ClientLeft", kLongMin}, std::pair{"ClientTop", kLongMin}}) {
-      const Property* property = block.Find(name);
-      if (property == nullptr) continue;
-      const double value = property->value.number;
-      if (property->value.form != ValueForm::Number || value < low || value > kLongMax) {
-        return Fail(ReadErrorCode::BadValue, property->line,
-                    "'" + property->name + "' of '" + block.name + "'");
-      }
-    }
+    auto desc = FormSpecOf(block, mdi, runtime_.screen(), options_.twips_per_pixel, file_);
+    if (!desc) return std::unexpected(desc.error());
     CollectClassesWithFont(block);
-    built_.form = runtime_.CreateForm(FormSpecOf(block, mdi));
+    built_.form = runtime_.CreateForm(std::move(*desc));
     if (HasPicture(block)) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
     }
@@ -241,39 +97,6 @@ class Builder {
             (picture->value.form == ValueForm::String && !picture->value.text.empty()));
   }
 
-  // The form's numbers go into its description as they stand: a size no Single holds would make an
-  // endless form, and a code past the int range has no conversion at all.
-  std::expected<void, ReadError> CheckFormNumbers(const Block& block) const {
-    constexpr double kLargestSingle = std::numeric_limits<float>::max();
-    constexpr double kLargestCode = std::numeric_limits<int>::max();
-    const std::pair<const char*, double> limits[] = {
-        {"ClientWidth", kLargestSingle}, {"ClientHeight", kLargestSingle},
-        {"ClientLeft", kLargestSingle},  {"ClientTop", kLargestSingle},
-        {"ScaleWidth", kLargestSingle},  {"ScaleHeight", kLargestSingle},
-        {"BorderStyle", kLargestCode},   {"ScaleMode", kLargestCode},
-        {"WindowState", kLargestCode},
-    };
-    for (const auto& [name, limit] : limits) {
-      const Property* property = block.Find(name);
-      if (property == nullptr || property->value.form != ValueForm::Number) continue;
-      if (!(std::fabs(property->value.number) <= limit)) {
-        return Fail(ReadErrorCode::BadValue, property->line,
-                    "'" + property->name + "' of '" + block.name + "'");
-      }
-    }
-    return {};
-  }
-
-  // The first component in file order, where the builder also takes its property bag from.
-  static const Block* FindComponent(const Block& form) {
-    const Block* found = nullptr;
-    WalkControls(form, [&](const Block& block) {
-      if (host::SameName(block.class_name, sim::kMorphelClass)) found = &block;
-      return found == nullptr;
-    });
-    return found;
-  }
-
   // Takes `count` grid rows or columns from the form's budget, or refuses `property`.
   std::expected<void, ReadError> Charge(std::int64_t count, std::string_view name,
                                         std::int64_t line, std::string_view display) const {
@@ -285,114 +108,6 @@ class Builder {
     }
     grid_left_ -= std::max<std::int64_t>(count, 0);
     return {};
-  }
-
-  // A form saved maximized keeps its normal inner size in ClientWidth/ClientHeight and the
-  // maximized one, which the designer showed, in ScaleWidth/ScaleHeight. Where its controls reach
-  // past the normal inner area they were laid out maximized: that size, in twips, is the design
-  // inner size. A user scale says nothing about the window, so it is left as it is.
-  std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
-                                                             const sim::FormSpec& desc) const {
-    if (desc.window_state != 2 || desc.scale_mode == sim::kScaleUser) return std::nullopt;
-    const Value* scale_width = NumberOf(block.properties, "ScaleWidth");
-    const Value* scale_height = NumberOf(block.properties, "ScaleHeight");
-    if (scale_width == nullptr || scale_height == nullptr) return std::nullopt;
-    const auto twips_per_unit = [&](sim::Axis axis) -> double {
-      if (desc.scale_mode == sim::kScalePixels) return options_.twips_per_pixel;
-      return sim::TwipsPerUnit(desc.scale_mode, axis, runtime_.screen()).value_or(0);
-    };
-    const double unit_x = twips_per_unit(sim::Axis::X);
-    const double unit_y = twips_per_unit(sim::Axis::Y);
-    const double width = scale_width->number * unit_x;
-    const double height = scale_height->number * unit_y;
-    if (!(width > 0 && height > 0 && width <= std::numeric_limits<std::int32_t>::max() &&
-          height <= std::numeric_limits<std::int32_t>::max())) {
-      return std::nullopt;
-    }
-    // Rounding of the scale size: within one unit it is the normal inner size.
-    if (std::fabs(width - desc.client_width) <= unit_x &&
-        std::fabs(height - desc.client_height) <= unit_y) {
-      return std::nullopt;
-    }
-    bool beyond = false;
-    for (const Block& child : block.children) {
-      const auto far_edge = [&](const char* start, const char* extent) {
-        const Value* a = NumberOf(child.properties, start);
-        const Value* b = NumberOf(child.properties, extent);
-        return (a != nullptr ? a->number : 0) + (b != nullptr ? b->number : 0);
-      };
-      beyond = beyond || far_edge("Left", "Width") * unit_x > desc.client_width + unit_x ||
-               far_edge("Top", "Height") * unit_y > desc.client_height + unit_y;
-    }
-    if (!beyond) return std::nullopt;
-    return std::pair{static_cast<float>(width), static_cast<float>(height)};
-  }
-
-  sim::FormSpec FormSpecOf(const Block& block, bool mdi) const {
-    sim::FormSpec desc;
-    desc.name = block.name;
-    desc.mdi = mdi;
-    const auto number = [&](std::string_view name) { return NumberOf(block.properties, name); };
-    if (const Value* v = number("BorderStyle"))
-      desc.border_style = IntegerOf<int>(v->number).value_or(desc.border_style);
-    if (const Property* caption = block.Find("Caption");
-        caption != nullptr && caption->value.form == ValueForm::String) {
-      desc.caption = caption->value.text;
-    }
-    if (const Value* v = number("ClientWidth")) desc.client_width = static_cast<float>(v->number);
-    if (const Value* v = number("ClientHeight")) desc.client_height = static_cast<float>(v->number);
-    // ClientLeft and ClientTop are where the designer left the inner area: the window's
-    // position and, seen from the window's corner, its frame. A negative one (a window dragged
-    // above the screen) says nothing about the frame, nor does one wider than any frame (a
-    // window placed in the layout view, as in the designer's about-box template: 2340, 1935);
-    // then the frame comes from the border style.
-    constexpr double kWidestSide = 300;   // a thick border, and the designer's offset with menus
-    constexpr double kTallestTop = 1500;  // a caption, a menu bar wrapped in rows, the border
-    const Value* client_left = number("ClientLeft");
-    const Value* client_top = number("ClientTop");
-    if (client_left != nullptr) desc.left = static_cast<float>(client_left->number);
-    if (client_top != nullptr) desc.top = static_cast<float>(client_top->number);
-    if (client_left != nullptr && client_top != nullptr && client_left->number >= 0 &&
-        client_top->number >= 0 && client_left->number <= kWidestSide &&
-        client_top->number <= kTallestTop) {
-      desc.client_left = static_cast<float>(client_left->number);
-      desc.client_top = static_cast<float>(client_top->number);
-    }
-    // The file's component stored the outer size the designer measured; with the inner size it
-    // gives the frame of the machine that saved the file, where the offsets above may hold the
-    // window's position as well (ClientTop 405: a window at 60 with a 345-twip caption).
-    if (const Block* component = FindComponent(block); component != nullptr && !mdi) {
-      const Value* outer_width = NumberOf(component->properties, "FormWidthDT");
-      const Value* outer_height = NumberOf(component->properties, "FormHeightDT");
-      if (outer_width != nullptr && outer_height != nullptr) {
-        const double side = (outer_width->number - desc.client_width) / 2;
-        const double top = outer_height->number - desc.client_height - side;
-        if (side >= 0 && side <= kWidestSide && top >= 0 && top <= kTallestTop) {
-          desc.client_left = static_cast<float>(side);
-          desc.client_top = static_cast<float>(top);
-        }
-      }
-    }
-    if (const Value* v = number("ScaleMode"))
-      desc.scale_mode = IntegerOf<int>(v->number).value_or(desc.scale_mode);
-    if (desc.scale_mode == sim::kScaleUser) {
-      if (const Value* v = number("ScaleWidth")) desc.scale_width = static_cast<float>(v->number);
-      if (const Value* v = number("ScaleHeight")) desc.scale_height = static_cast<float>(v->number);
-    }
-    if (const Value* v = number("WindowState"))
-      desc.window_state = IntegerOf<int>(v->number).value_or(desc.window_state);
-    if (const auto laid_out = MaximizedLayoutSize(block, desc)) {
-      desc.client_width = laid_out->first;
-      desc.client_height = laid_out->second;
-    }
-    if (const Value* v = number("ControlBox")) desc.control_box = v->number != 0;
-    if (const Value* v = number("AutoRedraw")) desc.auto_redraw = v->number != 0;
-    if (const Property* tag = block.Find("Tag");
-        tag != nullptr && tag->value.form == ValueForm::String) {
-      desc.tag = tag->value.text;
-    }
-    desc.font = FontOf(block.FindGroup("Font"), block.properties, desc.font);
-    return desc;
   }
 
   // The tab of each control on a tabbed container, from its Tab(n).Control(k) = "name" lines.
@@ -767,36 +482,6 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
 }
 
 }  // namespace
-
-std::optional<float> TwipsPerPixelOf(const Document& document) {
-  const auto& properties = document.form.properties;
-  const Value* mode = NumberOf(properties, "ScaleMode");
-  if (mode == nullptr || mode->number != static_cast<double>(sim::kScalePixels))
-    return std::nullopt;
-  // A form saved maximized may hold its maximized size in pixels beside its normal size in
-  // twips: only both axes agreeing tell the ratio then.
-  const Value* state = NumberOf(properties, "WindowState");
-  const bool maximized = state != nullptr && state->number == 2;
-  std::optional<float> found;
-  for (const auto& [twips, pixels] :
-       {std::pair{"ClientWidth", "ScaleWidth"}, std::pair{"ClientHeight", "ScaleHeight"}}) {
-    const Value* t = NumberOf(properties, twips);
-    const Value* p = NumberOf(properties, pixels);
-    if (t == nullptr || p == nullptr || p->number < 1) {
-      if (maximized) return std::nullopt;
-      continue;
-    }
-    // Whole twips per pixel, as displays have them (15 at 96 dpi, 12 at 120, 10 at 144).
-    const double ratio = std::round(t->number / p->number);
-    const bool plausible = ratio >= 5 && ratio <= 30;
-    if (!maximized && plausible) return static_cast<float>(ratio);
-    if (maximized && (!plausible || (found && *found != static_cast<float>(ratio)))) {
-      return std::nullopt;
-    }
-    if (plausible) found = static_cast<float>(ratio);
-  }
-  return found;
-}
 
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
                                               std::string_view file_name,
