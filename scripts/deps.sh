@@ -17,6 +17,9 @@ if [ "${1:-}" = "test" ]; then
   want libbenchmark-dev
   want libexpat1-dev
   want qt6-base-dev
+  # The Qt windows' frames are tested under a private X server with a window manager.
+  want xvfb
+  want openbox
 fi
 pkgs=("${need[@]}")
 

@@ -1,6 +1,7 @@
 #include "morphel/qt/attach.h"
 
 #include <QWidget>
+#include <functional>
 
 #include "morphel/qt/dialogs.h"
 #include "morphel/qt/screen.h"
@@ -31,10 +32,16 @@ class WindowSite final : public host::Site {
     return host::ObjectPtr(std::move(form));
   }
   host::Result<bool> UserMode() override { return true; }
-  void PropertyChanged(std::string_view) override {}
+  void PropertyChanged(std::string_view name) override {
+    if (on_change_) on_change_(name);
+  }
+  void OnPropertyChanged(std::function<void(std::string_view)> handler) {
+    on_change_ = std::move(handler);
+  }
 
  private:
   std::weak_ptr<QtForm> form_;
+  std::function<void(std::string_view)> on_change_;
   float width_ = 480;
   float height_ = 480;
 };
@@ -52,6 +59,17 @@ bool Given(host::PropertyBag* bag, std::string_view key) {
   return Has(bag, key, ignored);
 }
 
+// Qt stops a drag at the component's size limits; the component's own checks stay.
+void HandLimitsToQt(QtForm& form, const control::Morphel& component) {
+  form.SetOuterSizeLimits({component.MinFormWidth(), component.MinFormHeight()},
+                          {component.MaxFormWidth(), component.MaxFormHeight()});
+}
+
+bool IsSizeLimit(std::string_view name) {
+  return name == "MinFormWidth" || name == "MinFormHeight" || name == "MaxFormWidth" ||
+         name == "MaxFormHeight";
+}
+
 }  // namespace
 
 struct Attachment::State {
@@ -62,6 +80,7 @@ struct Attachment::State {
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtSettingsStore> own_store;
   host::Subscription outer_size_at_load;
+  host::Subscription after_load;
   std::shared_ptr<control::Morphel> component;
 
   ~State() {
@@ -104,7 +123,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   auto screen_pixels = [](const host::Result<float>& twips) {
     return twips ? static_cast<std::int32_t>(*twips) : 0;
   };
-  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize frame = state->form->FrameSize();
   // What the designer would have recorded for this window on this screen.
   control::Properties given = s;
   auto or_else = [](std::int32_t& value, std::int32_t measured) {
@@ -142,16 +161,20 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   // inner size. The first show knows the frame: the outer size is completed then, before the
   // component's Load handler reads it (this subscription comes first).
   const bool outer_width_given = s.FormWidthDT != 0 || Given(options.properties, "FormWidthDT");
+  // Set at a Load whose frame was not yet told (X11 frames a window after its show): the outer
+  // design size then is the inner one, and the load placement stays the client geometry.
+  std::shared_ptr<bool> frame_assumed;
   const bool outer_height_given = s.FormHeightDT != 0 || Given(options.properties, "FormHeightDT");
   if (!window->isVisible() && (!outer_width_given || !outer_height_given)) {
     std::weak_ptr<control::Morphel> weak = state->component;
     QtForm* form = state->form.get();
+    frame_assumed = std::make_shared<bool>(false);
     state->outer_size_at_load = state->form->Subscribe(
-        {[weak, form, outer_width_given, outer_height_given] {
+        {[weak, form, outer_width_given, outer_height_given, frame_assumed] {
            auto component = weak.lock();
-           QWidget* widget = form->widget();
-           if (!component || widget == nullptr) return;
-           const QSize extra = widget->frameGeometry().size() - widget->size();
+           if (!component || form->widget() == nullptr) return;
+           const QSize extra = form->FrameSize();
+           *frame_assumed = !form->FrameKnown() && extra.isEmpty();
            if (!outer_width_given) {
              component->SetFormWidthDT(component->FormScaleWidthDT() + extra.width());
            }
@@ -164,6 +187,24 @@ Attachment Attach(QWidget* window, AttachOptions options) {
 
   const bool shown = window->isVisible();
   state->component->ReadProperties(bag);
+  if (frame_assumed) {
+    QtForm* form = state->form.get();
+    state->after_load = state->form->Subscribe({[form, frame_assumed] {
+                                                  if (*frame_assumed) form->KeepClientGeometry();
+                                                },
+                                                {}});
+  }
+  state->form->SetKeepOnScreen(options.keep_on_screen);
+  HandLimitsToQt(*state->form, *state->component);
+  {
+    std::weak_ptr<control::Morphel> weak = state->component;
+    std::weak_ptr<QtForm> form = state->form;
+    state->site->OnPropertyChanged([weak, form](std::string_view name) {
+      auto component = weak.lock();
+      auto target = form.lock();
+      if (component && target && IsSizeLimit(name)) HandLimitsToQt(*target, *component);
+    });
+  }
   if (shown) {
     control::Binding binding(*state->component);
     binding.MyParent_Load();

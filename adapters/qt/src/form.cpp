@@ -9,14 +9,19 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBox>
 #include <QWidget>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "control_object.h"
 #include "form_members.h"
+#include "frame.h"
+#include "morphel/host/names.h"
+#include "on_screen.h"
 #include "qt_values.h"
 
 namespace morphel::qt {
@@ -56,6 +61,19 @@ void ForEachDesignChild(QWidget& container, F&& visit) {
   }
 }
 
+bool IsOuterGeometry(std::string_view member) {
+  return host::SameName(member, "Left") || host::SameName(member, "Top") ||
+         host::SameName(member, "Width") || host::SameName(member, "Height");
+}
+
+bool FrameKnownOf(const QWidget& window) {
+  return ToldFrame(window).has_value();
+}
+
+QSize SizeOf(const QMargins& frame) {
+  return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
 bool IsContainer(const QWidget& widget) {
   const QMetaObject* meta = widget.metaObject();
   return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
@@ -93,8 +111,22 @@ struct QtForm::State {
   std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
   // The last number given to an unnamed widget of each class.
   std::unordered_map<std::string, int> name_counters;
+  // The outer geometry last given while the frame was unknown: it went to the client geometry,
+  // and goes to the frame once the window system tells the frame.
+  std::optional<QRect> pending_frame;
+  QSize frame_size{0, 0};  // the last frame measured
+  // The window system tells a frame without an event to the widget: it is looked for a while.
+  QTimer frame_watch;
+  int watch_ticks = 0;
+  int stable_ticks = 0;
+  QSize min_outer, max_outer;
+  bool keep_on_screen = false;
 
   void NameUnnamed(const std::vector<ControlObject*>& unnamed);
+  void NoteOuterWrite();
+  void TrackFrame();
+  void WatchFrame();
+  void ApplyLimits();
 
   template <class Pick>
   void Raise(Pick pick) {
@@ -146,16 +178,78 @@ void QtForm::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
   }
 }
 
+void QtForm::State::NoteOuterWrite() {
+  if (FrameKnownOf(*widget)) {
+    pending_frame.reset();
+  } else {
+    pending_frame = OuterGeometry(*widget);
+    stable_ticks = 0;
+    WatchFrame();
+  }
+}
+
+void QtForm::State::WatchFrame() {
+  constexpr int kTickMs = 10;
+  constexpr int kTicks = 500;  // a window system that has not framed a window in 5 s never does
+  if (!widget->isVisible() || (FrameKnownOf(*widget) && !pending_frame)) return;
+  watch_ticks = kTicks;
+  if (!frame_watch.isActive()) frame_watch.start(kTickMs);
+}
+
+void QtForm::State::TrackFrame() {
+  QWidget& window = *widget;
+  const auto frame = ToldFrame(window);
+  if (!frame) return;
+  const QSize measured = SizeOf(*frame);
+  if (measured != frame_size) {
+    frame_size = measured;
+    ApplyLimits();
+  }
+  if (!pending_frame) return;
+  if (WindowStateOf(window) != 0) {
+    pending_frame.reset();
+    return;
+  }
+  // While the window manager settles the frame, Qt may report it changing: the geometry is set
+  // again until the frame stays where it was asked to be.
+  constexpr int kStableTicks = 5;
+  const QRect target = *pending_frame;
+  if (OuterGeometry(window) == target) {
+    if (++stable_ticks >= kStableTicks) pending_frame.reset();
+    return;
+  }
+  stable_ticks = 0;
+  window.setGeometry(target.marginsRemoved(*frame));
+}
+
+void QtForm::State::ApplyLimits() {
+  QWidget& window = *widget;
+  auto inner = [](int outer, int frame) { return outer > 0 ? std::max(outer - frame, 0) : 0; };
+  const QSize minimum(inner(min_outer.width(), frame_size.width()),
+                      inner(min_outer.height(), frame_size.height()));
+  auto upper = [&](int outer, int frame, int low) {
+    return outer > 0 ? std::max(inner(outer, frame), low) : QWIDGETSIZE_MAX;
+  };
+  const QSize maximum(upper(max_outer.width(), frame_size.width(), minimum.width()),
+                      upper(max_outer.height(), frame_size.height(), minimum.height()));
+  if (window.minimumSize() != minimum) window.setMinimumSize(minimum);
+  if (window.maximumSize() != maximum) window.setMaximumSize(maximum);
+}
+
 bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   if (watched != state_.widget) return false;
   const auto type = event->type();
-  if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange) {
+  if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::WindowStateChange &&
+      type != QEvent::Move) {
     return false;
   }
   // A handler may drop the last reference to the form (an application that detaches Morphel
   // from its ResizeComplete): the form, and this filter, then go when the dispatch is over.
   const auto keep_alive = state_.owner->weak_from_this().lock();
   QWidget& widget = *state_.widget;
+  state_.TrackFrame();
+  if (type == QEvent::Show) state_.WatchFrame();
+  if (type == QEvent::Move) return false;
   const bool minimized = widget.isMinimized();
   switch (event->type()) {
     case QEvent::Show:
@@ -191,6 +285,17 @@ QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
   state_->pump = std::make_unique<FormEventPump>(*state_);
   if (widget == nullptr) return;
   widget->installEventFilter(state_->pump.get());
+  QObject::connect(&state_->frame_watch, &QTimer::timeout, [this] {
+    const auto keep_alive = weak_from_this().lock();
+    if (!state_->widget || --state_->watch_ticks <= 0) {
+      state_->frame_watch.stop();
+      return;
+    }
+    state_->TrackFrame();
+    if (!state_->widget || (FrameKnownOf(*state_->widget) && !state_->pending_frame)) {
+      state_->frame_watch.stop();
+    }
+  });
   // A window shown before it became a form has had its Load.
   if (widget->isVisible()) {
     state_->loaded = true;
@@ -214,12 +319,55 @@ host::Result<host::Variant> QtForm::Get(std::string_view member, host::Args args
 
 host::Status QtForm::Set(std::string_view member, const host::Variant& value, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
-  return SetFormMember(*state_->widget, member, value, args);
+  auto status = SetFormMember(*state_->widget, member, value, args);
+  if (status && IsOuterGeometry(member)) state_->NoteOuterWrite();
+  return status;
 }
 
 host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
-  return CallFormMember(*state_->widget, member, args);
+  QWidget& window = *state_->widget;
+  auto result = CallFormMember(window, member, args);
+  if (!result || !host::SameName(member, "Move")) return result;
+  if (state_->keep_on_screen) {
+    // While the frame is unknown the frame geometry is what was asked for.
+    const QRect asked = OuterGeometry(window);
+    const QRect fitted = FitOnConnectedScreens(asked);
+    if (fitted != asked) {
+      const host::Variant values[] = {Single(fitted.x()), Single(fitted.y()),
+                                      Single(fitted.width()), Single(fitted.height())};
+      auto refit = CallFormMember(window, member, values);
+      if (!refit) return refit;
+    }
+  }
+  state_->NoteOuterWrite();
+  return result;
+}
+
+QSize QtForm::FrameSize() const {
+  if (!state_->widget) return state_->frame_size;
+  const auto frame = ToldFrame(*state_->widget);
+  return frame ? SizeOf(*frame) : state_->frame_size;
+}
+
+bool QtForm::FrameKnown() const {
+  return !state_->widget || FrameKnownOf(*state_->widget);
+}
+
+void QtForm::KeepClientGeometry() {
+  state_->pending_frame.reset();
+}
+
+void QtForm::SetOuterSizeLimits(QSize minimum, QSize maximum) {
+  state_->min_outer = minimum;
+  state_->max_outer = maximum;
+  if (!state_->widget) return;
+  if (FrameKnownOf(*state_->widget)) state_->frame_size = FrameSize();
+  state_->ApplyLimits();
+}
+
+void QtForm::SetKeepOnScreen(bool on) {
+  state_->keep_on_screen = on;
 }
 
 host::ObjectPtr QtForm::ControlFor(QWidget* child) {

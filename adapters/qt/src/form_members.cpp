@@ -6,6 +6,7 @@
 #include <array>
 
 #include "font_object.h"
+#include "frame.h"
 #include "meta_properties.h"
 #include "morphel/host/member_table.h"
 #include "morphel/host/names.h"
@@ -106,20 +107,12 @@ bool IsSized(const QWidget& form) {
   return WindowStateOf(form) != 0;
 }
 
-// The frame's share of the outer size: nothing before the window is shown.
-QSize FrameExtra(const QWidget& form) {
-  return form.frameGeometry().size() - form.size();
-}
-
 host::Status MoveForm(QWidget& form, host::Args args) {
   if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
   if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-  const auto outer = MovedRect(form.frameGeometry(), args);
+  const auto outer = MovedRect(OuterGeometry(form), args);
   if (!outer) return host::FailureOf(outer);
-  const QSize extra = FrameExtra(form);
-  form.move(outer->x(), outer->y());
-  form.resize(std::max(outer->width() - extra.width(), 0),
-              std::max(outer->height() - extra.height(), 0));
+  SetOuterGeometry(form, *outer);
   return {};
 }
 
@@ -182,13 +175,13 @@ host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member
     case Member::Caption:
       return host::Variant(ToStdString(form.windowTitle()));
     case Member::Left:
-      return Single(form.frameGeometry().x());
+      return Single(OuterGeometry(form).x());
     case Member::Top:
-      return Single(form.frameGeometry().y());
+      return Single(OuterGeometry(form).y());
     case Member::Width:
-      return Single(form.frameGeometry().width());
+      return Single(OuterGeometry(form).width());
     case Member::Height:
-      return Single(form.frameGeometry().height());
+      return Single(OuterGeometry(form).height());
     case Member::ScaleWidth:
       return Single(form.width());
     case Member::ScaleHeight:
@@ -243,8 +236,9 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
       auto v = ToPixels(value);
       if (!v) return host::FailureOf(v);
       if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-      const QPoint at = form.frameGeometry().topLeft();
-      form.move(which == Member::Left ? *v : at.x(), which == Member::Top ? *v : at.y());
+      QRect outer = OuterGeometry(form);
+      outer.moveTo(which == Member::Left ? *v : outer.x(), which == Member::Top ? *v : outer.y());
+      SetOuterGeometry(form, outer);
       return {};
     }
     case Member::Width:
@@ -252,12 +246,13 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
       auto v = ToExtent(value);
       if (!v) return host::FailureOf(v);
       if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-      const QSize extra = FrameExtra(form);
+      QRect outer = OuterGeometry(form);
       if (which == Member::Width) {
-        form.resize(std::max(*v - extra.width(), 0), form.height());
+        outer.setWidth(*v);
       } else {
-        form.resize(form.width(), std::max(*v - extra.height(), 0));
+        outer.setHeight(*v);
       }
+      SetOuterGeometry(form, outer);
       return {};
     }
     case Member::ScaleWidth:

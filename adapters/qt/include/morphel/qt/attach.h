@@ -33,6 +33,9 @@ struct AttachOptions {
   // The engine's state; null: the calling thread's.
   engine::Module* module = nullptr;
   std::string product_name = "Morphel";
+  // Moves of the window (restores above all) land its frame fully visible on the nearest
+  // connected screen, as QWidget::restoreGeometry does. Off: a saved layout comes back as saved.
+  bool keep_on_screen = false;
 };
 
 // Owns the component and the Qt services it uses; destroying it detaches the window.

@@ -2,6 +2,7 @@
 // A top-level Qt widget as the host's form. The host's units here are the widget's pixels: the
 // screen reports one twip per pixel, so every size the engine reads or writes is a Qt pixel.
 
+#include <QSize>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ class QtForm final : public host::Form {
   QWidget* widget() const;
   // The control object for one of the form's widgets (the same object as long as both live).
   host::ObjectPtr ControlFor(QWidget* child);
+
+  // The frame's share of the outer size: as measured, or, while the window system has not told
+  // it yet (a window system that frames a window after its show), the last one measured.
+  QSize FrameSize() const;
+  // Whether the window system has told the frame of the window as it is shown now.
+  bool FrameKnown() const;
+  // An outer geometry given while the frame is unknown is applied again once the frame is told;
+  // this keeps what was given as the client geometry instead.
+  void KeepClientGeometry();
+  // Outer size limits (0: none) handed to Qt as the window's minimum and maximum size, the
+  // frame taken off, and again whenever the frame changes.
+  void SetOuterSizeLimits(QSize minimum, QSize maximum);
+  // With `on`, every Move of the window lands its frame fully visible on a connected screen.
+  void SetKeepOnScreen(bool on);
 
  private:
   friend class FormEventPump;

@@ -1,0 +1,134 @@
+// The window's frame: outer geometry given before the frame exists, size limits handed to Qt with
+// the frame taken off, and restores that land on a connected screen when asked to.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <vector>
+
+#include "morphel/engine/module.h"
+#include "morphel/host/settings_store.h"
+#include "morphel/qt/attach.h"
+#include "on_screen.h"
+#include "test_support.h"
+
+namespace morphel::qt {
+namespace {
+
+using namespace testing;
+
+TEST(FitOnScreens, AFrameComesBackFullyVisibleOnTheNearestScreen) {
+  const std::vector<QRect> one = {{0, 0, 800, 600}};
+  const std::vector<QRect> two = {{0, 0, 800, 600}, {800, 0, 1024, 768}};
+  struct Case {
+    const char* what;
+    const std::vector<QRect>& screens;
+    QRect frame, expected;
+  };
+  const Case cases[] = {
+      {"inside stays", one, {10, 20, 300, 200}, {10, 20, 300, 200}},
+      {"on the edge stays", one, {500, 400, 300, 200}, {500, 400, 300, 200}},
+      {"far left", one, {-5000, 100, 300, 200}, {0, 100, 300, 200}},
+      {"below and right", one, {700, 590, 300, 200}, {500, 400, 300, 200}},
+      {"larger than the screen", one, {-10, -10, 900, 700}, {0, 0, 800, 600}},
+      {"mostly on the second", two, {700, 100, 400, 300}, {800, 100, 400, 300}},
+      {"off both, nearer the second", two, {3000, 100, 400, 300}, {1424, 100, 400, 300}},
+      {"off both, nearer the first", two, {-900, -900, 400, 300}, {0, 0, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitOnScreens(c.frame, c.screens), c.expected) << c.what;
+  }
+  EXPECT_EQ(FitOnScreens({-5000, 0, 10, 10}, {}), QRect(-5000, 0, 10, 10)) << "no screens";
+}
+
+class FrameTest : public ::testing::Test {
+ protected:
+  FrameTest() {
+    window_.setObjectName("Framed");
+    window_.resize(400, 300);
+    auto* button = new QPushButton("OK", &window_);
+    button->setGeometry(40, 30, 100, 30);
+    options_.store = &store_;
+    options_.module = &module_;
+  }
+  QMargins Margins() const {
+    const QRect outer = window_.frameGeometry();
+    const QRect inner = window_.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+  }
+
+  host::MemorySettingsStore store_;
+  engine::Module module_;
+  AttachOptions options_;
+  QWidget window_;
+};
+
+TEST_F(FrameTest, AnOuterGeometryGivenBeforeTheFrameExistsIsTheFrameOnceItDoes) {
+  auto form = MakeForm(&window_);
+  const host::Variant move[] = {host::Variant(50.0f), host::Variant(60.0f), host::Variant(300.0f),
+                                host::Variant(200.0f)};
+  ASSERT_TRUE(form->Call("Move", move));
+  window_.show();
+  QApplication::processEvents();
+  ASSERT_FALSE(Margins().isNull()) << "the platform gives this window no frame";
+  EXPECT_EQ(window_.frameGeometry(), QRect(50, 60, 300, 200));
+  EXPECT_EQ(Number(*form, "Width"), 300);
+  EXPECT_EQ(Number(*form, "ScaleWidth"), 300 - Margins().left() - Margins().right());
+}
+
+TEST_F(FrameTest, SizeLimitsGoToQtAsTheClientSizeAndFollowTheirProperties) {
+  options_.settings.MinFormWidth = 320;
+  options_.settings.MinFormHeight = 240;
+  options_.settings.MaxFormHeight = 500;
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  QApplication::processEvents();
+  const QMargins frame = Margins();
+  const int across = frame.left() + frame.right();
+  const int down = frame.top() + frame.bottom();
+  EXPECT_EQ(window_.minimumSize(), QSize(320 - across, 240 - down));
+  EXPECT_EQ(window_.maximumSize(), QSize(QWIDGETSIZE_MAX, 500 - down));
+
+  // A drag beyond a limit stops at it: Qt keeps the window inside.
+  window_.resize(100, 900);
+  EXPECT_EQ(window_.frameGeometry().size(), QSize(320, 500));
+
+  morphel->SetMaxFormWidth(700);
+  morphel->SetMinFormHeight(0);
+  EXPECT_EQ(window_.maximumWidth(), 700 - across);
+  EXPECT_EQ(window_.minimumHeight(), 0);
+  // A maximum below the minimum is raised to it for Qt; the component's properties keep theirs.
+  morphel->SetMaxFormWidth(200);
+  EXPECT_EQ(window_.maximumWidth(), window_.minimumWidth());
+  EXPECT_EQ(morphel->MaxFormWidth(), 200);
+}
+
+TEST_F(FrameTest, ARestoreOffEveryScreenLandsOnOneOnlyWhenAsked) {
+  ASSERT_TRUE(store_.SaveSetting("App", "Framed", "LastSavedState", "5000,4000,300,200,0"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const bool keep : {false, true}) {
+    engine::Module module;
+    QWidget window;
+    window.setObjectName("Framed");
+    window.resize(400, 300);
+    options_.module = &module;
+    options_.keep_on_screen = keep;
+    auto morphel = Attach(&window, options_);
+    morphel->RestoreForm(morphel.form(), true, "App");
+    window.show();
+    QApplication::processEvents();
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(frame.size(), QSize(300, 200)) << keep;
+    if (keep) {
+      EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+    } else {
+      EXPECT_EQ(frame.topLeft(), QPoint(5000, 4000));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morphel::qt
