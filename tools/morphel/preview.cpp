@@ -177,8 +177,8 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
       asked.emplace(request.size->width, request.size->height);
     } else if (request.width_percent && request.height_percent && form.mdi()) {
       // An MDI form's percentages are of its outer size, the reference the component keeps.
-      asked.emplace(result.design.width.value * *request.width_percent / 100,
-                    result.design.height.value * *request.height_percent / 100);
+      asked.emplace(design_.width.value * *request.width_percent / 100,
+                    design_.height.value * *request.height_percent / 100);
     } else if (request.width_percent && request.height_percent) {
       const auto [inner_width, inner_height] = DesignInnerSize(opened, design_);
       const sim::FrameInsets frame = form.frame();
