@@ -108,11 +108,18 @@ struct IndexedTable {
   std::unordered_set<std::int32_t, PositionHash<Record, Key>, PositionEqual<Record, Key>> index;
 };
 
+// Registries of all threads draw their identities from one counter, so no two are alike.
+std::uint64_t NextRegistryId() {
+  static std::atomic<std::uint64_t> next = 1;
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 struct LayoutRegistry::Tables {
   explicit Tables(std::int32_t max) : max_count(max) {}
   std::int32_t max_count;
+  std::uint64_t id = NextRegistryId();
   IndexedTable<FormRecord, FormKey> forms;
   IndexedTable<ControlRecord, ControlKey> controls;
 };
@@ -139,6 +146,10 @@ host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord rec
 
 void LayoutRegistry::Clear() {
   tables_ = std::make_unique<Tables>(tables_->max_count);
+}
+
+std::uint64_t LayoutRegistry::Id() const {
+  return tables_->id;
 }
 
 std::optional<std::int32_t> LayoutRegistry::FindForm(std::string_view name) const {
@@ -168,6 +179,12 @@ host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& r
 
 std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
                                               std::string_view form_name) {
+  host::RegistrySlot* slot = control.EngineSlot();
+  if (slot != nullptr && slot->registry == registry.Id() && slot->position >= 0 &&
+      slot->position < registry.ControlCount() &&
+      registry.ControlRecords()[static_cast<std::size_t>(slot->position)].FormName == form_name) {
+    return slot->position;
+  }
   // The name is looked at where the host put it; only a name of another type is converted.
   const auto name_value = control.Get("Name");
   std::string converted;
@@ -184,7 +201,9 @@ std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, ho
   if (auto value = control.Get("Index")) {
     if (auto as_long = value->ToLong()) index = *as_long;
   }
-  return registry.FindControl(form_name, name, index);
+  const auto position = registry.FindControl(form_name, name, index);
+  if (slot != nullptr && position) *slot = {registry.Id(), *position};
+  return position;
 }
 
 }  // namespace morphel::engine

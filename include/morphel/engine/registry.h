@@ -77,6 +77,10 @@ class LayoutRegistry {
   // Empties both tables; the limit stays.
   void Clear();
 
+  // Differs between registries and changes with Clear: a kept position of another registry, or
+  // of this one before Clear, is not taken for one of this one.
+  std::uint64_t Id() const;
+
  private:
   struct Tables;  // the tables and their hash index
   std::unique_ptr<Tables> tables_;
@@ -87,7 +91,9 @@ host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& r
                                                          host::Form& form);
 
 // Position of the control's entry under `form_name`, if it has one. An unreadable Name counts as
-// empty text and an unreadable Index as 0; never fails.
+// empty text and an unreadable Index as 0; never fails. Where the host keeps a RegistrySlot on
+// the control, a position found is kept there and taken again while it belongs to this registry
+// and names an entry of `form_name` (a control's Name and Index do not change at run time).
 std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
                                               std::string_view form_name);
 

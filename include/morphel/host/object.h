@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "morphel/host/registry_slot.h"
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
 
@@ -41,6 +42,10 @@ class Object : public std::enable_shared_from_this<Object> {
 
   // The class name the host reports (TypeName), used in error sources.
   virtual std::string_view ClassName() const = 0;
+
+  // Optional: room on the object where the engine keeps its registry position, so a pass need
+  // not read and hash the Name and Index each time. Null (the default): looked up by name.
+  virtual RegistrySlot* EngineSlot() { return nullptr; }
 };
 
 // Member access by name through a pointer that may be null (error 91 when it is).
