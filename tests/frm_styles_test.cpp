@@ -61,11 +61,13 @@ TEST(FrmStyles, EveryFileBuildsWithEveryControlInFileOrder) {
   }
 }
 
-// Forms whose percentages at design size the engine does not hold yet: an MDI form compares its
-// outer size with its inner one, and units coarser than a twip lose their fractions.
+// Forms whose percentages at design size the engine does not hold yet: units coarser than a twip
+// lose their fractions.
 const std::set<std::string, std::less<>> kAwaitingTheEngine = {
-    "mdi_parent.frm",        "scale_centimeters.frm", "scale_characters.frm", "scale_inches.frm",
-    "scale_millimeters.frm", "mdiMain.frm",           "workbench.frm",
+    "scale_centimeters.frm",
+    "scale_characters.frm",
+    "scale_inches.frm",
+    "scale_millimeters.frm",
 };
 
 TEST(FrmStyles, EveryFormOpensAtItsDesignSize) {
