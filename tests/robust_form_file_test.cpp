@@ -188,15 +188,15 @@ TEST(RobustFormFile, AFormsGridColumnsTogetherAreHeldToABudget) {
   };
   // The eleventh grid is refused with its line; the ten before it were built.
   const std::string refused =
-      "F.frm:34: invalid value for 'ColumnCount' of 'G10': a form holds at most 100000 grid "
-      "rows and columns";
+      "F.frm:34: invalid value for 'ColumnCount' of 'G10': a form holds at most 1000000 grid "
+      "cells";
   EXPECT_EQ(Outcome(grids(11)), refused);
   EXPECT_EQ(Outcome(grids(200)), refused);
 }
 
 TEST(RobustFormFile, EveryKindOfGridDrawsOnOneBudget) {
-  // What the grids really allocate counts: a flex grid's rows as well as its columns, list view
-  // column headers as well as data grid columns, all against one figure per file.
+  // What the grids really allocate counts: a flex grid's cells, rows by columns, and the column
+  // objects of data grids and list views, all against one figure per file.
   const auto flex = [](int count, int rows, int cols) {
     std::string body;
     for (int i = 0; i < count; ++i) {
@@ -211,17 +211,17 @@ TEST(RobustFormFile, EveryKindOfGridDrawsOnOneBudget) {
     std::string_view outcome;
   };
   const Case cases[] = {
-      // 1,000 small grids are a form; 1,000 of the largest are not.
+      // 1,000 small grids are a form; one of the largest is not.
       {flex(1000, 50, 20), "built"},
       {flex(1000, 32767, 32767),
-       "F.frm:9: invalid value for 'Cols' of 'X1': a form holds at most 100000 grid rows and "
-       "columns"},
-      // Rows the grid refuses are not allocated, so they are not counted.
+       "F.frm:5: invalid value for 'Cols' of 'X0': a form holds at most 1000000 grid cells"},
+      // Rows the grid refuses are not allocated: it keeps its two.
       {flex(10, 99999, 2), "built"},
-      {" Begin MSDataGridLib.DataGrid G\n  ColumnCount = 10000\n End\n" + flex(9, 5000, 5000) +
-           " Begin MSFlexGridLib.MSFlexGrid Y\n  Rows = 1\n End\n",
-       "F.frm:43: invalid value for 'Rows' of 'Y': a form holds at most 100000 grid rows and "
-       "columns"},
+      // 100,000 cells of data grid columns, 9 x 100,000 of flex grids: the budget is spent, and
+      // the next grid, even with its default 2 x 2 cells, is refused at its block.
+      {" Begin MSDataGridLib.DataGrid G\n  ColumnCount = 10000\n End\n" + flex(9, 1000, 100) +
+           " Begin MSFlexGridLib.MSFlexGrid Y\n End\n",
+       "F.frm:42: invalid value for 'Cols' of 'Y': a form holds at most 1000000 grid cells"},
   };
   for (const Case& c : cases) EXPECT_EQ(Outcome(c.body), c.outcome) << c.body.substr(0, 200);
 }

@@ -19,10 +19,12 @@ namespace {
 using host::Variant;
 
 constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
-// Grid rows and columns one form may ask for in all (flex grid Rows and Cols, data grid columns,
-// list view column headers): ten data grids at the largest ColumnCount. Each is allocated by the
-// runtime and walked by capture, so a few bytes of a file could otherwise ask for millions.
-constexpr std::int64_t kGridBudget = 100'000;
+// Grid cells one form may ask for in all, so that a few bytes of a file cannot ask for billions:
+// a flex grid's Rows x Cols, and ten for each data grid column and list view column header, each
+// an object of its own that capture walks. Ten data grids at the largest ColumnCount, or a flex
+// grid of 10,000 rows by 100 columns.
+constexpr std::int64_t kGridBudget = 1'000'000;
+constexpr std::int64_t kCellsPerColumnObject = 10;
 // The most rows or columns a flex grid of the runtime takes.
 constexpr std::int64_t kMaxGridLines = 0x7FFF;
 
@@ -97,14 +99,13 @@ class Builder {
             (picture->value.form == ValueForm::String && !picture->value.text.empty()));
   }
 
-  // Takes `count` grid rows or columns from the form's budget, or refuses `property`.
+  // Takes `count` grid cells from the form's budget, or refuses the property `name`.
   std::expected<void, ReadError> Charge(std::int64_t count, std::string_view name,
                                         std::int64_t line, std::string_view display) const {
     if (count > grid_left_) {
       return Fail(ReadErrorCode::BadValue, line,
                   "'" + std::string(name) + "' of '" + std::string(display) +
-                      "': a form holds at most " + std::to_string(kGridBudget) +
-                      " grid rows and columns");
+                      "': a form holds at most " + std::to_string(kGridBudget) + " grid cells");
     }
     grid_left_ -= std::max<std::int64_t>(count, 0);
     return {};
@@ -280,16 +281,25 @@ class Builder {
         }
       }
     }
-    // A flex grid's rows and columns are allocated as the file asks: they come from the budget.
+    // A flex grid's cells, as many as the file asks for, come from the budget; they are charged
+    // at the later of its Rows and Cols lines. A count the grid refuses leaves its default.
     if (control.Peek("Cols")) {
+      std::int64_t cells = 1;
+      const Property* last = nullptr;
       for (const char* name : {"Rows", "Cols"}) {
-        const Property* property = block.Find(name);
-        if (property == nullptr || property->value.form != ValueForm::Number) continue;
-        const auto count = IntegerOf<std::int64_t>(property->value.number);
-        if (!count || *count < 0 || *count > kMaxGridLines) continue;  // the grid refuses it
-        if (auto charged = Charge(*count, property->name, property->line, display); !charged) {
-          return charged;
+        std::int64_t count = control.Peek(name)->ToLong().value_or(0);
+        if (const Property* property = block.Find(name);
+            property != nullptr && property->value.form == ValueForm::Number) {
+          const auto asked = IntegerOf<std::int64_t>(property->value.number);
+          if (asked && *asked >= 0 && *asked <= kMaxGridLines) count = *asked;
+          if (last == nullptr || property->line > last->line) last = property;
         }
+        cells *= std::max<std::int64_t>(count, 1);
+      }
+      const std::string_view name = last != nullptr ? std::string_view(last->name) : "Cols";
+      if (auto charged = Charge(cells, name, last != nullptr ? last->line : block.line, display);
+          !charged) {
+        return charged;
       }
     }
     for (const Property& property : block.properties) {
@@ -445,7 +455,10 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
     }
     const Property* declared = block.Find("ColumnCount");
     const std::int64_t line = declared != nullptr ? declared->line : block.line;
-    if (auto charged = Charge(count, "ColumnCount", line, display); !charged) return charged;
+    if (auto charged = Charge(count * kCellsPerColumnObject, "ColumnCount", line, display);
+        !charged) {
+      return charged;
+    }
     if (count > 0) ResizeCollection(*columns, count);
     if (const PropertyGroup* split = block.FindGroup("Split0")) {
       for (const PropertyGroup& column : split->groups) {
@@ -463,7 +476,9 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
     const PropertyGroup* wrapper = block.FindGroup("ColumnHeaders");
     for (const PropertyGroup& group : wrapper != nullptr ? wrapper->groups : block.groups) {
       if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
-      if (auto charged = Charge(1, group.name, group.line, display); !charged) return charged;
+      if (auto charged = Charge(kCellsPerColumnObject, group.name, group.line, display); !charged) {
+        return charged;
+      }
       const Property* text = group.Find("Text");
       const Property* width = group.Find("Object.Width");
       std::array<Variant, 4> args{
