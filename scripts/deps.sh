@@ -20,6 +20,12 @@ if [ "${1:-}" = "test" ]; then
   # The Qt windows' frames are tested under a private X server with a window manager.
   want xvfb
   want openbox
+  # Designer files are loaded back with QUiLoader (whose CMake package needs Qt's OpenGL
+  # headers) and compiled with uic.
+  want qt6-tools-dev
+  want qt6-tools-dev-tools
+  want libqt6uitools6
+  want libqt6opengl6-dev
 fi
 pkgs=("${need[@]}")
 

@@ -284,7 +284,9 @@ QWidget* MakeToolBar(const ControlSource& s, QWidget* parent) {
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  int number = 0;
   for (const frm::PropertyGroup* button : Numbered(s.block, "Buttons", "Button")) {
+    ++number;
     if (NumberOf(*button, "Style") == 3) {
       bar->addSeparator();
       continue;
@@ -292,6 +294,8 @@ QWidget* MakeToolBar(const ControlSource& s, QWidget* parent) {
     QString text = TextOf(*button, "Caption").value_or(QString());
     if (text.isEmpty()) text = TextOf(*button, "Key").value_or(QString());
     QAction* action = bar->addAction(text);
+    action->setObjectName(QString::fromStdString(s.block.name) +
+                          QStringLiteral("_button%1").arg(number));
     action->setToolTip(TextOf(*button, "Object.ToolTipText").value_or(QString()));
     action->setEnabled(NumberOf(*button, "Enabled", -1) != 0);
     action->setVisible(NumberOf(*button, "Visible", -1) != 0);

@@ -18,22 +18,12 @@
 #include "morphel/qt/form.h"
 #include "morphel/qtfrm/window.h"
 #include "morphel/sim/runtime.h"
+#include "qtfrm_test_files.h"
 
 namespace morphel::qtfrm {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> FormFiles() {
-  std::vector<fs::path> files;
-  for (const char* folder : {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic"}) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".frm") files.push_back(entry.path());
-    }
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 // Classes that show nothing at run time, and menus, which live on the bar.
 bool ShowsNothing(std::string_view class_name) {
