@@ -77,7 +77,9 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
       {"preview customer.frm -- --json", "one form file only; '--json' is one too many"},
       {"preview --svg", "option --svg needs a value"},
       {"preview customer.frm --svg=", "option --svg needs a file name"},
-      {"inspect customer.frm --scale 150", "option --scale belongs to 'preview' and 'check'"},
+      // An option of another command; --svg is preview's alone in every build (--scale is
+      // also 'show''s where Qt is built).
+      {"inspect customer.frm --svg x.svg", "option --svg belongs to 'preview'"},
       {"help draw", "unknown command 'draw'; try 'morphel --help'"},
       {"--help preview", "--help takes no arguments"},
   };

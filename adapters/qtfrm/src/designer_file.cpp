@@ -120,9 +120,9 @@ class Writer {
     xml_.writeTextElement(QStringLiteral("family"), font.family());
     xml_.writeTextElement(QStringLiteral("pointsize"),
                           QString::number(std::max(1, qRound(font.pointSizeF()))));
-    for (const auto& [tag, on] : {std::pair{"bold", font.bold()}, std::pair{"italic", font.italic()},
-                                  std::pair{"underline", font.underline()},
-                                  std::pair{"strikeout", font.strikeOut()}}) {
+    for (const auto& [tag, on] :
+         {std::pair{"bold", font.bold()}, std::pair{"italic", font.italic()},
+          std::pair{"underline", font.underline()}, std::pair{"strikeout", font.strikeOut()}}) {
       if (on) xml_.writeTextElement(QString::fromLatin1(tag), QStringLiteral("true"));
     }
     End();
@@ -139,8 +139,9 @@ class Writer {
       for (QPalette::ColorRole role : kWrittenRoles) {
         const QColor c = palette.color(QPalette::Active, role);
         Start("colorrole");
-        xml_.writeAttribute(QStringLiteral("role"),
-                            QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)));
+        xml_.writeAttribute(
+            QStringLiteral("role"),
+            QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)));
         Start("brush");
         xml_.writeAttribute(QStringLiteral("brushstyle"), QStringLiteral("SolidPattern"));
         Start("color");
@@ -172,7 +173,8 @@ class Writer {
     if (!widget.isEnabled()) Bool("enabled", false);
     if (!top && widget.isHidden()) Bool("visible", false);
     if (!widget.toolTip().isEmpty()) String("toolTip", widget.toolTip());
-    if (widget.focusPolicy() == Qt::ClickFocus) Enum("focusPolicy", QStringLiteral("Qt::ClickFocus"));
+    if (widget.focusPolicy() == Qt::ClickFocus)
+      Enum("focusPolicy", QStringLiteral("Qt::ClickFocus"));
     // What the Qt adapter reads as Tag and Index, and a label's AutoSize.
     const QVariant tag = widget.property("tag");
     if (tag.isValid()) String("tag", tag.toString(), false);
@@ -213,7 +215,8 @@ class Writer {
       Property("alignment", "set", AlignmentText(edit->alignment()));
       if (edit->isReadOnly()) Bool("readOnly", true);
       if (edit->maxLength() != 32767) Number("maxLength", edit->maxLength());
-      if (edit->echoMode() == QLineEdit::Password) Enum("echoMode", QStringLiteral("QLineEdit::Password"));
+      if (edit->echoMode() == QLineEdit::Password)
+        Enum("echoMode", QStringLiteral("QLineEdit::Password"));
     } else if (auto* plain = qobject_cast<const QPlainTextEdit*>(&w)) {
       String("plainText", plain->toPlainText());
       if (plain->isReadOnly()) Bool("readOnly", true);
@@ -294,7 +297,8 @@ class Writer {
   void Attribute(const char* name, bool value) {
     Start("attribute");
     xml_.writeAttribute(QStringLiteral("name"), QString::fromLatin1(name));
-    xml_.writeTextElement(QStringLiteral("bool"), value ? QStringLiteral("true") : QStringLiteral("false"));
+    xml_.writeTextElement(QStringLiteral("bool"),
+                          value ? QStringLiteral("true") : QStringLiteral("false"));
     End();
   }
 
@@ -367,8 +371,8 @@ class Writer {
       return children;
     }
     const QByteArray cls = w.metaObject()->className();
-    const bool container = cls == "QWidget" || cls == "QFrame" || cls == "QGroupBox" ||
-                           cls == "QStatusBar";
+    const bool container =
+        cls == "QWidget" || cls == "QFrame" || cls == "QGroupBox" || cls == "QStatusBar";
     if (!container) return children;
     for (QObject* child : w.children()) {
       auto* widget = qobject_cast<QWidget*>(child);
@@ -421,7 +425,7 @@ class Writer {
     for (int guard = 0; w != &window && w != nullptr && guard < 100000; ++guard) {
       const QString name = w->objectName();
       if ((w->focusPolicy() & Qt::TabFocus) && written_.contains(name) && !seen.contains(name) &&
-          !qobject_cast<const QTabWidget*>(w->parentWidget()) ) {
+          !qobject_cast<const QTabWidget*>(w->parentWidget())) {
         stops << name;
         seen.insert(name);
       }

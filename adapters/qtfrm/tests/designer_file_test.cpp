@@ -107,18 +107,21 @@ TEST_P(DesignerFile_, UicCompilesIt) {
 
   QProcess uic;
   uic.start(QStringLiteral(MORPHEL_UIC), {QString::fromStdString(ui.string()), QStringLiteral("-o"),
-                                         QString::fromStdString(header.string())});
+                                          QString::fromStdString(header.string())});
   ASSERT_TRUE(uic.waitForFinished(30000));
   ASSERT_EQ(uic.exitCode(), 0) << uic.readAllStandardError().toStdString();
 
   const fs::path source = out / (stem + "_ui.cpp");
   std::ofstream(source) << "#include \"" << header.filename().string() << "\"\n"
-                        << "void Use(QWidget* w) { Ui::" << window.widget()->objectName().toStdString()
+                        << "void Use(QWidget* w) { Ui::"
+                        << window.widget()->objectName().toStdString()
                         << " ui; ui.setupUi(static_cast<"
                         << window.widget()->metaObject()->className() << "*>(w)); }\n";
   QStringList args{QStringLiteral("-std=c++17"), QStringLiteral("-fPIC"),
-                   QStringLiteral("-fsyntax-only"), QStringLiteral("-I") + QString::fromStdString(out.string())};
-  for (const QString& dir : QStringLiteral(MORPHEL_QT_INCLUDES).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                   QStringLiteral("-fsyntax-only"),
+                   QStringLiteral("-I") + QString::fromStdString(out.string())};
+  for (const QString& dir :
+       QStringLiteral(MORPHEL_QT_INCLUDES).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
     args << QStringLiteral("-I") + dir;
   }
   args << QString::fromStdString(source.string());
