@@ -135,7 +135,8 @@ QWidget* MakeLabel(const ControlSource& s, QWidget* parent) {
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
   }
-  label->setAutoFillBackground(IntOf(b, "BackStyle", 1) != 0);
+  // An opaque label shows the colour it was given; without one it shows its container's.
+  label->setAutoFillBackground(IntOf(b, "BackStyle", 1) != 0 && b.Find("BackColor") != nullptr);
   return label;
 }
 

@@ -115,6 +115,19 @@ void ApplyColors(QWidget& widget, const frm::Block& block, WidgetKind kind) {
   if (changed) widget.setPalette(palette);
 }
 
+// "Fish && &Chips" -> "Fish & Chips".
+QString WithoutMnemonics(const QString& caption) {
+  QString out;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&')) {
+      if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+      continue;
+    }
+    out += caption[i];
+  }
+  return out;
+}
+
 // Tooltips are shown as rich text when they look like it; the file's text is plain.
 QString PlainToolTip(const QString& text) {
   if (!Qt::mightBeRichText(text)) return text;
@@ -319,8 +332,8 @@ class Builder {
       for (const auto& [control, placed] : placed_) {
         if (placed.widget == label) block = blocks_[control];
       }
-      if (block == nullptr || !FlagOf(*block, "UseMnemonic", true)) continue;
-      if (!label->text().contains(QLatin1Char('&'))) continue;
+      if (block == nullptr || !label->text().contains(QLatin1Char('&'))) continue;
+      if (!FlagOf(*block, "UseMnemonic", true)) continue;  // every '&' is shown
       const auto self = std::find_if(tab_order_.begin(), tab_order_.end(),
                                      [&](const auto& entry) { return entry.second == label; });
       for (auto next = self == tab_order_.end() ? self : std::next(self); next != tab_order_.end();
@@ -330,6 +343,9 @@ class Builder {
           break;
         }
       }
+      // Without a control to focus Qt shows the caption as written: the host shows "&&" as
+      // "&" and underlines nothing.
+      if (label->buddy() == nullptr) label->setText(WithoutMnemonics(label->text()));
     }
   }
 

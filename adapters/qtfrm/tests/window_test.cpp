@@ -57,6 +57,13 @@ Begin VB.Form frmTest
       Top             =   120
       Width           =   1500
    End
+   Begin VB.Label lblAlone
+      Caption         =   "Stock && &orders"
+      Height          =   255
+      Left            =   3000
+      Top             =   2400
+      Width           =   1400
+   End
    Begin VB.TextBox txtName
       BeginProperty Font
          Name            =   "Courier New"
@@ -150,6 +157,10 @@ TEST(Window, ControlsShowWhatTheFileSays) {
   EXPECT_EQ(label->geometry(), QRect(8, 8, 100, 17));
   // The mnemonic gives the focus to the next control in tab order.
   EXPECT_EQ(label->buddy(), Find(window, "txtNotes"));
+
+  // With no control to give the focus to, the caption shows as the host shows it.
+  EXPECT_EQ(Find<QLabel>(window, "lblAlone")->text(), QLatin1String("Stock & orders"));
+  EXPECT_EQ(Find<QLabel>(window, "lblAlone")->buddy(), nullptr);
 
   auto* name = Find<QLineEdit>(window, "txtName");
   EXPECT_EQ(name->text(), QLatin1String("secret"));
