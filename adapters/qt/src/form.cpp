@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 #include <QToolBox>
 #include <QWidget>
 #include <exception>
@@ -210,16 +211,21 @@ void QtForm::State::TrackFrame() {
     pending_frame.reset();
     return;
   }
-  // While the window manager settles the frame, Qt may report it changing: the geometry is set
-  // again until the frame stays where it was asked to be.
-  constexpr int kStableTicks = 5;
+  // While the window manager settles the frame it may still answer older requests, and Qt may
+  // report the frame changing: the geometry is set again until the window has stayed where it was
+  // asked to be for a second without a word from the window system.
+  constexpr int kStableTicks = 100;
   const QRect target = *pending_frame;
-  if (OuterGeometry(window) == target) {
+  const QRect client = target.marginsRemoved(*frame);
+  // QWidget may believe a size that the window system has since changed back: both must agree.
+  QWindow* handle = window.windowHandle();
+  if (window.geometry() == client && handle->geometry() == client) {
     if (++stable_ticks >= kStableTicks) pending_frame.reset();
     return;
   }
   stable_ticks = 0;
-  window.setGeometry(target.marginsRemoved(*frame));
+  window.setGeometry(client);
+  if (handle->geometry() != client) handle->setGeometry(client);
 }
 
 void QtForm::State::ApplyLimits() {
@@ -247,6 +253,7 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   // from its ResizeComplete): the form, and this filter, then go when the dispatch is over.
   const auto keep_alive = state_.owner->weak_from_this().lock();
   QWidget& widget = *state_.widget;
+  if (type == QEvent::Move || type == QEvent::Resize) state_.stable_ticks = 0;
   state_.TrackFrame();
   if (type == QEvent::Show) state_.WatchFrame();
   if (type == QEvent::Move) return false;

@@ -147,11 +147,17 @@ int main(int argc, char** argv) {
   }
   // A window manager that has just started may not frame the first window yet.
   {
+    // A window mapped before the manager took over may stay unframed: it is shown again.
     QWidget probe;
     probe.resize(100, 100);
-    probe.show();
-    if (!morphel::qt::WaitFor([&] { return morphel::qt::Framed(probe); }, 10000)) {
-      std::printf("no window manager framed a window in 10 s\n");
+    bool framed = false;
+    for (int attempt = 0; attempt < 6 && !framed; ++attempt) {
+      probe.show();
+      framed = morphel::qt::WaitFor([&] { return morphel::qt::Framed(probe); }, 5000);
+      probe.hide();
+    }
+    if (!framed) {
+      std::printf("no window manager framed a window in 30 s\n");
       return 1;
     }
   }

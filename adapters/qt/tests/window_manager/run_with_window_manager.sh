@@ -38,3 +38,8 @@ manager=$!
 
 # The program waits until the window manager frames its windows; it gets its own platform.
 DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$@"
+status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  echo "--- openbox said:"; cat "$work/openbox.log"
+fi
+exit "$status"
