@@ -287,3 +287,65 @@ TEST(ToolPreview, ExitCodesAndMessages) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawing of one control: from its group to the next control's.
+std::string Drawn(const std::string& svg, std::string_view name, std::size_t from = 0) {
+  const auto at = svg.find("data-name=\"" + std::string(name) + "\"", from);
+  if (at == std::string::npos) return "<no " + std::string(name) + ">";
+  return svg.substr(at, svg.find("class=\"control\"", at) - at);
+}
+
+// The numbers of an attribute in order of appearance: Numbers(text, "height").
+std::vector<double> Numbers(const std::string& text, const std::string& attribute) {
+  std::vector<double> out;
+  const std::regex number(" " + attribute + "=\"([-0-9.]+)\"");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+       it != std::sregex_iterator(); ++it) {
+    out.push_back(std::stod((*it)[1]));
+  }
+  return out;
+}
+
+std::string Picture(const std::string& args) {
+  const auto svg = Scratch("picture.svg");
+  const ToolRun run = Tool(args + " --svg '" + svg.string() + "'");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::string xml = Slurp(svg);
+  EXPECT_EQ(morphel::tool_test::XmlProblem(xml), "");
+  return xml;
+}
+
+TEST(ToolPreview, PictureDrawsBarsStylesHeadersAndClipsText) {
+  // The MDI form's status bar is inside the drawn client area, with its panels.
+  const std::string mdi = Picture("preview workbench.frm --scale 150x120");
+  const auto second = mdi.find("id=\"client2\"");
+  const std::string bar = Drawn(mdi, "sbrStatus", second);
+  const double client = Numbers(mdi.substr(second, 200), "height").at(0);
+  const auto bar_y = Numbers(bar, "y"), bar_h = Numbers(bar, "height");
+  EXPECT_LE(bar_y.at(1) + bar_h.at(1), client + 0.1) << bar;
+  EXPECT_NE(bar.find(">Ready</text>"), std::string::npos);
+  EXPECT_NE(bar.find(">22/12/2026</text>"), std::string::npos);
+  // Each side says its size and percentages.
+  EXPECT_NE(mdi.find(">Resized: 14580 x 8244 twips, 150% x 120% of design</text>"),
+            std::string::npos);
+
+  // A label's text is cut at its box; bold is drawn bold.
+  const std::string orders = Picture("preview orders.frm");
+  const std::string label = Drawn(orders, "lblCus(20)");  // "Delivery method"
+  EXPECT_NE(label.find("<clipPath"), std::string::npos) << label;
+  EXPECT_NE(label.find("clip-path=\"url(#"), std::string::npos);
+  const std::string report = Picture("preview report.frm --scale 200");
+  EXPECT_NE(Drawn(report, "lblTitle").find("font-weight=\"bold\""), std::string::npos);
+  EXPECT_EQ(Drawn(report, "picChart").find("font-weight"), std::string::npos);
+
+  // A grid's header band grows with its font: twice the size, twice the band.
+  const std::string design = Picture("preview report.frm");
+  const auto band = [](const std::string& grid) { return Numbers(grid, "height").at(2); };
+  const double at_100 = band(Drawn(design, "dgrOrders"));
+  const double at_200 = band(Drawn(report, "dgrOrders", report.find("id=\"client2\"")));
+  EXPECT_NEAR(at_200, 2 * at_100, 0.5) << at_100 << " " << at_200;
+}
+
+}  // namespace

@@ -123,6 +123,8 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
   const sim::FrameInsets frame = form.frame();
   layout.frame_left = frame.left;
   layout.frame_top = frame.top;
+  layout.frame_right = frame.right;
+  layout.frame_bottom = frame.bottom;
   if (auto state = form.Peek("WindowState")) layout.window_state = state->ToLong().value_or(0);
 
   struct Place {
@@ -155,7 +157,16 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     c.y1 = Member(*control, "Y1");
     c.x2 = Member(*control, "X2");
     c.y2 = Member(*control, "Y2");
-    if (control->font()) c.font_size = Member(*control, "FontSize");
+    if (control->font()) {
+      c.font_size = Member(*control, "FontSize");
+      c.bold = control->Peek("FontBold").value_or(host::Variant()).ToBool().value_or(false);
+      c.italic = control->Peek("FontItalic").value_or(host::Variant()).ToBool().value_or(false);
+    }
+    if (auto head = control->Peek("HeadFont"); head && head->AsObject() && *head->AsObject()) {
+      if (auto size = NumberOf((*head->AsObject())->Get("Size").value_or(host::Variant()))) {
+        c.head_font_size = size->value;
+      }
+    }
     if (auto visible = control->Peek("Visible")) c.visible = visible->ToBool().value_or(true);
     c.tag = TextOf(control->Peek("Tag"));
     c.caption = TextOf(control->Peek("Caption"));

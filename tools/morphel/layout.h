@@ -25,6 +25,8 @@ struct ControlLayout {
   std::optional<Number> left, top, width, height;
   std::optional<Number> x1, y1, x2, y2;
   std::optional<Number> font_size;
+  bool bold = false, italic = false;     // of its font
+  std::optional<double> head_font_size;  // a grid's header font, points
   std::optional<bool> visible;
   std::optional<std::string> tag;
   std::optional<std::string> caption;  // Caption, else Text: for pictures only
@@ -37,9 +39,15 @@ struct ControlLayout {
   double abs_tab_height = 0;
   std::vector<std::string> tab_captions;     // from the file, for drawing
   std::vector<std::string> column_captions;  // from the file, for drawing
-  bool menu_bar_item = false;                // a menu directly on the form
-  bool parked = false;                       // on a hidden tab of a tabbed container
-  bool drawn_visible = true;                 // itself and every container visible
+  struct Panel {
+    std::string text;
+    double width = 1440;  // twips, as designed
+    bool spring = false;  // takes what the others leave
+  };
+  std::vector<Panel> panels;   // a status bar's, from the file
+  bool menu_bar_item = false;  // a menu directly on the form
+  bool parked = false;         // on a hidden tab of a tabbed container
+  bool drawn_visible = true;   // itself and every container visible
 };
 
 struct FormLayout {
@@ -50,7 +58,7 @@ struct FormLayout {
   Number scale_width, scale_height;
   std::string unit;  // of the inner area and of the controls placed on the form
   double inner_width_twips = 0, inner_height_twips = 0;
-  double frame_left = 0, frame_top = 0;
+  double frame_left = 0, frame_top = 0, frame_right = 0, frame_bottom = 0;
   std::optional<int> width_percent, height_percent;
   int window_state = 0;
   int saved_window_state = 0;       // as the file has it

@@ -73,6 +73,22 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
         c.column_captions.push_back(text(group.Find("Caption")));
       }
     }
+    // A status bar's panels: Panel1, Panel2 ... in a Panels group.
+    if (const frm::PropertyGroup* panels = block.FindGroup("Panels")) {
+      for (const frm::PropertyGroup& group : panels->groups) {
+        if (!group.name.starts_with("Panel")) continue;
+        ControlLayout::Panel panel;
+        panel.text = text(group.Find("Text"));
+        if (panel.text.empty()) panel.text = text(group.Find("TextSave"));
+        const frm::Property* width = group.Find("Object.Width");
+        if (width != nullptr && width->value.form == frm::ValueForm::Number) {
+          panel.width = width->value.number;
+        }
+        const frm::Property* autosize = group.Find("AutoSize");
+        panel.spring = autosize != nullptr && autosize->value.number == 1;
+        c.panels.push_back(std::move(panel));
+      }
+    }
   }
 }
 

@@ -110,11 +110,20 @@ class Drawing {
     out_ += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y1) + "\" x2=\"" + Px(x2) + "\" y2=\"" +
             Px(y2) + "\" " + std::string(style) + "/>\n";
   }
+  // Starts a group whose drawing is cut at the box (a pixel wider, so borders stay whole).
+  void BeginClipped(double x, double y, double w, double h) {
+    const std::string id = "clip" + std::to_string(++clips_);
+    out_ += "<clipPath id=\"" + id + "\">";
+    Rect(x - 15, y - 15, w + 30, h + 30, "");
+    out_ += "</clipPath><g clip-path=\"url(#" + id + ")\">\n";
+  }
+  void EndClipped() { out_ += "</g>\n"; }
   void Raw(std::string_view text) { out_ += text; }
   std::string& out() { return out_; }
 
  private:
   std::string out_;
+  int clips_ = 0;
 };
 
 double FontPx(const ControlLayout& c) {
@@ -128,7 +137,12 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
   const std::string caption = Shown(c.caption.value_or(""));
   std::string id = "class=\"control\" data-name=\"";
   id.append(Escape(DisplayName(c))).append("\"");
+  if (c.bold) id += " font-weight=\"bold\"";
+  if (c.italic) id += " font-style=\"italic\"";
   d.Raw("<g " + id + ">\n");
+  // What a control draws stays in its box, as its window clips it; a line has no box.
+  const bool clipped = !Is(c, "VB.Line");
+  if (clipped) d.BeginClipped(x, y, w, h);
   const double baseline = y + std::min(h, font * 15.0 * 1.1);
   if (Is(c, "VB.Line")) {
     d.Line(c.abs_x1, c.abs_y1, c.abs_x2, c.abs_y2, "stroke=\"#000080\" stroke-width=\"1.5\"");
@@ -172,12 +186,15 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     }
   } else if (!c.abs_column_widths.empty() || c.column_widths) {
     d.Rect(x, y, w, h, "fill=\"white\" stroke=\"#777\"");
-    const double header = std::min(h, 270.0);
+    // The header row is as tall as its font needs: 1.6 lines of it, 20 twips a point.
+    const double head_points = c.head_font_size.value_or(c.font_size ? c.font_size->value : 8.25);
+    const double head_font = std::clamp(head_points * 96.0 / 72.0, 4.0, 72.0);
+    const double header = std::min(h, std::max(head_points * 20 * 1.6, 150.0));
     d.Rect(x, y, w, header, "fill=\"#d4d0c8\" stroke=\"#777\"");
     double at = x;
     for (std::size_t i = 0; i < c.abs_column_widths.size(); ++i) {
       if (i < c.column_captions.size() && at + 45 < x + w) {
-        d.Text(at + 45, y + header * 0.75, c.column_captions[i], font * 0.9);
+        d.Text(at + 45, y + header * 0.72, c.column_captions[i], head_font);
       }
       at += c.abs_column_widths[i];
       if (at >= x + w) break;
@@ -192,6 +209,24 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     d.Text(x + 45, y + std::min(h, font * 15.0 * 1.1), caption, font);
   } else if (Is(c, "MSComctlLib.StatusBar")) {
     d.Rect(x, y, w, h, "fill=\"#d4d0c8\" stroke=\"#999\"");
+    // Fixed panels keep their width; a spring panel takes what is left.
+    double fixed = 0;
+    int springs = 0;
+    for (const ControlLayout::Panel& p : c.panels) {
+      if (p.spring) {
+        ++springs;
+      } else {
+        fixed += p.width;
+      }
+    }
+    const double spring_width = springs > 0 ? std::max(w - fixed, 0.0) / springs : 0;
+    double at = x;
+    for (const ControlLayout::Panel& p : c.panels) {
+      const double panel_w = p.spring ? spring_width : p.width;
+      d.Rect(at + 15, y + 30, std::max(panel_w - 30, 0.0), h - 45, "fill=\"none\" stroke=\"#aaa\"");
+      d.Text(at + 75, y + h * 0.72, p.text, font);
+      at += panel_w;
+    }
   } else if (Is(c, "VB.PictureBox")) {
     d.Rect(x, y, w, h, "fill=\"#f7f7f7\" stroke=\"#7a7a7a\"");
   } else if (Is(c, "VB.Shape")) {
@@ -200,6 +235,7 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     d.Rect(x, y, w, h, "fill=\"#f0f0ff\" stroke=\"#88a\" stroke-dasharray=\"4 2\"");
     d.Text(x + 45, y + std::min(h, 180.0), c.name, font * 0.9);
   }
+  if (clipped) d.EndClipped();
   d.Raw("</g>\n");
 }
 
@@ -233,14 +269,18 @@ void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std:
       at += (static_cast<double>(caption.size()) * 7 + 16) * 15;
     }
   }
+  // The client area is everything inside the frame: an MDI form's inner size leaves out the
+  // bars aligned to its edges, which are drawn there too.
+  const double client_w =
+      std::max(form.inner_width_twips, outer_w - form.frame_left - form.frame_right);
+  const double client_h =
+      std::max(form.inner_height_twips, outer_h - form.frame_top - form.frame_bottom);
   d.Raw("<clipPath id=\"client" + std::to_string(clip_id) + "\"><rect x=\"0\" y=\"0\" width=\"" +
-        Px(form.inner_width_twips) + "\" height=\"" + Px(form.inner_height_twips) +
-        "\"/></clipPath>\n");
+        Px(client_w) + "\" height=\"" + Px(client_h) + "\"/></clipPath>\n");
   d.Raw("<g transform=\"translate(" + Px(form.frame_left) + "," + Px(form.frame_top) +
         ")\" clip-path=\"url(#client" + std::to_string(clip_id) + ")\" font-family=\"Tahoma, " +
         "Verdana, sans-serif\">\n");
-  d.Rect(0, 0, form.inner_width_twips, form.inner_height_twips,
-         form.mdi ? "fill=\"#808080\"" : "fill=\"#ece9d8\"");
+  d.Rect(0, 0, client_w, client_h, form.mdi ? "fill=\"#808080\"" : "fill=\"#ece9d8\"");
   for (const ControlLayout& c : form.controls) {
     if (ShownAtRunTime(c)) DrawControl(d, c);
   }
@@ -248,17 +288,31 @@ void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std:
 }
 
 std::string SizeLabel(std::string_view what, const FormLayout& form) {
-  return std::string(what) + ": " + NumberText(form.width) + " x " + NumberText(form.height) +
-         " twips";
+  std::string label = std::string(what) + ": " + NumberText(form.width) + " x " +
+                      NumberText(form.height) + " twips, ";
+  if (form.width_percent && form.height_percent) {
+    label += std::to_string(*form.width_percent) + "% x " + std::to_string(*form.height_percent) +
+             "% of design";
+  } else {
+    label += "100% x 100%";  // as the file lays it out
+  }
+  return label;
 }
 
 }  // namespace
 
 std::string LayoutSvg(const FormLayout& design, const FormLayout& after) {
   Drawing d;
-  const double design_w = design.width.value * kPixelsPerTwip;
-  const double after_w = after.width.value * kPixelsPerTwip;
-  const double total_w = kMargin * 3 + std::max(design_w, 0.0) + std::max(after_w, 0.0);
+  const std::string design_label = SizeLabel("Design", design);
+  const std::string after_label = SizeLabel("Resized", after);
+  // Each side is as wide as its form or its label, whichever is wider (8.5 pixels a letter of
+  // the 13-pixel bold label, a generous guess).
+  const auto slot = [](const FormLayout& form, const std::string& label) {
+    return std::max(form.width.value * kPixelsPerTwip, static_cast<double>(label.size()) * 8.5);
+  };
+  const double design_w = slot(design, design_label);
+  const double after_w = slot(after, after_label);
+  const double total_w = kMargin * 3 + design_w + after_w;
   const double total_h =
       kMargin * 2 + kLabelHeight +
       std::max({design.height.value * kPixelsPerTwip, after.height.value * kPixelsPerTwip, 0.0});
@@ -267,9 +321,8 @@ std::string LayoutSvg(const FormLayout& design, const FormLayout& after) {
         Fixed(total_h) + "\" viewBox=\"0 0 " + Fixed(total_w) + " " + Fixed(total_h) +
         "\" font-family=\"Tahoma, Verdana, sans-serif\">\n");
   d.Raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
-  DrawForm(d, design, kMargin, kMargin + kLabelHeight, SizeLabel("Design", design), 1);
-  DrawForm(d, after, kMargin * 2 + design_w, kMargin + kLabelHeight, SizeLabel("Resized", after),
-           2);
+  DrawForm(d, design, kMargin, kMargin + kLabelHeight, design_label, 1);
+  DrawForm(d, after, kMargin * 2 + design_w, kMargin + kLabelHeight, after_label, 2);
   d.Raw("</svg>\n");
   return std::move(d.out());
 }
