@@ -127,6 +127,9 @@ TEST(FrmStyles, WhatEachStyleCarriesLandsWhereItBelongs) {
       {"cp936_chinese.frm", "cmdSave", "Caption", "\xE4\xBF\x9D\xE5\xAD\x98"},
       {"cp949_korean.frm", "cmdSave", "Caption", "\xEC\xA0\x80\xEC\x9E\xA5"},
       {"western_accents.frm", "optLivraison(0)", "Caption", "Livraison \xC3\xA0 domicile"},
+      // The first versions of the designer wrote built-in classes without their library.
+      {"version2_unprefixed.frm", "txtName", "MultiLine", "False"},
+      {"version2_unprefixed.frm", "mnuFileExit", "Caption", "E&xit"},
       // Run-time-invisible controls keep a place and no size.
       {"invisible_controls.frm", "dlgFile", "Width", "<none>"},
       {"invisible_controls.frm", "sckLink", "Left", "3960"},

@@ -1,5 +1,6 @@
 #include "block_values.h"
 
+#include <array>
 #include <cmath>
 
 #include "morphel/host/names.h"
@@ -122,6 +123,19 @@ const Property* BadFontSize(const Block& block) {
 }
 
 // The first component in file order, where the builder also takes its property bag from.
+std::string RuntimeClassOf(std::string_view written) {
+  static constexpr std::array kBuiltIn = {
+      "Form",       "MDIForm",    "CommandButton", "TextBox",      "Label",      "Frame",
+      "PictureBox", "Image",      "CheckBox",      "OptionButton", "ComboBox",   "ListBox",
+      "HScrollBar", "VScrollBar", "Timer",         "DriveListBox", "DirListBox", "FileListBox",
+      "Shape",      "Line",       "Data",          "OLE",          "Menu",
+  };
+  if (written.find('.') == std::string_view::npos && IsOneOf(written, kBuiltIn)) {
+    return "VB." + std::string(written);
+  }
+  return std::string(written);
+}
+
 const Block* FindComponent(const Block& form) {
   const Block* found = nullptr;
   WalkControls(form, [&](const Block& block) {

@@ -3,6 +3,7 @@
 // names, and a walk over every control.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,10 @@ int TabOfControlEntry(std::string_view name);
 
 // The font size of the block that the host would refuse, or null.
 const Property* BadFontSize(const Block& block);
+
+// The class as the runtime knows it: the first versions of the designer wrote the built-in
+// controls without their library ("CommandButton", "Form"), the later ones with it ("VB.Form").
+std::string RuntimeClassOf(std::string_view written);
 
 // The first component (MorphelCtl.Morphel) in file order, or null.
 const Block* FindComponent(const Block& form);

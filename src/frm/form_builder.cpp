@@ -68,8 +68,9 @@ class Builder {
 
   std::expected<BuiltForm, ReadError> Run() {
     const Block& block = document_.form;
-    const bool mdi = host::SameName(block.class_name, "VB.MDIForm");
-    if (!mdi && !host::SameName(block.class_name, "VB.Form")) {
+    const std::string form_class = RuntimeClassOf(block.class_name);
+    const bool mdi = host::SameName(form_class, "VB.MDIForm");
+    if (!mdi && !host::SameName(form_class, "VB.Form")) {
       return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
     }
     auto desc = FormSpecOf(block, mdi, runtime_.screen(), options_.twips_per_pixel, file_);
@@ -125,6 +126,7 @@ class Builder {
 
   std::expected<void, ReadError> AddBlock(const Block& block, const sim::SimControlPtr& container,
                                           const Block* container_block) {
+    const std::string class_name = RuntimeClassOf(block.class_name);
     sim::ControlOptions control_options;
     control_options.container = container;
     if (const Property* index = block.Find("Index")) {
@@ -140,8 +142,8 @@ class Builder {
       display.append("(").append(std::to_string(*control_options.index)).append(")");
       // The host loads the elements of one control array from one class only.
       const auto [known, added] =
-          array_classes_.try_emplace(host::AsciiLower(block.name), block.class_name);
-      if (!added && !host::SameName(known->second, block.class_name)) {
+          array_classes_.try_emplace(host::AsciiLower(block.name), class_name);
+      if (!added && !host::SameName(known->second, class_name)) {
         return Fail(ReadErrorCode::MixedArray, block.line, block.name);
       }
     }
@@ -153,9 +155,9 @@ class Builder {
         control_options.tab = whole->second;
       }
     }
-    if (!runtime_.HasKind(block.class_name) && IsOneOf(block.class_name, kInvisibleAtRunTime)) {
+    if (!runtime_.HasKind(class_name) && IsOneOf(class_name, kInvisibleAtRunTime)) {
       sim::KindSpec desc;
-      desc.class_name = block.class_name;
+      desc.class_name = class_name;
       desc.has_size = false;
       desc.has_move = false;
       desc.has_visible = false;
@@ -165,19 +167,19 @@ class Builder {
     // Any control the file gives children is their container, whatever its class; a class
     // unknown here has a font where any of its controls in the file has one.
     control_options.holds_controls =
-        !block.children.empty() && !host::SameName(block.class_name, "VB.Menu");
-    if (!runtime_.HasKind(block.class_name) &&
-        (IsOneOf(block.class_name, kIntrinsicWithFont) ||
-         classes_with_font_.contains(host::AsciiLower(block.class_name)))) {
+        !block.children.empty() && !host::SameName(class_name, "VB.Menu");
+    if (!runtime_.HasKind(class_name) &&
+        (IsOneOf(class_name, kIntrinsicWithFont) ||
+         classes_with_font_.contains(host::AsciiLower(class_name)))) {
       sim::KindSpec desc;
-      desc.class_name = block.class_name;
+      desc.class_name = class_name;
       desc.has_font = true;
       runtime_.RegisterKind(std::move(desc));
     }
 
     sim::SimControlPtr control;
     try {
-      control = built_.form->AddControl(block.class_name, block.name, control_options);
+      control = built_.form->AddControl(class_name, block.name, control_options);
     } catch (const host::HostError& error) {
       if (error.number() == 360) return Fail(ReadErrorCode::DuplicateControl, block.line, display);
       if (container_block != nullptr) {
@@ -189,12 +191,12 @@ class Builder {
     if (auto applied = Apply(block, *control, container, display); !applied) {
       return std::unexpected(applied.error());
     }
-    if (host::SameName(block.class_name, sim::kMorphelClass) && !built_.morphel) {
+    if (host::SameName(class_name, sim::kMorphelClass) && !built_.morphel) {
       built_.morphel = control;
       built_.morphel_bag = BagOf(block);
     }
     // Menu items nest in menus but sit on the form.
-    const bool menu = host::SameName(block.class_name, "VB.Menu");
+    const bool menu = host::SameName(class_name, "VB.Menu");
     for (const Block& child : block.children) {
       auto added = menu ? AddBlock(child, nullptr, nullptr) : AddBlock(child, control, &block);
       if (!added) return std::unexpected(added.error());
@@ -387,7 +389,7 @@ class Builder {
   void CollectClassesWithFont(const Block& form) {
     WalkControls(form, [&](const Block& block) {
       if (block.FindGroup("Font") != nullptr) {
-        classes_with_font_.insert(host::AsciiLower(block.class_name));
+        classes_with_font_.insert(host::AsciiLower(RuntimeClassOf(block.class_name)));
       }
       return true;
     });
