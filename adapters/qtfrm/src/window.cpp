@@ -178,8 +178,13 @@ class Builder {
     if (bar != nullptr) BuildMenus(form_block, *bar, *window);
     OrderTabs();
 
-    const QSize inner(Pixels(form_.FromScaleX(FormNumber(form_, "ScaleWidth"))),
-                      Pixels(form_.FromScaleY(FormNumber(form_, "ScaleHeight"))));
+    QSize inner(Pixels(form_.FromScaleX(FormNumber(form_, "ScaleWidth"))),
+                Pixels(form_.FromScaleY(FormNumber(form_, "ScaleHeight"))));
+    // An MDI form's scale leaves out its docked bars; the window holds them.
+    if (mdi) {
+      inner = QSize(Pixels(NumberOf(form_block, "ClientWidth", inner.width() * tpp_)),
+                    Pixels(NumberOf(form_block, "ClientHeight", inner.height() * tpp_)));
+    }
     const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
     window->resize(inner.width(), inner.height() + bar_height);
     if (bar != nullptr) {
@@ -388,6 +393,9 @@ double TwipsPerPixel(const WindowOptions& options) {
 struct OuterSizes {
   double design_width = 0, design_height = 0;  // pixels, less the file's frame
   double min_width = 0, min_height = 0, max_width = 0, max_height = 0;
+  // An MDI form's component keeps its outer size as the reference of its scale too.
+  bool mdi = false;
+  double scale_width = 0, scale_height = 0;
 };
 
 OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder) {
@@ -403,6 +411,11 @@ OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Bui
   sizes.min_height = inner(c.MinFormHeight(), frame_h);
   sizes.max_width = inner(c.MaxFormWidth(), frame_w);
   sizes.max_height = inner(c.MaxFormHeight(), frame_h);
+  sizes.mdi = form.mdi();
+  if (sizes.mdi) {
+    sizes.scale_width = inner(c.FormScaleWidthDT(), frame_w);
+    sizes.scale_height = inner(c.FormScaleHeightDT(), frame_h);
+  }
   return sizes;
 }
 
@@ -428,6 +441,10 @@ qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, in
   s.FormScaleWidthDT = builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT())));
   s.FormScaleHeightDT =
       builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT()))) + extra_height;
+  if (outer.mdi) {
+    s.FormScaleWidthDT = px(outer.scale_width);
+    s.FormScaleHeightDT = px(outer.scale_height) + extra_height;
+  }
   s.FormWidthDT = px(outer.design_width);
   s.FormHeightDT = px(outer.design_height) + extra_height;
   s.ScreenWidthDT = design.width;
@@ -457,6 +474,10 @@ host::Subscription AddFrameAtLoad(qt::QtForm& watch, const qt::Attachment& attac
                             if (outer.min_height > 0) c->SetMinFormHeight(h(outer.min_height));
                             if (outer.max_width > 0) c->SetMaxFormWidth(w(outer.max_width));
                             if (outer.max_height > 0) c->SetMaxFormHeight(h(outer.max_height));
+                            if (outer.mdi) {
+                              c->SetFormScaleWidthDT(w(outer.scale_width));
+                              c->SetFormScaleHeightDT(h(outer.scale_height));
+                            }
                           },
                           {}});
 }

@@ -204,8 +204,8 @@ TEST_P(Fidelity, WidgetsMatchTheRuntimeAtDesignSizeAndAfterResizes) {
   }
   EXPECT_EQ(shown_widgets, shown_controls);
 
-  // An MDI form's inner area in the runtime leaves out its bars, a Qt window's does not: the
-  // two are compared as the file lays them out, before the component runs.
+  // The runtime docks an MDI form's aligned bars and keeps them so at every size; Qt has no
+  // docking of free widgets, so the two are compared as the file lays them out.
   const bool mdi = sim.form().mdi();
   const float design_w = sim.InnerTwipsX(), design_h = sim.InnerTwipsY();
   const QSize design = w.size();  // the file's inner size, as built
