@@ -10,9 +10,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
-#include <QWindow>
 #include <QToolBox>
 #include <QWidget>
+#include <QWindow>
 #include <exception>
 #include <optional>
 #include <unordered_map>
@@ -24,6 +24,7 @@
 #include "morphel/host/names.h"
 #include "on_screen.h"
 #include "qt_values.h"
+#include "row_height.h"
 
 namespace morphel::qt {
 
@@ -385,6 +386,7 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
     auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
     slot = std::make_shared<ControlObject>(child, self);
     slot->set_container(IsContainer(*child));
+    FollowFontWithRows(*child);
   }
   return slot;
 }
