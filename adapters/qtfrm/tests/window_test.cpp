@@ -18,6 +18,7 @@
 
 #include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
+#include "morphel/qtfrm/designer_file.h"
 #include "morphel/qtfrm/window.h"
 #include "morphel/sim/runtime.h"
 
@@ -392,6 +393,39 @@ TEST(Window, BadFilesGiveTheRuntimesOneLineAndLeaveNoWindow) {
   }
   EXPECT_FALSE(BuildWindow(dir / "missing.frm").has_value());
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+// Every form file of the test suite, hostile ones included: a window and its Designer file, or
+// the runtime's own one line; never a crash.
+TEST(Window, EveryFixtureBuildsOrSaysWhy) {
+  int built = 0, refused = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(MORPHEL_FIXTURES)) {
+    if (entry.path().extension() != ".frm") continue;
+    SCOPED_TRACE(entry.path().string());
+    engine::Module module;
+    WindowOptions options;
+    options.module = &module;
+    auto window = BuildWindow(entry.path(), options);
+    sim::Runtime runtime;
+    engine::Module sim_module;
+    frm::OpenOptions open;
+    open.module = &sim_module;
+    auto opened = frm::OpenForm(entry.path(), runtime, open);
+    ASSERT_EQ(window.has_value(), opened.has_value());
+    if (!window) {
+      EXPECT_EQ(window.error(), opened.error());
+      ++refused;
+      continue;
+    }
+    window->widget()->show();
+    QApplication::processEvents();
+    window->widget()->resize(window->widget()->size() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_FALSE(DesignerFile(*window->widget()).empty());
+    ++built;
+  }
+  EXPECT_GT(built, 20);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
