@@ -1,6 +1,7 @@
 #include "morphel/qtfrm/window.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -281,6 +282,17 @@ class Builder {
                container ? placed_[container.get()].kind : WidgetKind::Group);
     }
     if (kind == WidgetKind::Label) labels_.push_back(static_cast<QLabel*>(widget));
+    if (kind == WidgetKind::Button && FlagOf(block, "Cancel", false)) {
+      // The host presses the Cancel button for Escape anywhere on the form.
+      auto* escape = new QAction(window_);
+      escape->setShortcut(QKeySequence(Qt::Key_Escape));
+      escape->setShortcutContext(Qt::WindowShortcut);
+      auto* button = static_cast<QAbstractButton*>(widget);
+      QObject::connect(escape, &QAction::triggered, button, [button] {
+        if (button->isEnabled() && button->isVisible()) button->animateClick();
+      });
+      window_->addAction(escape);
+    }
   }
 
   void PlaceBox(sim::SimControl& control, QWidget& widget, sim::SimControl* container,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -106,6 +107,15 @@ Begin VB.Form frmTest
       Top             =   2400
       Width           =   1215
    End
+   Begin VB.CommandButton cmdCancel
+      Cancel          =   -1  'True
+      Caption         =   "Cancel"
+      Height          =   375
+      Left            =   1500
+      TabIndex        =   6
+      Top             =   2400
+      Width           =   1215
+   End
    Begin VB.CheckBox chkMaybe
       Caption         =   "Maybe"
       Height          =   255
@@ -183,6 +193,20 @@ TEST(Window, ControlsShowWhatTheFileSays) {
   EXPECT_TRUE(go->isDefault());
   EXPECT_FALSE(go->isEnabled());
   EXPECT_EQ(go->property("index").toInt(), 3);
+  // Escape presses the Cancel button.
+  auto* cancel = Find<QPushButton>(window, "cmdCancel");
+  int pressed = 0;
+  QObject::connect(cancel, &QPushButton::clicked, [&pressed] { ++pressed; });
+  w.show();
+  for (QAction* action : w.actions()) {
+    if (action->shortcut() == QKeySequence(Qt::Key_Escape)) action->trigger();
+  }
+  QElapsedTimer waited;  // the button shows itself pressed for a moment, then clicks
+  waited.start();
+  while (pressed == 0 && waited.elapsed() < 2000) QApplication::processEvents();
+  EXPECT_EQ(pressed, 1);
+  w.hide();
+
   auto* maybe = Find<QCheckBox>(window, "chkMaybe");
   EXPECT_EQ(maybe->checkState(), Qt::PartiallyChecked);
   EXPECT_TRUE(maybe->isHidden());
