@@ -238,6 +238,9 @@ TEST(ToolRealistic, TheTableSaysUnitsWindowStateAndClamps) {
       {"preview frmOrders.frm --scale 120",
        "Form frmOrders: 10920 x 7839 twips outer, inner 10800 x 7434 twips (120% x 120% of "
        "design), saved maximized, shown normal at the size asked"},
+      {"preview mdiMain.frm --scale 100",
+       "Form mdiMain: 9930 x 7740 twips outer, inner 9600 x 5850 twips (100% x 100% of design), "
+       "saved maximized, shown normal at the size asked"},
       {"preview frmOrders.frm --size 9000x7000",
        "Form frmOrders: 9000 x 7000 twips outer, inner 8880 x 6595 twips (99% x 106% of "
        "design), saved maximized, shown normal at the size asked"},

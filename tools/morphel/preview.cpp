@@ -92,12 +92,17 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
   }
 }
 
-// The inner size percentages are taken of, in twips: the file's, or for a form built maximized
-// (whose normal size the runtime does not show) the one its component recorded.
-std::pair<double, double> DesignInnerSize(const frm::OpenedForm& opened, const FormLayout& design) {
+// The size percentages are taken of, in twips: an MDI form's outer size, another form's inner
+// size. The file's, or for a form built maximized (whose normal size the runtime does not show)
+// and for an MDI form the one its component recorded, which is what the component compares with.
+std::pair<double, double> DesignSize(const frm::OpenedForm& opened, const FormLayout& design) {
   const control::Morphel& component = opened.component();
-  if (design.window_state == 0 || component.FormScaleWidthDT() <= 0 ||
-      component.FormScaleHeightDT() <= 0) {
+  const bool recorded = component.FormScaleWidthDT() > 0 && component.FormScaleHeightDT() > 0;
+  if (design.mdi) {
+    if (!recorded) return {design.width.value, design.height.value};
+    return {component.FormScaleWidthDT(), component.FormScaleHeightDT()};
+  }
+  if (design.window_state == 0 || !recorded) {
     return {design.inner_width_twips, design.inner_height_twips};
   }
   return {opened.form().FromScaleX(static_cast<float>(component.FormScaleWidthDT())),
@@ -191,15 +196,14 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
     std::optional<std::pair<double, double>> asked;  // outer size, twips
     if (request.size) {
       asked.emplace(request.size->width, request.size->height);
-    } else if (request.width_percent && request.height_percent && form.mdi()) {
-      // An MDI form's percentages are of its outer size, the reference the component keeps.
-      asked.emplace(design_.width.value * *request.width_percent / 100,
-                    design_.height.value * *request.height_percent / 100);
     } else if (request.width_percent && request.height_percent) {
-      const auto [inner_width, inner_height] = DesignInnerSize(opened, design_);
+      const auto [width, height] = DesignSize(opened, design_);
       const sim::FrameInsets frame = form.frame();
-      asked.emplace(inner_width * *request.width_percent / 100 + frame.left + frame.right,
-                    inner_height * *request.height_percent / 100 + frame.top + frame.bottom);
+      // An MDI form's percentages are of its outer size.
+      const double frame_width = form.mdi() ? 0 : frame.left + frame.right;
+      const double frame_height = form.mdi() ? 0 : frame.top + frame.bottom;
+      asked.emplace(width * *request.width_percent / 100 + frame_width,
+                    height * *request.height_percent / 100 + frame_height);
     }
     if (asked) {
       (void)form.UserResize(static_cast<float>(asked->first), static_cast<float>(asked->second));
