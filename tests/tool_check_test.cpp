@@ -26,8 +26,8 @@ std::string WithoutTime(std::string text) {
 }
 
 TEST(ToolCheck, AProjectsFormsOneLineEachInTheProjectsOrder) {
-  // Either slash, paths relative to the project, other lines of the project ignored; a form the
-  // project names but the disk lacks is refused like any other.
+  // Either slash, paths relative to the project in any letter case, other lines of the project
+  // ignored; a form the project names but the disk lacks is refused like any other.
   const ToolRun run = Tool("check project/App.vbp");
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "");

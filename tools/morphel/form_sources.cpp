@@ -31,6 +31,33 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// `relative` under `folder`, each part matched without regard to case where the exact name is
+// not there: projects come from a file system that ignores case, and often differ from the disk.
+fs::path OnDisk(const fs::path& folder, const fs::path& relative) {
+  fs::path at = folder;
+  for (const fs::path& part : relative) {
+    std::error_code ignored;
+    fs::path exact = at / part;
+    if (part == "." || part == ".." || fs::exists(exact, ignored)) {
+      at = std::move(exact);
+      continue;
+    }
+    const std::string wanted = part.string();
+    bool found = false;
+    for (fs::directory_iterator it(at.empty() ? fs::path(".") : at, ignored), end;
+         !ignored && it != end; it.increment(ignored)) {
+      const std::string name = it->path().filename().string();
+      if (name.size() == wanted.size() && EndsWithNoCase(name, wanted)) {
+        at /= name;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return folder / relative;  // not there: named as the project has it
+  }
+  return at;
+}
+
 // A project lists its forms as "Form=frmMain.frm" or "Form=Forms\frmMain.frm".
 void ProjectForms(const std::string& project, std::vector<FormSource>& out) {
   std::ifstream in(project, std::ios::binary);
@@ -54,7 +81,7 @@ void ProjectForms(const std::string& project, std::vector<FormSource>& out) {
     }
     if (file.empty()) continue;
     std::replace(file.begin(), file.end(), '\\', '/');
-    out.push_back({(folder / file).string(), ""});
+    out.push_back({OnDisk(folder, file).string(), ""});
   }
 }
 
