@@ -155,6 +155,9 @@ TEST(FrmReader, WhatOneFileMayAskForIsBounded) {
   ASSERT_FALSE(file);
   EXPECT_EQ(file.error().code, ReadErrorCode::TooLarge);
   EXPECT_TRUE(ReadDocument(Fixture("values.frm")));
+  // Lines are counted past 2^31.
+  EXPECT_EQ((ReadError{ReadErrorCode::EndWithoutBegin, "F.frm", 3'000'000'000, ""}).Message(),
+            "F.frm:3000000000: 'End' without 'Begin'");
   auto endless = ReadDocument("/dev/zero", {.max_bytes = 1 << 20});
   ASSERT_FALSE(endless);
   EXPECT_EQ(endless.error().Message(), "/dev/zero: the file is too large: more than 1048576 bytes");
