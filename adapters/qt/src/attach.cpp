@@ -124,6 +124,11 @@ Attachment Attach(QWidget* window, AttachOptions options) {
     return twips ? static_cast<std::int32_t>(*twips) : 0;
   };
   const QSize frame = state->form->FrameSize();
+  // A child form's window is its sub-window; its inner size is its widget's. An MDI form scales
+  // against its outer size, which its bars do not take from.
+  QWidget& framed = *state->form->widget();
+  const QSize inner = state->form->client()->size();
+  const bool mdi = state->form->IsMDIForm();
   // What the designer would have recorded for this window on this screen.
   control::Properties given = s;
   auto or_else = [](std::int32_t& value, std::int32_t measured) {
@@ -131,10 +136,10 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   };
   or_else(given.ScreenHeightDT, screen_pixels(screen_height));
   or_else(given.ScreenWidthDT, screen_pixels(screen_width));
-  or_else(given.FormHeightDT, window->height() + frame.height());
-  or_else(given.FormWidthDT, window->width() + frame.width());
-  or_else(given.FormScaleHeightDT, window->height());
-  or_else(given.FormScaleWidthDT, window->width());
+  or_else(given.FormHeightDT, inner.height() + frame.height());
+  or_else(given.FormWidthDT, inner.width() + frame.width());
+  or_else(given.FormScaleHeightDT, mdi ? given.FormHeightDT : inner.height());
+  or_else(given.FormScaleWidthDT, mdi ? given.FormWidthDT : inner.width());
   // A window attached in code is designed on the screen it starts on, and classed as that one.
   given.Resolution = control::ResolutionOf(static_cast<float>(given.ScreenWidthDT),
                                            static_cast<float>(given.ScreenHeightDT));
@@ -165,27 +170,38 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   // design size then is the inner one, and the load placement stays the client geometry.
   std::shared_ptr<bool> frame_assumed;
   const bool outer_height_given = s.FormHeightDT != 0 || Given(options.properties, "FormHeightDT");
-  if (!window->isVisible() && (!outer_width_given || !outer_height_given)) {
+  const bool scale_width_given =
+      s.FormScaleWidthDT != 0 || Given(options.properties, "FormScaleWidthDT");
+  const bool scale_height_given =
+      s.FormScaleHeightDT != 0 || Given(options.properties, "FormScaleHeightDT");
+  if (!framed.isVisible() && (!outer_width_given || !outer_height_given)) {
     std::weak_ptr<control::Morphel> weak = state->component;
     QtForm* form = state->form.get();
     frame_assumed = std::make_shared<bool>(false);
     state->outer_size_at_load = state->form->Subscribe(
-        {[weak, form, outer_width_given, outer_height_given, frame_assumed] {
+        {[=] {
            auto component = weak.lock();
            if (!component || form->widget() == nullptr) return;
            const QSize extra = form->FrameSize();
            *frame_assumed = !form->FrameKnown() && extra.isEmpty();
+           const QSize base =
+               mdi ? inner : QSize(component->FormScaleWidthDT(), component->FormScaleHeightDT());
            if (!outer_width_given) {
-             component->SetFormWidthDT(component->FormScaleWidthDT() + extra.width());
+             component->SetFormWidthDT(base.width() + extra.width());
+             if (mdi && !scale_width_given)
+               component->SetFormScaleWidthDT(base.width() + extra.width());
            }
            if (!outer_height_given) {
-             component->SetFormHeightDT(component->FormScaleHeightDT() + extra.height());
+             component->SetFormHeightDT(base.height() + extra.height());
+             if (mdi && !scale_height_given) {
+               component->SetFormScaleHeightDT(base.height() + extra.height());
+             }
            }
          },
          {}});
   }
 
-  const bool shown = window->isVisible();
+  const bool shown = framed.isVisible();
   state->component->ReadProperties(bag);
   if (frame_assumed) {
     QtForm* form = state->form.get();

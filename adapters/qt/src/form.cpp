@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
@@ -21,6 +23,7 @@
 #include "control_object.h"
 #include "form_members.h"
 #include "frame.h"
+#include "mdi.h"
 #include "morphel/host/names.h"
 #include "on_screen.h"
 #include "qt_values.h"
@@ -57,8 +60,12 @@ void ForEachDesignChild(QWidget& container, F&& visit) {
   for (QObject* child : container.children()) {
     if (!child->isWidgetType()) continue;
     auto* widget = static_cast<QWidget*>(child);
-    // Qt names the parts it adds to a widget "qt_..." (rubber bands, dock buttons ...).
-    if (widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_"))) continue;
+    // Qt names the parts it adds to a widget "qt_..." (rubber bands, dock buttons ...). An MDI
+    // area is the client of its form and holds child forms, not controls.
+    if (widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_")) ||
+        qobject_cast<QMdiArea*>(widget)) {
+      continue;
+    }
     visit(widget);
   }
 }
@@ -202,7 +209,8 @@ void QtForm::State::TrackFrame() {
   QWidget& window = *widget;
   const auto frame = ToldFrame(window);
   if (!frame) return;
-  const QSize measured = SizeOf(*frame);
+  const QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(&window);
+  const QSize measured = sub != nullptr ? SubWindowFrame(*sub) : SizeOf(*frame);
   if (measured != frame_size) {
     frame_size = measured;
     ApplyLimits();
@@ -288,6 +296,8 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
+  // A child form is its sub-window, which frames the widget designed for it.
+  if (QMdiSubWindow* sub = SubWindowFor(widget)) widget = sub;
   state_->owner = this;
   state_->widget = widget;
   state_->pump = std::make_unique<FormEventPump>(*state_);
@@ -320,13 +330,28 @@ QWidget* QtForm::widget() const {
   return state_->widget.data();
 }
 
+host::ObjectKind QtForm::Kind() const {
+  return state_->widget && MdiAreaOf(*state_->widget) ? host::ObjectKind::MDIForm
+                                                      : host::ObjectKind::Form;
+}
+
+std::string_view QtForm::ClassName() const {
+  return Kind() == host::ObjectKind::MDIForm ? "MDIForm" : "Form";
+}
+
+QWidget* QtForm::client() const {
+  return state_->widget ? &ClientOf(*state_->widget) : nullptr;
+}
+
 host::Result<host::Variant> QtForm::Get(std::string_view member, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  if (auto answer = MdiGet(*state_->widget, member)) return std::move(*answer);
   return GetFormMember(*state_->widget, member, args);
 }
 
 host::Status QtForm::Set(std::string_view member, const host::Variant& value, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  if (auto lacked = MdiLacks(*state_->widget, member)) return *lacked;
   auto status = SetFormMember(*state_->widget, member, value, args);
   if (status && IsOuterGeometry(member)) state_->NoteOuterWrite();
   return status;
@@ -334,6 +359,7 @@ host::Status QtForm::Set(std::string_view member, const host::Variant& value, ho
 
 host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
+  if (auto lacked = MdiLacks(*state_->widget, member)) return std::unexpected(lacked->error());
   QWidget& window = *state_->widget;
   auto result = CallFormMember(window, member, args);
   if (!result || !host::SameName(member, "Move")) return result;
@@ -354,6 +380,9 @@ host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args arg
 
 QSize QtForm::FrameSize() const {
   if (!state_->widget) return state_->frame_size;
+  if (const auto* sub = qobject_cast<QMdiSubWindow*>(state_->widget.data())) {
+    return SubWindowFrame(*sub);
+  }
   const auto frame = ToldFrame(*state_->widget);
   return frame ? SizeOf(*frame) : state_->frame_size;
 }
@@ -406,7 +435,7 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
       if (inside) self(self, *child);
     });
   };
-  visit(visit, *state_->widget);
+  visit(visit, ClientOf(*state_->widget));
   if (!unnamed.empty()) state_->NameUnnamed(unnamed);
   if (state_->controls.size() > result.size()) {
     std::erase_if(state_->controls,

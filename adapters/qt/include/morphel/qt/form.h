@@ -17,7 +17,8 @@ class FormEventPump;
 
 class QtForm final : public host::Form {
  public:
-  // The form for `widget`, which should be a window. Use MakeForm: controls refer back to it.
+  // The form for `widget`, which should be a window or an MDI sub-window (or the widget inside
+  // one). Use MakeForm: controls refer back to it.
   explicit QtForm(QWidget* widget);
   ~QtForm() override;
   QtForm(const QtForm&) = delete;
@@ -27,8 +28,9 @@ class QtForm final : public host::Form {
   host::Status Set(std::string_view member, const host::Variant& value,
                    host::Args args = {}) override;
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
-  host::ObjectKind Kind() const override { return host::ObjectKind::Form; }
-  std::string_view ClassName() const override { return "Form"; }
+  // MDIForm for a QMainWindow whose central widget is a QMdiArea; Form for the rest.
+  host::ObjectKind Kind() const override;
+  std::string_view ClassName() const override;
 
   // Every descendant widget that is part of the form's design, in tree order (a widget before
   // its children, siblings in their order). Parts that Qt builds inside a composite widget (the
@@ -38,8 +40,12 @@ class QtForm final : public host::Form {
   // minimizing and restoring of the window.
   host::Subscription Subscribe(host::FormEvents events) override;
 
-  // The widget, or null once it has been destroyed.
+  // The widget, or null once it has been destroyed. For a child form of an MDI area (made from
+  // a QMdiSubWindow or the widget inside one) the sub-window, which frames it.
   QWidget* widget() const;
+  // The widget whose children are the controls and whose size is the inner size: the widget,
+  // or a sub-window's widget.
+  QWidget* client() const;
   // The control object for one of the form's widgets (the same object as long as both live).
   host::ObjectPtr ControlFor(QWidget* child);
 
