@@ -1,5 +1,6 @@
 #include "block_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,7 +21,9 @@ bool IsOneOf(std::string_view name, std::span<const char* const> names) {
 
 bool IsSimpleName(std::string_view name) {
   if (name.empty() || name.front() == '_') return false;
-  return name.find_first_of(".()") == std::string_view::npos;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 const Value* NumberOf(const std::vector<Property>& properties, std::string_view name) {

@@ -16,7 +16,7 @@ namespace morphel::frm {
 // `name` is one of `names`, compared as the host compares names.
 bool IsOneOf(std::string_view name, std::span<const char* const> names);
 
-// A name the runtime may have as a member: no dots, brackets or leading underscore.
+// A name the runtime may have as a member: letters, digits and underscores, not leading.
 bool IsSimpleName(std::string_view name);
 
 // The first property of that name when it holds a number; null otherwise.

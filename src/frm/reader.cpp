@@ -312,8 +312,8 @@ class Parser {
     if (font == nullptr) return fallback;
     const Property* charset = font->Find("Charset");
     if (charset == nullptr || charset->value.form != ValueForm::Number) return fallback;
-    const auto code = IntegerOf<int>(charset->value.number);
-    return code ? CodePageForCharset(*code) : CodePageForCharset(-1);
+    // A Charset no integer holds is no known one: the Western charset (0).
+    return CodePageForCharset(IntegerOf<int>(charset->value.number).value_or(0));
   }
 
   // Texts are kept as read unless they hold bytes beyond ASCII, which is nearly always.
