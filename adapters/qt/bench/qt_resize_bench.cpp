@@ -1,23 +1,29 @@
-// A resize pass over a form of 1,000 widgets against Qt's own QGridLayout laying out the same
-// 1,000 widgets for the same new size, in one run; the ratio is printed at the end.
+// Resizes of Qt windows as an application gets them: morphel::qt::Attach on a window of 1,000
+// absolutely placed push buttons, each resize through the window's own Resize event, against
+// the same 1,000 buttons in a QGridLayout and against the floor of setting each button's
+// geometry (and font) by hand in the window's Resize. The windows take turns, round by round,
+// and the medians are compared. Then the cost of enumerating controls in another order than the
+// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets.
 //
-//   QT_QPA_PLATFORM=offscreen build/.../adapters/qt/bench/qt_resize_bench
-#include <benchmark/benchmark.h>
-
+//   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <functional>
 #include <memory>
-#include <set>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
-#include "morphel/engine/module.h"
-#include "morphel/engine/resize_pass.h"
-#include "morphel/qt/form.h"
+#include "morphel/qt/attach.h"
 
 namespace {
 
@@ -25,151 +31,226 @@ constexpr int kColumns = 40;
 constexpr int kRows = 25;  // 1,000 widgets
 constexpr QSize kDesigned(1000, 800);
 constexpr QSize kLarger(1200, 960);
+constexpr double kPointSize = 9;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 // Between two resizes an application returns to its event loop, which handles what the last
 // one posted (layout requests, repaints); that is not layout work, so it runs off the clock.
-void DrainEventsUntimed(benchmark::State& state) {
-  state.PauseTiming();
+void DrainEvents() {
   QCoreApplication::sendPostedEvents();
-  state.ResumeTiming();
+  QCoreApplication::processEvents();
+}
+
+// Microseconds that one resize of `window` to `size` takes, its Resize handlers included.
+double TimeResize(QWidget& window, QSize size) {
+  DrainEvents();
+  QElapsedTimer timer;
+  timer.start();
+  window.resize(size);
+  return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
 }
 
 QPushButton* Cell(QWidget* parent, int row, int column) {
   auto* button = new QPushButton(QString::number(row * kColumns + column), parent);
   // Both sides may give each cell any size, so the layout spreads the space as Morphel does.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  QFont font = button->font();
+  font.setPointSizeF(kPointSize);
+  button->setFont(font);
   return button;
 }
 
-// Morphel: widgets placed by hand on a 25 x 40 grid at the designed size.
-struct MorphelForm {
+// A window of buttons placed by hand on a 25 x 40 grid at the designed size.
+struct PlacedWindow {
   QWidget window;
-  std::shared_ptr<morphel::qt::QtForm> form;
-  morphel::engine::Module module;
-  morphel::engine::EngineSettings pass;
+  std::vector<QPushButton*> buttons;
 
-  explicit MorphelForm(bool resize_fonts) {
-    window.setObjectName("Grid");
+  explicit PlacedWindow(const char* name) {
+    window.setObjectName(name);
     window.resize(kDesigned);
     const int w = kDesigned.width() / kColumns;
     const int h = kDesigned.height() / kRows;
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
-        Cell(&window, row, column)->setGeometry(column * w, row * h, w, h);
+        buttons.push_back(Cell(&window, row, column));
+        buttons.back()->setGeometry(column * w, row * h, w, h);
       }
     }
-    window.show();
-    form = morphel::qt::MakeForm(&window);
-    pass.ResizeFonts = resize_fonts;
-    pass.FormScaleWidthDT = kDesigned.width();
-    pass.FormScaleHeightDT = kDesigned.height();
-    morphel::engine::ResizePass(module, *form, pass);  // registers the designed layout
   }
 };
 
-void BM_MorphelPass(benchmark::State& state) {
-  MorphelForm grid(state.range(0) != 0);
-  bool larger = false;
-  for (auto _ : state) {
-    larger = !larger;
-    grid.window.resize(larger ? kLarger : kDesigned);
-    morphel::engine::ResizePass(grid.module, *grid.form, grid.pass);
-    DrainEventsUntimed(state);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
-}
-BENCHMARK(BM_MorphelPass)->ArgName("fonts")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Morphel on a placed window, attached before the show as an application does it.
+struct MorphelWindow : PlacedWindow {
+  morphel::qt::Attachment attachment;
 
-// Qt: the same widgets in a QGridLayout, which lays them out when the window is resized.
-void BM_QGridLayout(benchmark::State& state) {
-  QWidget window;
-  auto* grid = new QGridLayout(&window);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(0);
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      grid->addWidget(Cell(&window, row, column), row, column);
-    }
+  MorphelWindow(const char* name, bool resize_fonts)
+      : PlacedWindow(name), attachment(Attach(resize_fonts)) {
+    window.show();
+    DrainEvents();
   }
-  window.resize(kDesigned);
-  window.show();
-  bool larger = false;
-  for (auto _ : state) {
-    larger = !larger;
-    window.resize(larger ? kLarger : kDesigned);
-    DrainEventsUntimed(state);
+  morphel::qt::Attachment Attach(bool resize_fonts) {
+    morphel::qt::AttachOptions options;
+    options.settings.ResizeFonts = resize_fonts;
+    return morphel::qt::Attach(&window, options);
   }
-  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
-}
-BENCHMARK(BM_QGridLayout)->Unit(benchmark::kMicrosecond);
+};
 
-// The first pass over a form: registration and the capture of 1,000 widgets.
-void BM_MorphelFirstPass(benchmark::State& state) {
-  MorphelForm grid(false);
-  for (auto _ : state) {
-    morphel::engine::Module fresh;
-    morphel::engine::ResizePass(fresh, *grid.form, grid.pass);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows * kColumns);
-}
-BENCHMARK(BM_MorphelFirstPass)->Unit(benchmark::kMicrosecond);
-
-// One late-bound read of a widget: a member it has, one it lacks from the adapter's table, one it
-// lacks altogether (looked for among its Qt properties too). A miss must cost about a hit.
-void BM_MemberRead(benchmark::State& state) {
-  static const char* const kMembers[] = {"Left", "TabHeight", "GridFont"};
-  QWidget window;
-  auto* button = new QPushButton("x", &window);
-  auto form = morphel::qt::MakeForm(&window);
-  auto control = form->ControlFor(button);
-  const char* member = kMembers[state.range(0)];
-  for (auto _ : state) benchmark::DoNotOptimize(control->Get(member));
-  state.SetLabel(member);
-}
-BENCHMARK(BM_MemberRead)->DenseRange(0, 2);
-
-// Prints the usual table, then each Morphel pass against the grid layout.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The floor: in the window's Resize, each button gets its scaled rectangle (and font) by hand.
+class FloorFilter final : public QObject {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions the median stands for the benchmark; otherwise its one run.
-    for (const Run& run : runs) {
-      const auto& id = run.run_name;
-      const std::string name = id.function_name + (id.args.empty() ? "" : "/" + id.args);
-      if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-        times_[name] = run.GetAdjustedRealTime();
-      } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        times_[name] = run.GetAdjustedRealTime();
-        medians_.insert(name);
+  FloorFilter(PlacedWindow& placed, bool fonts) : placed_(placed), fonts_(fonts) {
+    for (QPushButton* b : placed.buttons) designed_.push_back(b->geometry());
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &placed_.window || event->type() != QEvent::Resize) return false;
+    const QSize now = placed_.window.size();
+    const int wp = now.width() * 100 / kDesigned.width();
+    const int hp = now.height() * 100 / kDesigned.height();
+    for (std::size_t i = 0; i < placed_.buttons.size(); ++i) {
+      const QRect& r = designed_[i];
+      QPushButton* b = placed_.buttons[i];
+      b->setGeometry(r.x() * wp / 100, r.y() * hp / 100, r.width() * wp / 100,
+                     r.height() * hp / 100);
+      if (fonts_) {
+        QFont font = b->font();
+        font.setPointSizeF(kPointSize * std::min(wp, hp) / 100.0);
+        b->setFont(font);
       }
     }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto grid = times_.find("BM_QGridLayout");
-    if (grid == times_.end() || grid->second <= 0) return;
-    for (const auto& [name, time] : times_) {
-      if (name.rfind("BM_MorphelPass", 0) != 0) continue;
-      char ratio[32];
-      std::snprintf(ratio, sizeof ratio, "%.2f", time / grid->second);
-      GetOutputStream() << name << " / BM_QGridLayout = " << ratio << '\n';
-    }
+    return false;
   }
 
  private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
+  PlacedWindow& placed_;
+  bool fonts_;
+  std::vector<QRect> designed_;
 };
+
+struct FloorWindow : PlacedWindow {
+  FloorFilter filter;
+  FloorWindow(const char* name, bool fonts) : PlacedWindow(name), filter(*this, fonts) {
+    window.installEventFilter(&filter);
+    window.show();
+    DrainEvents();
+  }
+};
+
+struct GridWindow {
+  QWidget window;
+  GridWindow() {
+    auto* grid = new QGridLayout(&window);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        grid->addWidget(Cell(&window, row, column), row, column);
+      }
+    }
+    window.resize(kDesigned);
+    window.show();
+    DrainEvents();
+  }
+};
+
+struct Variant {
+  const char* name;
+  QWidget* window;
+  std::vector<double> times;
+};
+
+// Every variant resized once per round, in an order that turns with the round, to the same size.
+void Interleave(std::vector<Variant>& variants, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    const QSize size = round % 2 == 0 ? kLarger : kDesigned;
+    for (std::size_t k = 0; k < variants.size(); ++k) {
+      Variant& v = variants[(k + static_cast<std::size_t>(round)) % variants.size()];
+      v.times.push_back(TimeResize(*v.window, size));
+    }
+  }
+}
+
+void ResizeAgainstQt(int rounds) {
+  MorphelWindow morphel("Placed", false);
+  MorphelWindow morphel_fonts("PlacedFonts", true);
+  GridWindow grid;
+  FloorWindow floor("Floor", false);
+  FloorWindow floor_fonts("FloorFonts", true);
+  std::vector<Variant> variants = {{"morphel", &morphel.window, {}},
+                                   {"morphel_fonts", &morphel_fonts.window, {}},
+                                   {"qgridlayout", &grid.window, {}},
+                                   {"floor_setgeometry", &floor.window, {}},
+                                   {"floor_setgeometry_setfont", &floor_fonts.window, {}}};
+  Interleave(variants, rounds);
+  // A pass that did not run would look fast: the buttons must have followed.
+  morphel.window.resize(kLarger);
+  floor.window.resize(kLarger);
+  if (morphel.buttons[kColumns + 1]->geometry() != floor.buttons[kColumns + 1]->geometry()) {
+    std::printf("warning: the attached window's buttons did not follow its size\n");
+  }
+  std::vector<double> medians;
+  for (const Variant& v : variants) {
+    medians.push_back(Median(v.times));
+    std::printf("%-28s median %9.1f us over %zu resizes\n", v.name, medians.back(), v.times.size());
+  }
+  std::printf("morphel / qgridlayout                      = %.2f\n", medians[0] / medians[2]);
+  std::printf("morphel_fonts / floor_setgeometry_setfont  = %.2f\n", medians[1] / medians[4]);
+  std::printf("morphel / floor_setgeometry                = %.2f\n", medians[0] / medians[3]);
+}
+
+// A window of `count` plain widgets with Morphel, resized in the order captured and after
+// raise() has put its children in a random order, in turns.
+void ShuffledOrder(int count, int rounds) {
+  QWidget window;
+  window.setObjectName(QString("Shuffled%1").arg(count));
+  window.resize(kDesigned);
+  std::vector<QWidget*> children;
+  const int columns = 100;
+  for (int i = 0; i < count; ++i) {
+    auto* child = new QWidget(&window);
+    child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
+    children.push_back(child);
+  }
+  morphel::qt::AttachOptions options;
+  options.settings.ResizeFonts = false;
+  auto attachment = morphel::qt::Attach(&window, options);
+  window.show();
+  DrainEvents();
+  std::vector<QWidget*> shuffled = children;
+  std::mt19937 random(12345);
+  std::shuffle(shuffled.begin(), shuffled.end(), random);
+  std::vector<double> in_order, out_of_order;
+  auto reorder = [](const std::vector<QWidget*>& order) {
+    for (QWidget* w : order) w->raise();
+  };
+  for (int round = 0; round < rounds; ++round) {
+    const bool shuffled_first = round % 2 == 1;
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool shuffle = (turn == 0) == shuffled_first;
+      reorder(shuffle ? shuffled : children);
+      const QSize size = window.size() == kLarger ? kDesigned : kLarger;
+      (shuffle ? out_of_order : in_order).push_back(TimeResize(window, size));
+    }
+  }
+  const double a = Median(in_order), b = Median(out_of_order);
+  std::printf("%7d widgets: captured order %10.1f us, shuffled %10.1f us, ratio %.2f\n", count, a,
+              b, b / a);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
+  const int largest = argc > 2 ? std::atoi(argv[2]) : 100000;
+  ResizeAgainstQt(rounds);
+  for (int count = 1000; count <= largest; count *= 10) {
+    ShuffledOrder(count, std::max(3, rounds * 1000 / count / 2 + 2));
+  }
   return 0;
 }
