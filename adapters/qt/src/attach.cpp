@@ -82,6 +82,7 @@ struct Attachment::State {
   host::Subscription outer_size_at_load;
   host::Subscription after_load;
   std::shared_ptr<control::Morphel> component;
+  host::Subscription geometry_applied;
 
   ~State() {
     if (component) control::Binding(*component).UserControl_Terminate();
@@ -161,6 +162,12 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   env.module = options.module;
   env.product_name = std::move(options.product_name);
   state->component = std::make_shared<control::Morphel>(std::move(env));
+  // The form applies the pass's geometry when its Resize is over; the application's handlers of
+  // ResizeComplete, which come later in line, see it applied already.
+  state->geometry_applied =
+      state->component->OnResizeComplete([form = std::weak_ptr<QtForm>(state->form)] {
+        if (auto f = form.lock()) f->ApplyHeldGeometry();
+      });
 
   // Before its first show a window has no frame, so the outer design size taken above is its
   // inner size. The first show knows the frame: the outer size is completed then, before the

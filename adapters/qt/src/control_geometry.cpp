@@ -21,8 +21,7 @@ struct LineEnds {
   int x1, y1, x2, y2;
 };
 
-LineEnds EndsOf(const QWidget& line) {
-  const QRect g = line.geometry();
+LineEnds EndsOf(const QWidget& line, const QRect& g) {
   if (IsHorizontal(line)) {
     const int y = g.y() + g.height() / 2;
     return {g.x(), y, g.x() + g.width(), y};
@@ -31,20 +30,18 @@ LineEnds EndsOf(const QWidget& line) {
   return {x, g.y(), x, g.y() + g.height()};
 }
 
-void PlaceLine(QWidget& line, const LineEnds& ends) {
-  const QRect g = line.geometry();
+QRect PlaceLine(const QWidget& line, const QRect& g, const LineEnds& ends) {
   if (IsHorizontal(line)) {
-    line.setGeometry(std::min(ends.x1, ends.x2), ends.y1 - g.height() / 2,
-                     std::abs(ends.x2 - ends.x1), g.height());
-  } else {
-    line.setGeometry(ends.x1 - g.width() / 2, std::min(ends.y1, ends.y2), g.width(),
-                     std::abs(ends.y2 - ends.y1));
+    return QRect(std::min(ends.x1, ends.x2), ends.y1 - g.height() / 2, std::abs(ends.x2 - ends.x1),
+                 g.height());
   }
+  return QRect(ends.x1 - g.width() / 2, std::min(ends.y1, ends.y2), g.width(),
+               std::abs(ends.y2 - ends.y1));
 }
 
 // Only the ends along the line move it lengthwise; a coordinate across it moves the whole line.
-void SetLineEnd(QWidget& line, Member which, int value) {
-  LineEnds ends = EndsOf(line);
+QRect SetLineEnd(const QWidget& line, const QRect& g, Member which, int value) {
+  LineEnds ends = EndsOf(line, g);
   const bool horizontal = IsHorizontal(line);
   switch (which) {
     case Member::X1:
@@ -64,7 +61,7 @@ void SetLineEnd(QWidget& line, Member which, int value) {
       if (horizontal) ends.y1 = value;
       break;
   }
-  PlaceLine(line, ends);
+  return PlaceLine(line, g, ends);
 }
 
 bool InLayout(const QLayout& layout, const QWidget& widget) {
@@ -97,20 +94,21 @@ bool PlacedByLayout(const QWidget& widget) {
   return InLayout(*parent->layout(), widget);
 }
 
-host::Result<host::Variant> GetGeometry(const QWidget& widget, Member member, bool line) {
+host::Result<host::Variant> GetGeometry(const QWidget& widget, const QRect& rect, Member member,
+                                        bool line) {
   // A line has its ends instead of a rectangle.
   if (IsLineEnd(member) != line) return host::Fail(host::kNoSuchMember);
   switch (member) {
     case Member::Left:
-      return Single(widget.x());
+      return Single(rect.x());
     case Member::Top:
-      return Single(widget.y());
+      return Single(rect.y());
     case Member::Width:
-      return Single(widget.width());
+      return Single(rect.width());
     case Member::Height:
-      return Single(widget.height());
+      return Single(rect.height());
     default: {
-      const LineEnds ends = EndsOf(widget);
+      const LineEnds ends = EndsOf(widget, rect);
       if (member == Member::X1) return Single(ends.x1);
       if (member == Member::Y1) return Single(ends.y1);
       if (member == Member::X2) return Single(ends.x2);
@@ -119,41 +117,37 @@ host::Result<host::Variant> GetGeometry(const QWidget& widget, Member member, bo
   }
 }
 
-host::Status SetGeometry(QWidget& widget, Member member, const host::Variant& value, bool line) {
+host::Result<QRect> SetGeometry(const QWidget& widget, const QRect& rect, Member member,
+                                const host::Variant& value, bool line) {
   if (IsLineEnd(member) != line) return host::Fail(host::kNoSuchMember);
   const bool extent = member == Member::Width || member == Member::Height;
   auto v = extent ? ToExtent(value) : ToPixels(value);
   if (!v) return host::FailureOf(v);
-  if (line) {
-    SetLineEnd(widget, member, *v);
-    return {};
-  }
+  if (line) return SetLineEnd(widget, rect, member, *v);
   if (PlacedByLayout(widget)) return host::Fail(host::kReadOnly);
+  QRect moved = rect;
   switch (member) {
     case Member::Left:
-      widget.move(*v, widget.y());
+      moved.moveLeft(*v);
       break;
     case Member::Top:
-      widget.move(widget.x(), *v);
+      moved.moveTop(*v);
       break;
     case Member::Width:
-      widget.resize(*v, widget.height());
+      moved.setWidth(*v);
       break;
     default:
-      widget.resize(widget.width(), *v);
+      moved.setHeight(*v);
       break;
   }
-  return {};
+  return moved;
 }
 
 // Move (Left [, Top [, Width [, Height]]]): omitted arguments keep their values.
-host::Status MoveWidget(QWidget& widget, host::Args args) {
+host::Result<QRect> MoveWidget(const QWidget& widget, const QRect& rect, host::Args args) {
   if (PlacedByLayout(widget)) return host::Fail(host::kReadOnly);
   if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
-  const auto rect = MovedRect(widget.geometry(), args);
-  if (!rect) return host::FailureOf(rect);
-  widget.setGeometry(*rect);
-  return {};
+  return MovedRect(rect, args);
 }
 
 }  // namespace morphel::qt

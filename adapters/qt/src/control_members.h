@@ -59,10 +59,13 @@ const ClassMembers& MembersOf(const QMetaObject* meta, ControlObject::Shape shap
 // A horizontal or vertical QFrame line.
 bool IsLineWidget(const QWidget& widget, ControlObject::Shape shape);
 
-// Left, Top, Width, Height and the ends of a line; Move.
-host::Result<host::Variant> GetGeometry(const QWidget& widget, Member member, bool line);
-host::Status SetGeometry(QWidget& widget, Member member, const host::Variant& value, bool line);
-host::Status MoveWidget(QWidget& widget, host::Args args);
+// Left, Top, Width, Height and the ends of a line, read from the widget's rectangle `rect`; a
+// write and Move give the rectangle they ask for, which the caller places.
+host::Result<host::Variant> GetGeometry(const QWidget& widget, const QRect& rect, Member member,
+                                        bool line);
+host::Result<QRect> SetGeometry(const QWidget& widget, const QRect& rect, Member member,
+                                const host::Variant& value, bool line);
+host::Result<QRect> MoveWidget(const QWidget& widget, const QRect& rect, host::Args args);
 // A widget that a Qt layout places keeps the layout's geometry.
 bool PlacedByLayout(const QWidget& widget);
 

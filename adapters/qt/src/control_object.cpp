@@ -13,6 +13,7 @@
 
 #include "control_members.h"
 #include "font_object.h"
+#include "geometry_batch.h"
 #include "meta_properties.h"
 #include "morphel/qt/form.h"
 #include "qt_values.h"
@@ -168,11 +169,28 @@ const ClassMembers& MembersOf(const QMetaObject* meta, Shape shape) {
   return *slot;
 }
 
-ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form)
+ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
+                             std::shared_ptr<GeometryBatch> batch)
     : widget_(widget),
       form_(std::move(form)),
       shape_(ShapeOf(*widget)),
-      members_(&MembersOf(widget->metaObject(), shape_)) {}
+      members_(&MembersOf(widget->metaObject(), shape_)),
+      batch_(std::move(batch)) {}
+
+void ControlObject::Place(const QRect& rect) {
+  if (batch_ && batch_->holding()) {
+    if (!held_) batch_->Hold(std::static_pointer_cast<ControlObject>(shared_from_this()));
+    held_ = rect;
+    return;
+  }
+  widget_->setGeometry(rect);
+}
+
+void ControlObject::ApplyHeldRect() {
+  if (!held_) return;
+  const QRect rect = *std::exchange(held_, std::nullopt);
+  if (widget_ && widget_->geometry() != rect) widget_->setGeometry(rect);
+}
 
 host::ObjectKind ControlObject::Kind() const {
   if (!widget_) return host::ObjectKind::Other;
@@ -197,7 +215,7 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
     return ReadMetaProperty(w, found->property);
   const Member which = found->member;
   const bool line = IsLineWidget(w, shape_);
-  if (IsGeometry(which)) return GetGeometry(w, which, line);
+  if (IsGeometry(which)) return GetGeometry(w, Rect(), which, line);
   if (IsColumnOrBar(which)) return GetColumnsOrBars(w, shape_, which, args);
   switch (which) {
     case Member::Visible:
@@ -255,7 +273,12 @@ host::Status ControlObject::Set(std::string_view member, const host::Variant& va
   }
   const Member which = found->member;
   const bool line = IsLineWidget(w, shape_);
-  if (IsGeometry(which)) return SetGeometry(w, which, value, line);
+  if (IsGeometry(which)) {
+    auto rect = SetGeometry(w, Rect(), which, value, line);
+    if (!rect) return host::FailureOf(rect);
+    Place(*rect);
+    return {};
+  }
   if (IsColumnOrBar(which)) return SetColumnsOrBars(w, shape_, which, value, args);
   switch (which) {
     case Member::Visible: {
@@ -310,8 +333,9 @@ host::Result<host::Variant> ControlObject::Call(std::string_view member, host::A
   }
   if (found->member == Member::Move) {
     if (IsLineWidget(*widget_, shape_)) return host::Fail(host::kNoSuchMember);
-    auto moved = MoveWidget(*widget_, args);
+    auto moved = MoveWidget(*widget_, Rect(), args);
     if (!moved) return host::FailureOf(moved);
+    Place(*moved);
     return host::Variant();
   }
   if (found->member == Member::ColWidth) return Get(member, args);

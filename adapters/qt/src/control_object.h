@@ -4,8 +4,10 @@
 // TabHeight for a tab widget; button sizes for a tool bar; any other Qt property by its name.
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "morphel/host/member_table.h"
@@ -14,11 +16,14 @@
 namespace morphel::qt {
 
 class QtForm;
+class GeometryBatch;
 struct ResolvedMember;
 
 class ControlObject final : public host::Object {
  public:
-  ControlObject(QWidget* widget, std::weak_ptr<QtForm> form);
+  // `batch`: the form's, which holds geometry written during the form's Resize; null: none.
+  ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
+                std::shared_ptr<GeometryBatch> batch = nullptr);
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -29,6 +34,14 @@ class ControlObject final : public host::Object {
   std::string_view ClassName() const override;
 
   QWidget* widget() const { return widget_.data(); }
+
+  // The widget's rectangle as the host sees it: one written and held by the form's batch, else
+  // the widget's own.
+  QRect Rect() const { return held_ ? *held_ : widget_->geometry(); }
+  // Gives the widget `rect`, at once or, while the form's batch holds writes, when it applies.
+  void Place(const QRect& rect);
+  // Gives the widget the rectangle held for it, if any.
+  void ApplyHeldRect();
 
   // The Name of a widget without an objectName, given by its form: the engine tells controls
   // apart by Name (and Index), so unnamed widgets must not all be "".
@@ -49,6 +62,8 @@ class ControlObject final : public host::Object {
   // The members of the widget's class, resolved once per class.
   const host::MemberTable<ResolvedMember>* members_;
   std::string assigned_name_;
+  std::shared_ptr<GeometryBatch> batch_;
+  std::optional<QRect> held_;
   bool container_ = false;
 };
 

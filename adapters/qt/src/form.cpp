@@ -23,6 +23,7 @@
 #include "control_object.h"
 #include "form_members.h"
 #include "frame.h"
+#include "geometry_batch.h"
 #include "mdi.h"
 #include "morphel/host/names.h"
 #include "on_screen.h"
@@ -108,6 +109,8 @@ struct QtForm::State {
   QtForm* owner = nullptr;
   QPointer<QWidget> widget;
   std::unique_ptr<FormEventPump> pump;
+  // Holds the controls' geometry while a Resize is dispatched.
+  std::shared_ptr<GeometryBatch> batch;
   bool loaded = false;
   // What the last Resize told: Qt repeats sizes (a show after a hide, the window system's
   // confirmation of a state), the host raises Resize only for a change.
@@ -160,6 +163,7 @@ struct QtForm::State {
     Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.load; });
   }
   void RaiseResize() {
+    const GeometryBatch::Scope holding(*batch);
     Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.resize; });
   }
 };
@@ -301,6 +305,7 @@ QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
   state_->owner = this;
   state_->widget = widget;
   state_->pump = std::make_unique<FormEventPump>(*state_);
+  state_->batch = std::make_shared<GeometryBatch>(widget);
   if (widget == nullptr) return;
   widget->installEventFilter(state_->pump.get());
   QObject::connect(&state_->frame_watch, &QTimer::timeout, [this] {
@@ -407,13 +412,17 @@ void QtForm::SetKeepOnScreen(bool on) {
   state_->keep_on_screen = on;
 }
 
+void QtForm::ApplyHeldGeometry() {
+  state_->batch->Apply();
+}
+
 host::ObjectPtr QtForm::ControlFor(QWidget* child) {
   if (child == nullptr) return nullptr;
   auto& slot = state_->controls[child];
   // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
   if (!slot || slot->widget() != child) {
     auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
-    slot = std::make_shared<ControlObject>(child, self);
+    slot = std::make_shared<ControlObject>(child, self, state_->batch);
     slot->set_container(IsContainer(*child));
     FollowFontWithRows(*child);
   }

@@ -62,6 +62,10 @@ class QtForm final : public host::Form {
   void SetOuterSizeLimits(QSize minimum, QSize maximum);
   // With `on`, every Move of the window lands its frame fully visible on a connected screen.
   void SetKeepOnScreen(bool on);
+  // Geometry written to the controls while the form's Resize is dispatched is applied when the
+  // handlers return, each widget once; this applies it at once (before the application's
+  // handlers of ResizeComplete look at the widgets).
+  void ApplyHeldGeometry();
 
  private:
   friend class FormEventPump;
