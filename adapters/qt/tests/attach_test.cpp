@@ -238,6 +238,15 @@ TEST_F(AttachTest, AWidgetAddedLaterJoinsThroughResetAtTheSizeItWasAddedAt) {
   EXPECT_EQ(added->geometry(), QRect(50, 50, 100, 30));
 }
 
+TEST_F(AttachTest, ResizeCompleteHandlersSeeTheControlsWhereThePassPutThem) {
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  QRect seen;
+  auto on_complete = morphel->OnResizeComplete([&] { seen = button_->geometry(); });
+  window_.resize(600, 360);
+  EXPECT_EQ(seen, QRect(60, 36, 150, 36));
+}
+
 TEST(Attach, ANullWindowFailsWith91) {
   try {
     (void)Attach(nullptr);
