@@ -126,10 +126,6 @@ Shape ShapeOf(const QWidget& widget) {
   return Shape::Plain;
 }
 
-host::ObjectPtr FontOf(QWidget* widget) {
-  return std::make_shared<FontObject>(widget);
-}
-
 bool IsGeometry(Member member) {
   switch (member) {
     case Member::Left:
@@ -246,9 +242,18 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
     }
     case Member::Font:
       if (line) break;
-      return host::Variant(FontOf(&w));
-    case Member::HeadFont:
-      return host::Variant(FontOf(ColumnHeader(w, shape_)));
+      // One font object per widget, as the host hands out the same Font each time.
+      if (!font_) font_ = std::make_shared<FontObject>(&w);
+      return host::Variant(font_);
+    case Member::HeadFont: {
+      // A view may be given another header: the object follows the header it stands for.
+      QHeaderView* header = ColumnHeader(w, shape_);
+      if (!head_font_ || head_font_header_ != header) {
+        head_font_ = std::make_shared<FontObject>(header);
+        head_font_header_ = header;
+      }
+      return host::Variant(head_font_);
+    }
     case Member::AutoSize:
       return host::Variant::FromBool(IsAutoSizeLabel(w));
     case Member::Caption:

@@ -63,6 +63,8 @@ class ControlObject final : public host::Object {
   const host::MemberTable<ResolvedMember>* members_;
   std::string assigned_name_;
   std::shared_ptr<GeometryBatch> batch_;
+  host::ObjectPtr font_, head_font_;
+  const QWidget* head_font_header_ = nullptr;
   std::optional<QRect> held_;
   bool container_ = false;
 };

@@ -113,6 +113,35 @@ class MemberTable {
     std::uint32_t entry = 0;  // one past the entry's position; 0 marks an empty slot
   };
 
+  // Byte equality by word loads, without a call: names are short.
+  static bool SameBytes(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    auto word = [](const char* p) {
+      std::uint64_t w;
+      std::memcpy(&w, p, 8);
+      return w;
+    };
+    auto half = [](const char* p) {
+      std::uint32_t w;
+      std::memcpy(&w, p, 4);
+      return w;
+    };
+    const char* x = a.data();
+    const char* y = b.data();
+    if (n >= 8) {
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (word(x + i) != word(y + i)) return false;
+      }
+      return word(x + n - 8) == word(y + n - 8);
+    }
+    if (n >= 4) return half(x) == half(y) && half(x + n - 4) == half(y + n - 4);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (x[i] != y[i]) return false;
+    }
+    return true;
+  }
+
   MemberHandle Resolve(std::uint64_t hash, std::string_view name) const {
     if (slots_.empty()) return {};
     const auto short_hash = static_cast<std::uint32_t>(hash);
@@ -120,8 +149,10 @@ class MemberTable {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
       if (slot.entry == 0) return {};
-      if (slot.hash == short_hash && SameName(entries_[slot.entry - 1].name, name)) {
-        return MemberHandle(slot.entry);
+      if (slot.hash == short_hash) {
+        // Callers mostly spell a name as it was added: the exact bytes are tried first.
+        const std::string& known = entries_[slot.entry - 1].name;
+        if (SameBytes(known, name) || SameName(known, name)) return MemberHandle(slot.entry);
       }
     }
   }
