@@ -14,19 +14,9 @@
 #include <QToolBar>
 #include <QWidget>
 
+#include "place.h"
+
 namespace example {
-
-namespace {
-
-template <class W, class... Args>
-W* Place(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
-
-}  // namespace
 
 void BuildOrderForm(QWidget& form) {
   form.setObjectName("OrderForm");

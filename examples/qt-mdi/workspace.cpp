@@ -10,17 +10,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "place.h"
+
 namespace example {
 
 namespace {
-
-template <class W, class... Args>
-W* Place(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
 
 // A child form: its widget designed at `size`, framed by a sub-window of `area`.
 QMdiSubWindow* AddChild(QMdiArea& area, QWidget* form, const char* name, const char* title,
