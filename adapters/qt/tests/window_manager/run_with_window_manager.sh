@@ -36,12 +36,10 @@ display=":$(head -n1 "$work/display")"
 HOME="$work" DISPLAY="$display" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 manager=$!
 
-# Under LeakSanitizer the system libraries of a real display keep what they allocated.
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
-
 # The program waits until the window manager frames its windows; it gets its own platform.
-DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp" \
+  DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
   echo "--- openbox said:"; cat "$work/openbox.log"
