@@ -126,6 +126,9 @@ TEST(FrmStyles, WhatEachStyleCarriesLandsWhereItBelongs) {
        "\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C"},
       {"cp936_chinese.frm", "cmdSave", "Caption", "\xE4\xBF\x9D\xE5\xAD\x98"},
       {"cp949_korean.frm", "cmdSave", "Caption", "\xEC\xA0\x80\xEC\x9E\xA5"},
+      {"cp874_thai.frm", "cmdSave", "Caption",
+       "\xE0\xB8\x9A\xE0\xB8\xB1\xE0\xB8\x99\xE0\xB8\x97\xE0\xB8\xB6\xE0\xB8\x81"},
+      {"cp1258_vietnamese.frm", "cmdSave", "Caption", "L\xC6\xB0u"},
       {"western_accents.frm", "optLivraison(0)", "Caption", "Livraison \xC3\xA0 domicile"},
       // The first versions of the designer wrote built-in classes without their library.
       {"version2_unprefixed.frm", "txtName", "MultiLine", "False"},

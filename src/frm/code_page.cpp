@@ -88,6 +88,12 @@ int CodePageForCharset(int charset) {
       return 949;  // Korean
     case 136:
       return 950;  // Traditional Chinese
+    case 222:
+      return 874;  // Thai
+    case 163:
+      return 1258;  // Vietnamese
+    case 130:
+      return 1361;  // Korean (Johab)
     default:
       return 1252;
   }
@@ -140,6 +146,12 @@ std::string CodePageConverter::ToUtf8(std::string_view bytes, int code_page) {
     --in_left;
     iconv(handle, nullptr, nullptr, nullptr, nullptr);
   }
+  // A decoder that composes (1258 holds a letter back for a combining mark that may follow)
+  // gives its last character only when told the input has ended.
+  char* dest = buffer.data();
+  std::size_t dest_left = buffer.size();
+  iconv(handle, nullptr, nullptr, &dest, &dest_left);
+  out.append(buffer.data(), buffer.size() - dest_left);
   return out;
 }
 
