@@ -200,6 +200,18 @@ std::string_view ControlObject::ClassName() const {
   return widget_ ? widget_->metaObject()->className() : "Nothing";
 }
 
+host::RegistrySlot* ControlObject::EngineSlot() {
+  if (!widget_) return nullptr;
+  const QString name = widget_->objectName();
+  const QVariant index = DynamicProperty(*widget_, "index");
+  if (name != slot_name_ || index != slot_index_) {
+    engine_slot_ = {};
+    slot_name_ = name;
+    slot_index_ = index;
+  }
+  return &engine_slot_;
+}
+
 host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Args args) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
   const ResolvedMember* found = members_->find(member);

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -32,6 +34,9 @@ class ControlObject final : public host::Object {
   // A horizontal or vertical QFrame line is a Line, a QLabel a Label.
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override;
+  // The engine's place for the widget, forgotten when the widget's objectName or index changes
+  // (a Qt widget may be renamed at run time).
+  host::RegistrySlot* EngineSlot() override;
 
   QWidget* widget() const { return widget_.data(); }
 
@@ -66,6 +71,9 @@ class ControlObject final : public host::Object {
   host::ObjectPtr font_, head_font_;
   const QWidget* head_font_header_ = nullptr;
   std::optional<QRect> held_;
+  host::RegistrySlot engine_slot_;
+  QString slot_name_;
+  QVariant slot_index_;
   bool container_ = false;
 };
 

@@ -120,6 +120,19 @@ TEST_F(ResizePassTest, ControlsFollowTheInnerSizeAndComeBackAtTheDesignedSize) {
   EXPECT_DOUBLE_EQ(button_->font().pointSizeF(), 10.0);
 }
 
+TEST_F(ResizePassTest, AWidgetRenamedAfterCaptureIsPlacedByTheEntryOfItsNewName) {
+  engine::ResizePass(module_, *form_, pass_);  // captures Text1 and Text2, keeps their places
+  ResizeAndPass(800, 600);
+  // The two edits trade names (and so their Tags' roles): each now follows the other's entry.
+  left_fixed_->setObjectName("Text2");
+  frozen_->setObjectName("Text1");
+  left_fixed_->setProperty("tag", "");
+  frozen_->setProperty("tag", "");
+  ResizeAndPass(400, 300);
+  EXPECT_EQ(left_fixed_->geometry(), QRect(250, 250, 100, 20));
+  EXPECT_EQ(frozen_->geometry(), QRect(250, 200, 100, 20));
+}
+
 TEST_F(ResizePassTest, TagKeywordsHoldBackWhatTheyName) {
   engine::ResizePass(module_, *form_, pass_);
   ResizeAndPass(200, 150);  // 50 %
