@@ -40,7 +40,12 @@ class FakeForm final : public host::Form {
 };
 
 FormRecord Form(std::string name, std::int32_t height = 3000, std::int32_t width = 4000) {
-  return FormRecord{std::move(name), height, width, 8.25f, {}};
+  FormRecord record;
+  record.Name = std::move(name);
+  record.FormScaleHeightDT = height;
+  record.FormScaleWidthDT = width;
+  record.FontSize = 8.25f;
+  return record;
 }
 
 ControlRecord Control(std::string form, std::string name, std::int32_t index,

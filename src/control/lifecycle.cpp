@@ -79,7 +79,9 @@ void Morphel::ResizeControls() {
                                         .ResizeFormBackground = properties_.ResizeFormBackground,
                                         .HideControlsOnResize = properties_.HideControlsOnResize,
                                         .FormScaleWidthDT = properties_.FormScaleWidthDT,
-                                        .FormScaleHeightDT = properties_.FormScaleHeightDT};
+                                        .FormScaleHeightDT = properties_.FormScaleHeightDT,
+                                        .FormWidthDT = properties_.FormWidthDT,
+                                        .FormHeightDT = properties_.FormHeightDT};
 
   constexpr std::string_view kSource = "Morphel::ResizeControls";
   const host::ObjectPtr parent = host::ValueOrThrow(env_.site->Parent(), kSource);

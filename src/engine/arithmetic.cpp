@@ -18,9 +18,9 @@ host::Result<std::int32_t> Narrow(std::int64_t value) {
 
 }  // namespace
 
-host::Result<std::int32_t> ReferencePercent(float size, std::int32_t reference) {
+host::Result<std::int32_t> ReferencePercent(float size, double reference) {
   if (reference == 0) return host::Fail(host::kDivisionByZero);
-  return host::ToLong(static_cast<double>(size) * 100.0 / static_cast<double>(reference));
+  return host::ToLong(static_cast<double>(size) * 100.0 / reference);
 }
 
 host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent) {
@@ -29,11 +29,12 @@ host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent) 
   return *product / 100;
 }
 
-host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent,
-                                           double current) {
+host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent, double current,
+                                           std::int32_t steps) {
   auto scaled = ScaleValue(value, percent);
   if (!scaled || !(current < host::kParkedBelow)) return scaled;
-  return Narrow(static_cast<std::int64_t>(*scaled) - host::kParkingShift);
+  return Narrow(static_cast<std::int64_t>(*scaled) -
+                static_cast<std::int64_t>(host::kParkingShift) * steps);
 }
 
 host::Result<double> Unscale(double value, float ratio) {

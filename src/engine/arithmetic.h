@@ -10,16 +10,16 @@ namespace morphel::engine {
 
 // `size` x 100 / `reference`, rounded half to even. Division by zero (11) for a reference of 0,
 // Overflow (6) outside 32 bits.
-host::Result<std::int32_t> ReferencePercent(float size, std::int32_t reference);
+host::Result<std::int32_t> ReferencePercent(float size, double reference);
 
 // value x percent \ 100: the product formed in 64 bits and checked against the 32-bit range
 // (Overflow, 6), the quotient truncated toward zero.
 host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent);
 
-// A scaled horizontal position, parked again (75000 less) when the control's current position
-// is below -40000.
-host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent,
-                                           double current);
+// A scaled horizontal position, parked again (75000 units less, in `steps` per unit) when the
+// control's current position is below -40000.
+host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent, double current,
+                                           std::int32_t steps = 1);
 
 // The smaller of the two percentages, the height on a tie.
 constexpr std::int32_t MinPercent(std::int32_t height_percent, std::int32_t width_percent) {

@@ -7,6 +7,7 @@
 #include "engine/access.h"
 #include "engine/arithmetic.h"
 #include "engine/column_list.h"
+#include "engine/units.h"
 
 namespace morphel::engine {
 namespace {
@@ -43,23 +44,55 @@ std::string ReadText(Object& object, std::string_view member) {
   return text ? std::move(*text) : std::string();
 }
 
+// The design-time inner size to the twip, in the form's units of `unit` twips: the outer design
+// size less the form's frame (its outer less its inner size now). 0, keeping the whole units,
+// when the outer design size is unknown or the result does not round to `whole`.
+double PreciseReference(host::Form& form, std::string_view outer_member,
+                        std::string_view inner_member, double unit, std::int32_t outer_dt,
+                        std::int32_t whole) {
+  if (outer_dt <= 0) return 0;
+  const auto outer = GetNumber(form, outer_member);
+  const auto inner = GetNumber(form, inner_member);
+  if (!outer || !inner) return 0;
+  const double frame = *outer - *inner * unit;
+  const double precise = (outer_dt - frame) / unit;
+  if (!(precise > 0) || std::fabs(precise - whole) > 0.5 + 1e-6) return 0;
+  return precise;
+}
+
 // Steps that store into a field and leave it alone when they fail.
 template <class T>
 void Store(T& field, Result<T> value) {
   if (value) field = *value;
 }
 
-// A size or vertical value: rounded after the division.
-Result<std::int32_t> Rounded(Object& control, std::string_view member, float ratio) {
+// A size or vertical value in `steps` per unit: rounded after the division.
+Result<std::int32_t> Rounded(Object& control, std::string_view member, float ratio,
+                             std::int32_t steps) {
   return host::Then(GetNumber(control, member),
-                    [&](double value) { return UnscaleRounded(value, ratio); });
+                    [&](double value) { return UnscaleRounded(value * steps, ratio); });
 }
 
-// A horizontal position: rounded, brought back from parking, divided and rounded again.
-Result<std::int32_t> Position(Object& control, std::string_view member, float ratio) {
-  return host::Then(GetLong(control, member), [&](std::int32_t value) {
-    return UnscaleRounded(NormalizeCoordinate(value), ratio);
+// A horizontal position: rounded, brought back from parking, divided and rounded again. In
+// steps finer than a unit it is brought back unrounded.
+Result<std::int32_t> Position(Object& control, std::string_view member, float ratio,
+                              std::int32_t steps) {
+  if (steps == 1) {
+    return host::Then(GetLong(control, member), [&](std::int32_t value) {
+      return UnscaleRounded(NormalizeCoordinate(value), ratio);
+    });
+  }
+  return host::Then(GetNumber(control, member), [&](double value) {
+    if (value < host::kParkedBelow) value += host::kParkingShift;
+    return UnscaleRounded(value * steps, ratio);
   });
+}
+
+// The steps per unit of the control's container.
+std::int32_t StepsOf(Object& control) {
+  auto container = GetObject(control, "Container");
+  if (!container) return 1;
+  return StepsFor(TwipsPerUnit(**container).value_or(1));
 }
 
 Result<float> Font(Object& control, std::string_view member, float ratio) {
@@ -138,20 +171,22 @@ ControlRecord Capture(Object& control, std::string_view form_name, Ratios ratios
   record.Name = ReadText(control, "Name");
   Store(record.Index, GetLong(control, "Index"));
   record.FormName = form_name;
+  const std::int32_t steps = StepsOf(control);
+  record.UnitSteps = steps;
   if (control.IsLine()) {
-    Store(record.Top, Rounded(control, "Y1", ratios.height));
-    Store(record.Left, Position(control, "X1", ratios.width));
-    Store(record.Height, Rounded(control, "Y2", ratios.height));
-    Store(record.Width, Position(control, "X2", ratios.width));
+    Store(record.Top, Rounded(control, "Y1", ratios.height, steps));
+    Store(record.Left, Position(control, "X1", ratios.width, steps));
+    Store(record.Height, Rounded(control, "Y2", ratios.height, steps));
+    Store(record.Width, Position(control, "X2", ratios.width, steps));
   } else {
-    Store(record.Top, Rounded(control, "Top", ratios.height));
-    Store(record.Left, Position(control, "Left", ratios.width));
-    Store(record.Height, Rounded(control, "Height", ratios.height));
-    Store(record.Width, Rounded(control, "Width", ratios.width));
+    Store(record.Top, Rounded(control, "Top", ratios.height, steps));
+    Store(record.Left, Position(control, "Left", ratios.width, steps));
+    Store(record.Height, Rounded(control, "Height", ratios.height, steps));
+    Store(record.Width, Rounded(control, "Width", ratios.width, steps));
     Store(record.FontSize, Font(control, "Font", ratios.font()));
-    Store(record.TabHeight, Rounded(control, "TabHeight", ratios.height));
-    Store(record.ButtonHeight, Rounded(control, "ButtonHeight", ratios.height));
-    Store(record.ButtonWidth, Rounded(control, "ButtonWidth", ratios.width));
+    Store(record.TabHeight, Rounded(control, "TabHeight", ratios.height, steps));
+    Store(record.ButtonHeight, Rounded(control, "ButtonHeight", ratios.height, steps));
+    Store(record.ButtonWidth, Rounded(control, "ButtonWidth", ratios.width, steps));
     Store(record.TitleFontSize, Font(control, "TitleFont", ratios.font()));
     Store(record.DayFontSize, Font(control, "DayFont", ratios.font()));
     Store(record.GridFontSize, Font(control, "GridFont", ratios.font()));
@@ -188,6 +223,12 @@ std::optional<std::int32_t> RegisterForm(Module& module, host::Form& form,
   record.Name = ReadText(form, "Name");
   record.FormScaleHeightDT = settings.FormScaleHeightDT;
   record.FormScaleWidthDT = settings.FormScaleWidthDT;
+  if (const auto unit = CoarseFormUnit(form)) {
+    record.PreciseScaleHeightDT = PreciseReference(
+        form, "Height", "ScaleHeight", unit->y, settings.FormHeightDT, settings.FormScaleHeightDT);
+    record.PreciseScaleWidthDT = PreciseReference(form, "Width", "ScaleWidth", unit->x,
+                                                  settings.FormWidthDT, settings.FormScaleWidthDT);
+  }
   Store(record.FontSize, host::Then(GetFontSize(form, "Font"), NarrowSingle));
   const std::string form_name = record.Name;
   auto position = module.registry.AppendFormRecord(std::move(record));

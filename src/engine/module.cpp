@@ -25,6 +25,8 @@ host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry,
   auto size = host::Then(form.Get(member), [](const host::Variant& v) { return v.ToSingle(); });
   if (!size) return std::unexpected(size.error());
   const FormRecord& record = registry.FormRecords()[static_cast<std::size_t>(*position)];
+  const double precise = width ? record.PreciseScaleWidthDT : record.PreciseScaleHeightDT;
+  if (precise > 0) return ReferencePercent(*size, precise);
   return ReferencePercent(*size, width ? record.FormScaleWidthDT : record.FormScaleHeightDT);
 }
 

@@ -57,26 +57,35 @@ Reading Read(host::Object& control, bool tagged, const Exclusions& exclusions) {
   return reading;
 }
 
-host::Status Move(host::Object& control, std::initializer_list<std::int32_t> values) {
+// A planned value in the container's units: whole units as the host's Long, finer steps as a
+// Double.
+host::Variant InUnits(std::int32_t value, std::int32_t steps) {
+  if (steps == 1) return host::Variant(value);
+  return host::Variant(static_cast<double>(value) / steps);
+}
+
+host::Status Move(host::Object& control, std::int32_t steps,
+                  std::initializer_list<std::int32_t> values) {
   host::Variant args[4];
   std::size_t count = 0;
-  for (const std::int32_t value : values) args[count++] = host::Variant(value);
+  for (const std::int32_t value : values) args[count++] = InUnits(value, steps);
   auto result = control.Call("Move", host::Args(args, count));
   if (!result) return std::unexpected(result.error());
   return {};
 }
 
-void SetIf(host::Object& control, std::string_view member, std::optional<std::int32_t> value) {
-  if (value) host::Step([&] { return control.Set(member, host::Variant(*value)); });
+void SetIf(host::Object& control, std::string_view member, std::optional<std::int32_t> value,
+           std::int32_t steps) {
+  if (value) host::Step([&] { return control.Set(member, InUnits(*value, steps)); });
 }
 
 // The writes in the order the behaviour gives; each is a step of its own.
 void Apply(host::Object& control, const Plan& plan) {
   if (plan.route == Route::EndPoints) {
-    SetIf(control, "X1", plan.left);
-    SetIf(control, "Y1", plan.top);
-    SetIf(control, "X2", plan.width);
-    SetIf(control, "Y2", plan.height);
+    SetIf(control, "X1", plan.left, plan.steps);
+    SetIf(control, "Y1", plan.top, plan.steps);
+    SetIf(control, "X2", plan.width, plan.steps);
+    SetIf(control, "Y2", plan.height, plan.steps);
     return;
   }
   for (std::size_t i = 0; i < plan.fonts.size(); ++i) {
@@ -84,33 +93,33 @@ void Apply(host::Object& control, const Plan& plan) {
       host::Step([&] { return SetFontSize(control, kFontMembers[i], *plan.fonts[i]); });
   }
   if (plan.route == Route::Properties) {
-    SetIf(control, "Left", plan.left);
-    SetIf(control, "Top", plan.top);
-    SetIf(control, "Height", plan.height);
-    SetIf(control, "ButtonHeight", plan.button_height);
-    SetIf(control, "Width", plan.width);
-    SetIf(control, "ButtonWidth", plan.button_width);
+    SetIf(control, "Left", plan.left, plan.steps);
+    SetIf(control, "Top", plan.top, plan.steps);
+    SetIf(control, "Height", plan.height, plan.steps);
+    SetIf(control, "ButtonHeight", plan.button_height, plan.steps);
+    SetIf(control, "Width", plan.width, plan.steps);
+    SetIf(control, "ButtonWidth", plan.button_width, plan.steps);
     return;
   }
-  SetIf(control, "TabHeight", plan.tab_height);
-  SetIf(control, "ButtonHeight", plan.button_height);
-  SetIf(control, "ButtonWidth", plan.button_width);
+  SetIf(control, "TabHeight", plan.tab_height, plan.steps);
+  SetIf(control, "ButtonHeight", plan.button_height, plan.steps);
+  SetIf(control, "ButtonWidth", plan.button_width, plan.steps);
   const std::int32_t left = plan.left.value_or(0);
   const std::int32_t top = plan.top.value_or(0);
   const std::int32_t width = plan.width.value_or(0);
   const std::int32_t height = plan.height.value_or(0);
   switch (plan.route) {
     case Route::PositionMove:
-      host::Step([&] { return Move(control, {left, top}); });
+      host::Step([&] { return Move(control, plan.steps, {left, top}); });
       break;
     case Route::OneMove:
-      host::Step([&] { return Move(control, {left, top, width, height}); });
+      host::Step([&] { return Move(control, plan.steps, {left, top, width, height}); });
       break;
     default:
       // Three calls, all made: a control that refuses a size still gets what it accepts.
-      host::Step([&] { return Move(control, {left, top, width, height}); });
-      host::Step([&] { return Move(control, {left, top, width}); });
-      host::Step([&] { return Move(control, {left, top}); });
+      host::Step([&] { return Move(control, plan.steps, {left, top, width, height}); });
+      host::Step([&] { return Move(control, plan.steps, {left, top, width}); });
+      host::Step([&] { return Move(control, plan.steps, {left, top}); });
       break;
   }
 }

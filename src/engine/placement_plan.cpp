@@ -16,17 +16,17 @@ std::optional<std::int32_t> Value(host::Result<std::int32_t> result) {
 // A horizontal position, parked again when the control's current one is parked; nothing when the
 // current position is unknown.
 std::optional<std::int32_t> Horizontal(std::int32_t reference, std::int32_t percent,
-                                       std::optional<double> current) {
+                                       std::optional<double> current, std::int32_t steps) {
   if (!current) return std::nullopt;
-  return Value(ScaleHorizontal(reference, percent, *current));
+  return Value(ScaleHorizontal(reference, percent, *current, steps));
 }
 
 void PlanEndPoints(Plan& plan, const ControlRecord& record, const Reading& reading,
                    std::int32_t width_percent, std::int32_t height_percent) {
   const Exclusions& ex = reading.exclusions;
-  if (!ex.x1) plan.left = Horizontal(record.Left, width_percent, reading.left);
+  if (!ex.x1) plan.left = Horizontal(record.Left, width_percent, reading.left, plan.steps);
   if (!ex.y1) plan.top = Value(ScaleValue(record.Top, height_percent));
-  if (!ex.x2) plan.width = Horizontal(record.Width, width_percent, reading.x2);
+  if (!ex.x2) plan.width = Horizontal(record.Width, width_percent, reading.x2, plan.steps);
   if (!ex.y2) plan.height = Value(ScaleValue(record.Height, height_percent));
 }
 
@@ -54,6 +54,7 @@ Plan PlanPlacement(const ControlRecord& record, const Reading& reading, std::int
                    std::int32_t height_percent, bool resize_fonts) {
   Plan plan;
   plan.route = reading.route;
+  plan.steps = record.UnitSteps;
   const Exclusions& ex = reading.exclusions;
   plan.columns = !ex.columns;
   if (reading.route == Route::EndPoints) {
@@ -62,7 +63,8 @@ Plan PlanPlacement(const ControlRecord& record, const Reading& reading, std::int
   }
 
   // A value whose arithmetic fails is 0: the Move or the property write is made all the same.
-  const std::int32_t new_left = Horizontal(record.Left, width_percent, reading.left).value_or(0);
+  const std::int32_t new_left =
+      Horizontal(record.Left, width_percent, reading.left, plan.steps).value_or(0);
   const std::int32_t new_top = ScaleValue(record.Top, height_percent).value_or(0);
   const std::int32_t new_width = ScaleValue(record.Width, width_percent).value_or(0);
   const std::int32_t new_height = ScaleValue(record.Height, height_percent).value_or(0);

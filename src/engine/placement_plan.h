@@ -58,6 +58,8 @@ struct Plan {
   std::array<std::optional<double>, kFontMembers.size()> fonts;
   std::optional<std::int32_t> tab_height, button_height, button_width;
   bool columns = true;
+  // Steps per unit of the values above (the record's UnitSteps): they are written divided by it.
+  std::int32_t steps = 1;
 };
 
 Plan PlanPlacement(const ControlRecord& record, const Reading& reading, std::int32_t width_percent,

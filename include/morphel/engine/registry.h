@@ -24,6 +24,10 @@ struct FormRecord {
   std::int32_t FormScaleWidthDT = 0;
   float FontSize = 0;
   std::string SavedState;
+  // The reference inner size to the twip, in the form's units, for a form whose unit is coarser
+  // than a twip: the whole units above round it. 0 where they are the reference.
+  double PreciseScaleHeightDT = 0;
+  double PreciseScaleWidthDT = 0;
 };
 
 // One captured control: its reference layout at the form's reference inner size.
@@ -44,6 +48,9 @@ struct ControlRecord {
   float TitleFontSize = 0;
   float DayFontSize = 0;
   float GridFontSize = 0;
+  // Steps of the positions and sizes above in one unit of the control's container: 1 for twips
+  // and pixels (whole units), more for a unit coarser than a twip, whose fractions are kept.
+  std::int32_t UnitSteps = 1;
 };
 
 class LayoutRegistry {
