@@ -57,6 +57,10 @@ class ControlObject final : public host::Object {
   bool container() const { return container_; }
   void set_container(bool container) { container_ = container; }
 
+  // Where the form first met the widget among its siblings; fixed.
+  std::uint64_t sequence() const { return sequence_; }
+  void set_sequence(std::uint64_t sequence) { sequence_ = sequence; }
+
   // What the widget is, fixed when the object is made (a widget does not change its class).
   enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
 
@@ -75,6 +79,7 @@ class ControlObject final : public host::Object {
   QString slot_name_;
   QVariant slot_index_;
   bool container_ = false;
+  std::uint64_t sequence_ = 0;
 };
 
 }  // namespace morphel::qt

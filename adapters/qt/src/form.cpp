@@ -15,7 +15,9 @@
 #include <QToolBox>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,6 +86,15 @@ QSize SizeOf(const QMargins& frame) {
   return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
+// Whether the design children of `container` are its children in Qt's stacking order, which
+// raise() and lower() change (tab pages, stacked pages and splitter parts keep their own order).
+bool StacksChildren(const QWidget& container) {
+  return !qobject_cast<const QTabWidget*>(&container) &&
+         !qobject_cast<const QStackedWidget*>(&container) &&
+         !qobject_cast<const QSplitter*>(&container) && !qobject_cast<const QToolBox*>(&container) &&
+         !qobject_cast<const QScrollArea*>(&container);
+}
+
 bool IsContainer(const QWidget& widget) {
   const QMetaObject* meta = widget.metaObject();
   return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
@@ -121,6 +132,8 @@ struct QtForm::State {
   // One control object per widget, kept while the widget lives, so that repeated
   // enumerations hand out the same objects cheaply.
   std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
+  // Numbers the control objects in the order they are made: the form's order of siblings.
+  std::uint64_t next_sequence = 0;
   // The last number given to an unnamed widget of each class.
   std::unordered_map<std::string, int> name_counters;
   // The outer geometry last given while the frame was unknown: it went to the client geometry,
@@ -424,6 +437,7 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
     auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
     slot = std::make_shared<ControlObject>(child, self, state_->batch);
     slot->set_container(IsContainer(*child));
+    slot->set_sequence(state_->next_sequence++);
     FollowFontWithRows(*child);
   }
   return slot;
@@ -433,16 +447,31 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
   std::vector<host::ObjectPtr> result;
   if (!state_->widget) return result;
   std::vector<ControlObject*> unnamed;
+  auto by_sequence = [](const host::ObjectPtr& a, const host::ObjectPtr& b) {
+    return static_cast<const ControlObject&>(*a).sequence() <
+           static_cast<const ControlObject&>(*b).sequence();
+  };
   auto visit = [&](auto& self, QWidget& container) -> void {
-    ForEachDesignChild(container, [&](QWidget* child) {
-      auto control = std::static_pointer_cast<ControlObject>(ControlFor(child));
+    const std::size_t first = result.size();
+    ForEachDesignChild(container, [&](QWidget* child) { result.push_back(ControlFor(child)); });
+    // Raising or lowering a widget changes its place among Qt's children, not among the form's
+    // controls: siblings keep the order in which the form first met them.
+    if (StacksChildren(container) &&
+        !std::is_sorted(result.begin() + first, result.end(), by_sequence)) {
+      std::stable_sort(result.begin() + first, result.end(), by_sequence);
+    }
+    std::vector<host::ObjectPtr> siblings(std::make_move_iterator(result.begin() + first),
+                                          std::make_move_iterator(result.end()));
+    result.resize(first);
+    for (auto& sibling : siblings) {
+      auto* control = static_cast<ControlObject*>(sibling.get());
+      QWidget* child = control->widget();
       if (child->objectName().isEmpty() && control->assigned_name().empty()) {
-        unnamed.push_back(control.get());
+        unnamed.push_back(control);
       }
-      const bool inside = control->container();
-      result.push_back(std::move(control));
-      if (inside) self(self, *child);
-    });
+      result.push_back(std::move(sibling));
+      if (control->container()) self(self, *child);
+    }
   };
   visit(visit, ClientOf(*state_->widget));
   if (!unnamed.empty()) state_->NameUnnamed(unnamed);

@@ -75,6 +75,26 @@ TEST(FormControls, UnnamedWidgetsGetTheHostsKindOfNameTheSameInEveryWindow) {
   EXPECT_EQ(names_of_design(), first);
 }
 
+TEST(FormControls, RaisingOrLoweringAWidgetKeepsTheOrderAndANewOneComesLast) {
+  QWidget window;
+  auto* first = Named(new QPushButton(&window), "First");
+  auto* group = Named(new QGroupBox(&window), "Group");
+  auto* a = Named(new QPushButton(group), "A");
+  Named(new QPushButton(group), "B");
+  auto* last = Named(new QPushButton(&window), "Last");
+  auto form = MakeForm(&window);
+  const std::vector<std::string> order = {"First", "Group", "A", "B", "Last"};
+  EXPECT_EQ(Names(form->Controls()), order);
+  first->raise();
+  a->raise();
+  last->lower();
+  EXPECT_EQ(Names(form->Controls()), order);
+  auto* added = Named(new QPushButton(&window), "Added");
+  added->lower();  // stacked first, met last
+  EXPECT_EQ(Names(form->Controls()),
+            (std::vector<std::string>{"First", "Group", "A", "B", "Last", "Added"}));
+}
+
 TEST(FormControls, ADestroyedWidgetLeavesTheList) {
   QWidget window;
   auto* gone = new QPushButton(&window);

@@ -33,8 +33,9 @@ class QtForm final : public host::Form {
   std::string_view ClassName() const override;
 
   // Every descendant widget that is part of the form's design, in tree order (a widget before
-  // its children, siblings in their order). Parts that Qt builds inside a composite widget (the
-  // viewport of a view, the tab bar of a tab widget ...) and child windows are left out.
+  // its children, siblings in the order the form first met them: raise() and lower() keep it).
+  // Parts that Qt builds inside a composite widget (the viewport of a view, the tab bar of a tab
+  // widget ...) and child windows are left out.
   std::vector<host::ObjectPtr> Controls() override;
   // Load is the first Show of the widget; Resize follows every change of its size, and the
   // minimizing and restoring of the window.
