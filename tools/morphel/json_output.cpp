@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "utf8.h"
+#include "morphel/frm/utf8.h"
 
 namespace morphel::tool {
 
@@ -17,7 +17,7 @@ std::string Or(const std::optional<Number>& number) {
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   while (!text.empty()) {
-    const Utf8Char c = FirstChar(text);
+    const frm::Utf8Char c = frm::FirstUtf8Char(text);
     if (c.length == 0) {  // not UTF-8: JSON text must be
       out += "\\ufffd";
       text.remove_prefix(1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "morphel/frm/utf8.h"
 #include "morphel/host/names.h"
-#include "utf8.h"
 
 namespace morphel::tool {
 
@@ -36,7 +36,7 @@ bool XmlChar(char32_t c) {
 std::string Escape(std::string_view text) {
   std::string out;
   while (!text.empty()) {
-    const Utf8Char c = FirstChar(text);
+    const frm::Utf8Char c = frm::FirstUtf8Char(text);
     const std::size_t length = std::max<std::size_t>(c.length, 1);
     switch (c.code) {
       case '&':

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "utf8.h"
+#include "morphel/frm/utf8.h"
 
 namespace morphel::tool {
 
@@ -20,7 +20,7 @@ std::string Printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const Utf8Char c = FirstChar(text);
+    const frm::Utf8Char c = frm::FirstUtf8Char(text);
     if (c.length == 0) {
       out += Hex("\\x%02X", static_cast<unsigned char>(text.front()));
       text.remove_prefix(1);

@@ -1,8 +1,8 @@
-#include "utf8.h"
+#include "morphel/frm/utf8.h"
 
-namespace morphel::tool {
+namespace morphel::frm {
 
-Utf8Char FirstChar(std::string_view text) {
+Utf8Char FirstUtf8Char(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return {lead, 1};
@@ -33,4 +33,4 @@ Utf8Char FirstChar(std::string_view text) {
   return {code, length};
 }
 
-}  // namespace morphel::tool
+}  // namespace morphel::frm
