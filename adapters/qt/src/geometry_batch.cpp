@@ -6,15 +6,19 @@
 
 namespace morphel::qt {
 
+void GeometryBatch::Hold(std::shared_ptr<ControlObject> control) {
+  if (!suspended_ && form_ && form_->updatesEnabled()) {
+    form_->setUpdatesEnabled(false);
+    suspended_ = true;
+  }
+  held_.push_back(std::move(control));
+}
+
 void GeometryBatch::Apply() {
-  if (held_.empty()) return;
   // Taken out first: a widget's move or resize handler may write geometry again.
   const auto held = std::exchange(held_, {});
-  QWidget* form = form_.data();
-  const bool suspend = form != nullptr && form->updatesEnabled();
-  if (suspend) form->setUpdatesEnabled(false);
   for (const auto& control : held) control->ApplyHeldRect();
-  if (suspend) form->setUpdatesEnabled(true);
+  if (std::exchange(suspended_, false) && form_) form_->setUpdatesEnabled(true);
 }
 
 }  // namespace morphel::qt

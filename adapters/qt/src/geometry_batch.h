@@ -35,13 +35,16 @@ class GeometryBatch {
 
   bool holding() const { return depth_ > 0; }
   // Remembers a control that holds a rectangle (once per batch: the control keeps the value).
-  void Hold(std::shared_ptr<ControlObject> control) { held_.push_back(std::move(control)); }
-  // Gives every held rectangle to its widget now.
+  // The first one suspends the window's updates, so that what the pass changes besides geometry
+  // (fonts, visibility) is not repainted widget by widget either.
+  void Hold(std::shared_ptr<ControlObject> control);
+  // Gives every held rectangle to its widget now, and lets the window repaint once.
   void Apply();
 
  private:
   QPointer<QWidget> form_;
   int depth_ = 0;
+  bool suspended_ = false;
   std::vector<std::shared_ptr<ControlObject>> held_;
 };
 
