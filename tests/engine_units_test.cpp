@@ -12,6 +12,7 @@
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
+#include "engine_support.h"
 #include "morphel/sim/runtime.h"
 
 namespace morphel::engine {
@@ -19,10 +20,7 @@ namespace {
 
 using host::Variant;
 
-double Number(host::Object& object, std::string_view member) {
-  auto value = object.Get(member);
-  return value ? value->ToDouble().value_or(-1e9) : -1e9;
-}
+using testing::Number;
 
 struct UnitCase {
   std::string what;

@@ -67,16 +67,21 @@ std::string DocumentTree(const frm::Document& document) {
 std::string ReferenceTable(const std::vector<engine::ControlRecord>& records) {
   std::string out = "Reference layout (" + std::to_string(records.size()) + " controls)\n";
   for (const engine::ControlRecord& r : records) {
+    // In the container's units: a unit coarser than a twip is kept in steps of it.
+    const auto units = [&](std::int32_t value) {
+      if (r.UnitSteps == 1) return std::to_string(value);
+      return host::NumberText(static_cast<float>(static_cast<double>(value) / r.UnitSteps));
+    };
     out += "  " + Printable(r.FormName) + "." + Printable(r.Name);
     if (r.Index != 0) out.append("(").append(std::to_string(r.Index)).append(")");
-    out += ": left " + std::to_string(r.Left) + ", top " + std::to_string(r.Top) + ", width " +
-           std::to_string(r.Width) + ", height " + std::to_string(r.Height);
+    out += ": left " + units(r.Left) + ", top " + units(r.Top) + ", width " + units(r.Width) +
+           ", height " + units(r.Height);
     if (r.FontSize != 0) out += ", font " + host::NumberText(r.FontSize);
     if (r.HeadFontSize != 0) out += ", head font " + host::NumberText(r.HeadFontSize);
     if (!r.ColumnWidths.empty()) out += ", columns " + Printable(r.ColumnWidths);
-    if (r.TabHeight != 0) out += ", tab height " + std::to_string(r.TabHeight);
+    if (r.TabHeight != 0) out += ", tab height " + units(r.TabHeight);
     if (r.ButtonWidth != 0 || r.ButtonHeight != 0) {
-      out += ", buttons " + std::to_string(r.ButtonWidth) + " x " + std::to_string(r.ButtonHeight);
+      out += ", buttons " + units(r.ButtonWidth) + " x " + units(r.ButtonHeight);
     }
     out += "\n";
   }
