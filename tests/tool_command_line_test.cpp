@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tool_harness.h"
 
@@ -80,6 +84,18 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
       // An option of another command; --svg is preview's alone in every build (--scale is
       // also 'show''s where Qt is built).
       {"inspect customer.frm --svg x.svg", "option --svg belongs to 'preview'"},
+      {"preview customer.frm --max-file-size 0",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got '0'"},
+      {"inspect customer.frm --max-file-size=-3",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got '-3'"},
+      {"check customer.frm --max-file-size 1.5",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got '1.5'"},
+      {"preview customer.frm --max-file-size 1048577",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got '1048577'"},
+      {"inspect customer.frm --max-file-size=",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got ''"},
+      {"check customer.frm --max-file-size 64MB",
+       "option --max-file-size needs whole megabytes from 1 to 1048576, got '64MB'"},
       {"help draw", "unknown command 'draw'; try 'morphel --help'"},
       {"--help preview", "--help takes no arguments"},
   };
@@ -90,6 +106,78 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
     EXPECT_EQ(run.err, "morphel: " + std::string(c.message) + "\n");
     EXPECT_EQ(run.out, "");
   }
+}
+
+// A small form padded with code after its End to exactly `bytes` bytes.
+void WriteFormOfSize(const std::filesystem::path& path, std::size_t bytes) {
+  std::string text =
+      "VERSION 5.00\r\nBegin VB.Form frmBig\r\n   ClientHeight = 3600\r\n"
+      "   ClientWidth = 4800\r\n   Begin VB.CommandButton cmdOK\r\n      Height = 375\r\n"
+      "      Width = 1200\r\n   End\r\nEnd\r\nAttribute VB_Name = \"frmBig\"\r\n";
+  const std::string line = "' " + std::string(76, 'x') + "\r\n";
+  while (text.size() + line.size() <= bytes) text += line;
+  text += "'" + std::string(bytes - text.size() - 1, 'y');
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(ToolCommandLine, MaxFileSizeMovesTheReadersLimit) {
+  constexpr std::size_t kMegabyte = 1 << 20;
+  const auto folder = Scratch("max_file_size");
+  std::filesystem::create_directories(folder);
+  WriteFormOfSize(folder / "exact.frm", kMegabyte);
+  WriteFormOfSize(folder / "over.frm", kMegabyte + 1);
+  const auto run = [&](const std::string& args) {
+    return morphel::tool_test::RunTool(folder.string(), args);
+  };
+  const std::string too_large = "over.frm: the file is too large: more than 1048576 bytes";
+
+  // Commands of one file: the reader's line on stderr, exit code 1, and nothing written.
+  struct OneFile {
+    std::string args;    // the file comes first, then the rest
+    std::string output;  // the file it writes; empty: none
+  };
+  std::vector<OneFile> commands = {{"preview FILE --json --svg out.svg", "out.svg"},
+                                   {"inspect FILE", ""}};
+  if (run("--help").out.find("morphel convert") != std::string::npos) {
+    commands.push_back({"convert FILE -o out.ui", "out.ui"});
+    commands.push_back({"show FILE --png out.png", "out.png"});
+  }
+  for (const OneFile& command : commands) {
+    const auto with = [&](std::string_view file, std::string_view limit) {
+      std::string args = command.args;
+      args.replace(args.find("FILE"), 4, file);
+      return args + " --max-file-size " + std::string(limit);
+    };
+    SCOPED_TRACE(command.args);
+    const ToolRun refused = run(with("over.frm", "1"));
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err, "morphel: " + too_large + "\n");
+    EXPECT_EQ(refused.out, "");
+    if (!command.output.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(folder / command.output));
+    }
+    // A file of the limit exactly is within it; a raised limit lets the larger one in.
+    for (const auto& [file, limit] : {std::pair{"exact.frm", "1"}, std::pair{"over.frm", "2"}}) {
+      const ToolRun read = run(with(file, limit));
+      EXPECT_EQ(read.exit_code, 0) << file << ": " << read.err;
+      EXPECT_EQ(read.err.find("morphel:"), std::string::npos) << read.err;  // Qt may warn
+      EXPECT_FALSE(read.out.empty() && command.output.empty());
+      if (!command.output.empty()) {
+        EXPECT_TRUE(std::filesystem::exists(folder / command.output));
+        std::filesystem::remove(folder / command.output);
+      }
+    }
+  }
+
+  // 'check' refuses that form alone and goes on with the others.
+  const ToolRun check = run("check exact.frm over.frm --jobs 1 --max-file-size 1");
+  EXPECT_EQ(check.exit_code, 1);
+  EXPECT_NE(check.out.find("read     exact.frm"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("refused  " + too_large + "\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.out.find("2 forms: 1 read, 1 refused"), std::string::npos) << check.out;
+  const ToolRun check_raised = run("check exact.frm over.frm --max-file-size 2");
+  EXPECT_EQ(check_raised.exit_code, 0) << check_raised.out;
+  EXPECT_NE(check_raised.out.find("2 forms: 2 read, 0 refused"), std::string::npos);
 }
 
 TEST(ToolCommandLine, HelpForOneCommandOrAll) {

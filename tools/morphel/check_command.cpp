@@ -37,6 +37,7 @@ struct CheckOptions {
   std::optional<PixelSize> screen, design_screen;
   unsigned jobs = 1;
   bool json = false;
+  frm::ReadLimits limits;
 };
 
 struct ScaleReport {
@@ -93,6 +94,9 @@ std::expected<CheckOptions, std::string> ReadCheckOptions(const Arguments& argum
     options.jobs = static_cast<unsigned>(value);
   }
   options.json = arguments.Has("--json");
+  auto limits = ReadLimitsOption(arguments);
+  if (!limits) return std::unexpected(limits.error());
+  options.limits = *limits;
   return options;
 }
 
@@ -108,9 +112,9 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
     report.scales.clear();
     return report;
   };
-  auto document = frm::ReadDocument(source.path);
+  auto document = frm::ReadDocument(source.path, options.limits);
   if (!document) return fail(document.error().Message());
-  PreviewOptions preview{source.path, options.screen, options.design_screen, {}};
+  PreviewOptions preview{source.path, options.screen, options.design_screen, {}, options.limits};
   auto session = FormSession::Open(*document, preview);
   if (!session) return fail(session.error());
   if (auto shown = (*session)->Show(); !shown) return fail(shown.error());
@@ -348,7 +352,8 @@ Command CheckCommand() {
       .name = "check",
       .usage =
           "FORM.frm... | FOLDER | PROJECT.vbp [--scale PCT,PCT...]\n"
-          "[--screen WxH] [--design-screen WxH] [--jobs N] [--json]",
+          "[--screen WxH] [--design-screen WxH] [--jobs N] [--json]\n"
+          "[--max-file-size MB]",
       .summary =
           "check    reads every form (a folder's .frm files, a project's Form= lines), previews "
           "each\n"
@@ -367,6 +372,7 @@ Command CheckCommand() {
               {"--design-screen", "WxH", "the screen they were designed on"},
               {"--jobs", "N", "forms read at once (default: one per core)"},
               {"--json", "", "print the results as JSON instead of lines"},
+              MaxFileSizeOption(),
           },
       .operand = "form file, folder or project",
       .min_operands = 1,

@@ -8,6 +8,7 @@
 #include "morphel/frm/reader.h"
 #include "morphel/qtfrm/designer_file.h"
 #include "morphel/qtfrm/window.h"
+#include "option_values.h"
 #include "output_file.h"
 
 namespace morphel::tool {
@@ -19,7 +20,9 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   const auto ui_file = arguments.Value("--output");
   if (!ui_file) return UsageError(err, "convert needs -o FORM.ui");
   if (ui_file->empty()) return UsageError(err, "option --output needs a file name");
-  auto document = frm::ReadDocument(form_file);
+  auto limits = ReadLimitsOption(arguments);
+  if (!limits) return UsageError(err, limits.error());
+  auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
 
   // The widgets are built, never shown.
@@ -41,11 +44,11 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
 Command ConvertCommand() {
   return Command{
       .name = "convert",
-      .usage = "FORM.frm -o FORM.ui",
+      .usage = "FORM.frm -o FORM.ui [--max-file-size MB]",
       .summary =
           "convert  writes the form as a Qt Designer file: its widgets with absolute geometry\n"
           "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.",
-      .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"}},
+      .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"}, MaxFileSizeOption()},
       .operand = "form file",
       .run = Convert,
   };

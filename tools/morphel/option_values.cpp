@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLargestSize = 1000000;
 constexpr double kLargestPercent = 10000;
+constexpr long long kLargestFileMegabytes = 1 << 20;  // a terabyte
 
 bool WholeNumber(std::string_view text, long long& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -86,6 +87,25 @@ std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& argum
   SizeRequest request;
   request.size = *size;
   return request;
+}
+
+Option MaxFileSizeOption() {
+  return {"--max-file-size", "MB",
+          "read form files of up to MB megabytes (default: " +
+              std::to_string(frm::ReadLimits{}.max_bytes >> 20) + ")"};
+}
+
+std::expected<frm::ReadLimits, std::string> ReadLimitsOption(const Arguments& arguments) {
+  frm::ReadLimits limits;
+  const auto text = arguments.Value("--max-file-size");
+  if (!text) return limits;
+  long long megabytes = 0;
+  if (!WholeNumber(*text, megabytes) || megabytes < 1 || megabytes > kLargestFileMegabytes) {
+    return std::unexpected("option --max-file-size needs whole megabytes from 1 to " +
+                           std::to_string(kLargestFileMegabytes) + ", got '" + *text + "'");
+  }
+  limits.max_bytes = static_cast<std::uint64_t>(megabytes) << 20;
+  return limits;
 }
 
 }  // namespace morphel::tool

@@ -1,6 +1,6 @@
 #pragma once
-// The values the tool's options take: sizes as WIDTHxHEIGHT and percentages, read from the
-// arguments of any command that offers them.
+// The values the tool's options take: sizes as WIDTHxHEIGHT, percentages and the reader's
+// limits, read from the arguments of any command that offers them.
 
 #include <expected>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command.h"
+#include "morphel/frm/reader.h"
 
 namespace morphel::tool {
 
@@ -39,5 +40,10 @@ std::expected<Screens, std::string> ScreensOption(const Arguments& arguments);
 
 // --size WxH or --scale PCT[xPCT], at most one of them.
 std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& arguments);
+
+// --max-file-size MB, for every command that reads form files: how large a file may be.
+Option MaxFileSizeOption();
+// The reader's limits with --max-file-size's, whole megabytes above 0; the defaults when absent.
+std::expected<frm::ReadLimits, std::string> ReadLimitsOption(const Arguments& arguments);
 
 }  // namespace morphel::tool

@@ -229,7 +229,7 @@ std::vector<engine::ControlRecord> FormSession::Reference() const {
 }
 
 std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
-  auto document = frm::ReadDocument(command.form_file);
+  auto document = frm::ReadDocument(command.form_file, command.limits);
   if (!document) return std::unexpected(document.error().Message());
   PreviewResult result;
   {

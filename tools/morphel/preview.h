@@ -18,6 +18,7 @@ struct PreviewOptions {
   std::optional<PixelSize> screen;         // pixels; unset: the design screen
   std::optional<PixelSize> design_screen;  // pixels; unset: from the file, else 1024x768
   SizeRequest request;                     // then size the form so; empty: leave it
+  frm::ReadLimits limits;                  // what the file may ask of the reader
 };
 
 struct PreviewResult {

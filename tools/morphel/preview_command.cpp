@@ -25,6 +25,9 @@ std::expected<PreviewOptions, std::string> ReadPreviewOptions(const Arguments& a
   auto request = SizeRequestOption(arguments);
   if (!request) return std::unexpected(request.error());
   options.request = *request;
+  auto limits = ReadLimitsOption(arguments);
+  if (!limits) return std::unexpected(limits.error());
+  options.limits = *limits;
   return options;
 }
 
@@ -47,6 +50,9 @@ int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
 int Inspect(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   PreviewOptions options;
   options.form_file = arguments.operands().front();
+  auto limits = ReadLimitsOption(arguments);
+  if (!limits) return UsageError(err, limits.error());
+  options.limits = *limits;
   auto preview = RunPreview(options);
   if (!preview) return BadInput(err, preview.error());
   out << DocumentTree(preview->document) << "\n" << ReferenceTable(preview->reference);
@@ -61,7 +67,7 @@ Command PreviewCommand() {
       .usage =
           "FORM.frm [--screen WxH] [--design-screen WxH]\n"
           "[--size WIDTHxHEIGHT | --scale PCT | --scale WPCTxHPCT]\n"
-          "[--json] [--svg OUT.svg]",
+          "[--json] [--svg OUT.svg] [--max-file-size MB]",
       .summary =
           "preview  loads the form in the in-memory runtime with its Morphel component, "
           "raises\n"
@@ -78,6 +84,7 @@ Command PreviewCommand() {
                "and height apart"},
               {"--json", "", "print the layout as JSON instead of a table"},
               {"--svg", "OUT.svg", "also draw the form at design size and after the resize"},
+              MaxFileSizeOption(),
           },
       .operand = "form file",
       .run = Preview,
@@ -87,9 +94,9 @@ Command PreviewCommand() {
 Command InspectCommand() {
   return Command{
       .name = "inspect",
-      .usage = "FORM.frm",
+      .usage = "FORM.frm [--max-file-size MB]",
       .summary = "inspect  prints the parsed form file and the reference layout captured from it.",
-      .options = {},
+      .options = {MaxFileSizeOption()},
       .operand = "form file",
       .run = Inspect,
   };

@@ -61,6 +61,8 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
   auto request = SizeRequestOption(arguments);
   if (!request) return UsageError(err, request.error());
   if (!png_file && !request->empty()) return UsageError(err, "--size and --scale go with --png");
+  auto limits = ReadLimitsOption(arguments);
+  if (!limits) return UsageError(err, limits.error());
   if (png_file && std::getenv("QT_QPA_PLATFORM") == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -69,7 +71,7 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
                     "no display to show the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
                     "--png OUT.png renders it offscreen");
   }
-  auto document = frm::ReadDocument(form_file);
+  auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
 
   int argc = 1;
@@ -104,7 +106,9 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
 Command ShowCommand() {
   return Command{
       .name = "show",
-      .usage = "FORM.frm [--png OUT.png [--size WxH | --scale PCT | --scale WPCTxHPCT]]",
+      .usage =
+          "FORM.frm [--png OUT.png [--size WxH | --scale PCT | --scale WPCTxHPCT]]\n"
+          "[--max-file-size MB]",
       .summary =
           "show     opens the form as a Qt window of real widgets with its Morphel component:\n"
           "         resize it and the controls follow. With --png, renders it offscreen\n"
@@ -116,6 +120,7 @@ Command ShowCommand() {
               {"--scale", "PCT",
                "the inner size after the resize in percent of the design size\n(default 150);"
                " WPCTxHPCT: width and height apart"},
+              MaxFileSizeOption(),
           },
       .operand = "form file",
       .run = Show,
