@@ -3,7 +3,8 @@
 // the same 1,000 buttons in a QGridLayout and against the floor of setting each button's
 // geometry (and font) by hand in the window's Resize. The windows take turns, round by round,
 // and the medians are compared. Then the cost of enumerating controls in another order than the
-// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets.
+// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets, and
+// the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "morphel/qt/attach.h"
+#include "morphel/qt/form.h"
 
 namespace {
 
@@ -241,6 +243,24 @@ void ShuffledOrder(int count, int rounds) {
               b, b / a);
 }
 
+// One late-bound read of a widget: a member it has, one the adapter knows and a button lacks, one
+// it lacks altogether (no Qt property either). A miss must cost about a hit.
+void MemberReads() {
+  QWidget window;
+  auto* button = new QPushButton("x", &window);
+  auto form = morphel::qt::MakeForm(&window);
+  auto control = form->ControlFor(button);
+  constexpr int kReads = 1000000;
+  for (const char* member : {"Left", "TabHeight", "GridFont"}) {
+    QElapsedTimer timer;
+    timer.start();
+    int failed = 0;
+    for (int i = 0; i < kReads; ++i) failed += control->Get(member) ? 0 : 1;
+    const double ns = static_cast<double>(timer.nsecsElapsed()) / kReads;
+    std::printf("read %-10s %6.1f ns%s\n", member, ns, failed != 0 ? " (absent)" : "");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +268,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
   const int largest = argc > 2 ? std::atoi(argv[2]) : 100000;
+  MemberReads();
   ResizeAgainstQt(rounds);
   for (int count = 1000; count <= largest; count *= 10) {
     ShuffledOrder(count, std::max(3, rounds * 1000 / count / 2 + 2));
