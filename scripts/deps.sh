@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the build needs and the machine lacks.
-# Usage: scripts/deps.sh [test]   ("test" adds what the test suite and benchmarks need)
+# Usage: scripts/deps.sh [test|docs]   ("test" adds what the test suite and benchmarks need,
+# "docs" what the API documentation needs)
 set -euo pipefail
 
 need=()
@@ -26,6 +27,9 @@ if [ "${1:-}" = "test" ]; then
   want qt6-tools-dev-tools
   want libqt6uitools6
   want libqt6opengl6-dev
+fi
+if [ "${1:-}" = "docs" ]; then
+  want doxygen
 fi
 pkgs=("${need[@]}")
 

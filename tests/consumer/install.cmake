@@ -1,6 +1,7 @@
-# Installs Morphel into PREFIX for the consumer tests. With SOURCE_DIR given, first builds the
-# libraries alone in BUILD_DIR with BUILD_SHARED_LIBS=SHARED (the other kind of library than the
-# build under test); otherwise installs BUILD_DIR as it is.
+# Installs Morphel into PREFIX for the consumer tests. With SOURCE_DIR given, first builds
+# TARGETS alone in BUILD_DIR with BUILD_SHARED_LIBS=SHARED (the other kind of library than the
+# build under test); the install then leaves out what was not built. Otherwise installs
+# BUILD_DIR as it is.
 file(REMOVE_RECURSE ${PREFIX})
 if(SOURCE_DIR)
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G Ninja
@@ -11,7 +12,10 @@ if(SOURCE_DIR)
   if(rc)
     message(FATAL_ERROR "configure of the libraries failed: ${rc}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} OUTPUT_VARIABLE log
+  # Other tests run beside this build.
+  string(REPLACE "," ";" TARGETS "${TARGETS}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --parallel 4 --target ${TARGETS}
+                  OUTPUT_VARIABLE log
                   ERROR_VARIABLE log RESULT_VARIABLE rc)
   if(rc)
     message(FATAL_ERROR "build of the libraries failed: ${rc}\n${log}")

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 
 namespace morphel::control {
@@ -21,7 +22,7 @@ struct RunState {
 };
 
 // A view of one component; it does not keep the component alive.
-class Binding {
+class MORPHEL_EXPORT Binding {
  public:
   explicit Binding(Morphel& component) : component_(component) {}
 

@@ -7,6 +7,7 @@
 
 #include "morphel/control/screen_ratios.h"
 #include "morphel/engine/module.h"
+#include "morphel/export.h"
 #include "morphel/host/dialogs.h"
 #include "morphel/host/screen.h"
 #include "morphel/host/settings_store.h"
@@ -43,6 +44,6 @@ struct Environment {
 };
 
 // The component's version, as the about box shows it.
-std::string_view Version();
+MORPHEL_EXPORT std::string_view Version();
 
 }  // namespace morphel::control

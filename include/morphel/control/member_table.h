@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "morphel/export.h"
+
 namespace morphel::control {
 
 enum class MemberKind { Property, Method, Event };
@@ -20,14 +22,14 @@ struct MemberInfo {
 };
 
 // Properties and methods of the default interface, then the events, each in interface order.
-std::span<const MemberInfo> Members();
+MORPHEL_EXPORT std::span<const MemberInfo> Members();
 
 // The member called `name` (compared as the host compares names); null when there is none.
-const MemberInfo* FindMember(std::string_view name);
+MORPHEL_EXPORT const MemberInfo* FindMember(std::string_view name);
 // The property or method with dispatch identifier `dispid` (events have their own, separate
 // identifiers and are found with FindEvent); null when there is none.
-const MemberInfo* FindMember(std::int32_t dispid);
-const MemberInfo* FindEvent(std::int32_t dispid);
+MORPHEL_EXPORT const MemberInfo* FindMember(std::int32_t dispid);
+MORPHEL_EXPORT const MemberInfo* FindEvent(std::int32_t dispid);
 
 // Dispatch identifiers of the events.
 inline constexpr std::int32_t kBeforeResizeId = 1;

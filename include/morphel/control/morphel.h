@@ -13,6 +13,7 @@
 #include "morphel/control/member_table.h"
 #include "morphel/control/properties.h"
 #include "morphel/control/screen_resolution.h"
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 #include "morphel/host/object.h"
 #include "morphel/host/property_bag.h"
@@ -28,7 +29,7 @@ enum class InvokeKind { PropertyGet, PropertyLet, Method };
 // without keeping it alive: the form owns the control that carries the component, so dropping the
 // last handle of the form frees both. The host's side (sizing, unloading, the form's handlers) is
 // reached through control::Binding.
-class Morphel final : public host::Object {
+class MORPHEL_EXPORT Morphel final : public host::Object {
  public:
   // UserControl_Initialize. Throws HostError(5) when site, screen or dialogs is missing.
   explicit Morphel(Environment env);

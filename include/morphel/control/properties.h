@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "morphel/control/screen_resolution.h"
+#include "morphel/export.h"
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
 
@@ -79,16 +80,17 @@ struct PropertyInfo {
 };
 
 // The rows in the order of the component's interface, which is also the order of the bag.
-std::span<const PropertyInfo> PropertyTable();
+MORPHEL_EXPORT std::span<const PropertyInfo> PropertyTable();
 // The row called `name` (compared as the host compares names); null when there is none.
-const PropertyInfo* FindProperty(std::string_view name);
+MORPHEL_EXPORT const PropertyInfo* FindProperty(std::string_view name);
 
 // The property's value as the host holds it: Booleans as True = -1, the others as Long.
-host::Variant ValueOf(const Properties& values, const PropertyInfo& property);
+MORPHEL_EXPORT host::Variant ValueOf(const Properties& values, const PropertyInfo& property);
 // The default that goes to the property bag with the key.
-host::Variant StoredDefault(const PropertyInfo& property);
+MORPHEL_EXPORT host::Variant StoredDefault(const PropertyInfo& property);
 // `value` converted to the property's type (host conversions; 13 or 6 when it does not convert)
 // and stored. Nothing changes on failure.
-host::Status Assign(Properties& values, const PropertyInfo& property, const host::Variant& value);
+MORPHEL_EXPORT host::Status Assign(Properties& values, const PropertyInfo& property,
+                                   const host::Variant& value);
 
 }  // namespace morphel::control

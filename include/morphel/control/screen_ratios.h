@@ -3,11 +3,13 @@
 // component on one host thread: the instance that read its properties last computed them, and
 // every Load handler on the thread sizes its form by them.
 
+#include "morphel/export.h"
+
 namespace morphel::control {
 
 struct Environment;
 
-struct ScreenRatios {
+struct MORPHEL_EXPORT ScreenRatios {
   float ScreenWidthRatio = 0;
   float ScreenHeightRatio = 0;
 
@@ -16,6 +18,6 @@ struct ScreenRatios {
 };
 
 // The ratios an instance with `env` shares: env.screen_ratios, or this thread's.
-ScreenRatios& RatiosOf(const Environment& env);
+MORPHEL_EXPORT ScreenRatios& RatiosOf(const Environment& env);
 
 }  // namespace morphel::control

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "morphel/export.h"
+
 namespace morphel::control {
 
 enum class ScreenResolution : std::int32_t {
@@ -16,6 +18,6 @@ enum class ScreenResolution : std::int32_t {
 };
 
 // The class of a screen of `width` x `height` pixels: exact matches only, else Res_Custom.
-ScreenResolution ResolutionOf(float width, float height);
+MORPHEL_EXPORT ScreenResolution ResolutionOf(float width, float height);
 
 }  // namespace morphel::control

@@ -7,6 +7,7 @@
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/settings.h"
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 #include "morphel/host/object.h"
 
@@ -15,18 +16,18 @@ namespace morphel::engine {
 // Registers a form that has no entry yet, with the reference inner size of `settings`, and
 // captures every control on it; returns the new position, or nothing when the forms table is
 // full.
-std::optional<std::int32_t> RegisterForm(Module& module, host::Form& form,
-                                         const EngineSettings& settings);
+MORPHEL_EXPORT std::optional<std::int32_t> RegisterForm(Module& module, host::Form& form,
+                                                        const EngineSettings& settings);
 
 // Captures one control under `form_name`; with `unscale_on_capture` its values are divided by
 // its form's current size ratios. Returns the new position, or nothing when the controls table
 // is full.
-std::optional<std::int32_t> CaptureControl(Module& module, host::Object& control,
-                                           std::string_view form_name,
-                                           bool unscale_on_capture = false);
+MORPHEL_EXPORT std::optional<std::int32_t> CaptureControl(Module& module, host::Object& control,
+                                                          std::string_view form_name,
+                                                          bool unscale_on_capture = false);
 
 // Captures the controls of a registered form that have no entry yet, converted back to the
 // reference size. A control whose form's size ratios cannot be formed is left uncaptured.
-void CaptureNewControls(Module& module, host::Form& form);
+MORPHEL_EXPORT void CaptureNewControls(Module& module, host::Form& form);
 
 }  // namespace morphel::engine

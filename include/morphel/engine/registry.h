@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 #include "morphel/host/object.h"
 #include "morphel/host/parking.h"
@@ -53,7 +54,7 @@ struct ControlRecord {
   std::int32_t UnitSteps = 1;
 };
 
-class LayoutRegistry {
+class MORPHEL_EXPORT LayoutRegistry {
  public:
   // `max_count` caps each table; appending past it fails with Overflow (6).
   explicit LayoutRegistry(std::int32_t max_count = std::numeric_limits<std::int32_t>::max());
@@ -94,15 +95,16 @@ class LayoutRegistry {
 };
 
 // Position of the form's entry, if it has one. A failing read of the form's Name is returned.
-host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& registry,
-                                                         host::Form& form);
+MORPHEL_EXPORT host::Result<std::optional<std::int32_t>> FindFormRecord(
+    const LayoutRegistry& registry, host::Form& form);
 
 // Position of the control's entry under `form_name`, if it has one. An unreadable Name counts as
 // empty text and an unreadable Index as 0; never fails. Where the host keeps a RegistrySlot on
 // the control, a position found is kept there and taken again while it belongs to this registry
 // and names an entry of `form_name` (a control's Name and Index do not change at run time).
-std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
-                                              std::string_view form_name);
+MORPHEL_EXPORT std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry,
+                                                             host::Object& control,
+                                                             std::string_view form_name);
 
 // A horizontal position that its container has parked brought back to where it shows.
 constexpr std::int32_t NormalizeCoordinate(std::int32_t value) {

@@ -3,6 +3,7 @@
 
 #include "morphel/engine/module.h"
 #include "morphel/engine/settings.h"
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 
 namespace morphel::engine {
@@ -10,6 +11,6 @@ namespace morphel::engine {
 // Registers the form at its first pass (at the reference size in `settings`), then places its
 // controls, scales its font and stretches its background as `settings` asks. Never fails; a
 // pass whose percentages cannot be formed places nothing and scales no font.
-void ResizePass(Module& module, host::Form& form, const EngineSettings& settings);
+MORPHEL_EXPORT void ResizePass(Module& module, host::Form& form, const EngineSettings& settings);
 
 }  // namespace morphel::engine

@@ -5,15 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
+
 namespace morphel::frm {
 
 // The Windows code page of a font's Charset (238 -> 1250 ...); 1252 for any other value.
-int CodePageForCharset(int charset);
+MORPHEL_EXPORT int CodePageForCharset(int charset);
 
 // Converts text in a Windows code page to UTF-8 through iconv. Bytes the code page does not
 // define become U+FFFD; code page 65001 checks UTF-8 the same way. Keeps one iconv handle per
 // code page, so one converter serves a whole file.
-class CodePageConverter {
+class MORPHEL_EXPORT CodePageConverter {
  public:
   CodePageConverter();
   ~CodePageConverter();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "morphel/export.h"
+
 namespace morphel::frm {
 
 // How a property value was written.
@@ -33,7 +35,7 @@ struct Property {
 };
 
 // BeginProperty NAME [{GUID}] ... EndProperty.
-struct PropertyGroup {
+struct MORPHEL_EXPORT PropertyGroup {
   std::string name;  // Font, ColumnHeader(1), Button1
   std::string guid;  // with its braces; empty when none was written
   std::vector<Property> properties;
@@ -46,7 +48,7 @@ struct PropertyGroup {
 };
 
 // Begin CLASS NAME ... End: the form and each control.
-struct Block {
+struct MORPHEL_EXPORT Block {
   std::string class_name;  // VB.Form, VB.TextBox, MSComctlLib.ListView, any project class
   std::string name;
   std::vector<Property> properties;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "morphel/export.h"
 #include "morphel/frm/document.h"
 #include "morphel/frm/read_error.h"
 #include "morphel/host/property_bag.h"
@@ -32,12 +33,13 @@ struct BuiltForm {
 
 // The twips per pixel of the machine that saved the file, where the file tells: a pixel-mode
 // form holds its inner size both in twips (ClientWidth) and in pixels (ScaleWidth).
-std::optional<float> TwipsPerPixelOf(const Document& document);
+MORPHEL_EXPORT std::optional<float> TwipsPerPixelOf(const Document& document);
 
 // Creates the form and its controls in `runtime`, in file order. `file_name` names the file in
 // errors, which carry the line of the block or property at fault.
-std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
-                                              std::string_view file_name,
-                                              const BuildOptions& options = {});
+MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const Document& document,
+                                                             sim::Runtime& runtime,
+                                                             std::string_view file_name,
+                                                             const BuildOptions& options = {});
 
 }  // namespace morphel::frm

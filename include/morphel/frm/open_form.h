@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "morphel/control/morphel.h"
+#include "morphel/export.h"
 #include "morphel/frm/document.h"
 #include "morphel/frm/form_builder.h"
 #include "morphel/sim/runtime.h"
@@ -67,11 +68,13 @@ class OpenedForm {
 // default properties whose design-time sizes are the file's form sizes (as saving it in the
 // designer records them). The component has read its properties and is bound; the form is not
 // shown yet. Errors are one line naming the file.
-std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::Runtime& runtime,
-                                                std::string_view file_name,
-                                                OpenOptions options = {});
+MORPHEL_EXPORT std::expected<OpenedForm, std::string> OpenForm(const Document& document,
+                                                               sim::Runtime& runtime,
+                                                               std::string_view file_name,
+                                                               OpenOptions options = {});
 // Reads the file first.
-std::expected<OpenedForm, std::string> OpenForm(const std::filesystem::path& path,
-                                                sim::Runtime& runtime, OpenOptions options = {});
+MORPHEL_EXPORT std::expected<OpenedForm, std::string> OpenForm(const std::filesystem::path& path,
+                                                               sim::Runtime& runtime,
+                                                               OpenOptions options = {});
 
 }  // namespace morphel::frm

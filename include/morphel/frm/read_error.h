@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "morphel/export.h"
+
 namespace morphel::frm {
 
 enum class ReadErrorCode {
@@ -36,7 +38,7 @@ enum class ReadErrorCode {
   MixedArray,
 };
 
-struct ReadError {
+struct MORPHEL_EXPORT ReadError {
   ReadErrorCode code = ReadErrorCode::CannotOpen;
   std::string file;       // as the caller named it
   std::int64_t line = 0;  // 1-based; 0 when the error concerns the whole file

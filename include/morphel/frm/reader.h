@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/frm/document.h"
 #include "morphel/frm/read_error.h"
 
@@ -19,12 +20,13 @@ struct ReadLimits {
 
 // Parses the bytes of a form file; `file_name` names it in errors. Texts come out in UTF-8,
 // converted from the code page of each control's font Charset (1252 when none is given).
-std::expected<Document, ReadError> ParseDocument(std::string_view bytes, std::string_view file_name,
-                                                 const ReadLimits& limits = {});
+MORPHEL_EXPORT std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
+                                                                std::string_view file_name,
+                                                                const ReadLimits& limits = {});
 
 // Reads a form file from disk and parses it; errors name the path as given. A file past
 // `limits.max_bytes` is refused before it is read (a device or a pipe: once that much was read).
-std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
-                                                const ReadLimits& limits = {});
+MORPHEL_EXPORT std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
+                                                               const ReadLimits& limits = {});
 
 }  // namespace morphel::frm

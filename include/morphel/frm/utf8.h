@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "morphel/export.h"
+
 namespace morphel::frm {
 
 struct Utf8Char {
@@ -14,6 +16,6 @@ struct Utf8Char {
 
 // The character at the start of `text` (which is not empty). Overlong forms, surrogates, code
 // points above U+10FFFF and cut-off sequences are not well-formed.
-Utf8Char FirstUtf8Char(std::string_view text);
+MORPHEL_EXPORT Utf8Char FirstUtf8Char(std::string_view text);
 
 }  // namespace morphel::frm

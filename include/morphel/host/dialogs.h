@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/host/result.h"
 
 namespace morphel::host {
@@ -13,7 +14,7 @@ inline constexpr std::int32_t kYesNoExclamation = 52;  // vbYesNo + vbExclamatio
 inline constexpr std::int32_t kAnswerYes = 6;          // vbYes
 inline constexpr std::int32_t kAnswerNo = 7;           // vbNo
 
-class Dialogs {
+class MORPHEL_EXPORT Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Shows a modal message box; the result is the code of the button pressed.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 
 namespace morphel::host {
@@ -17,7 +18,7 @@ struct FormEvents {
 
 // Keeps a subscription to a form's events alive; releasing or destroying it ends it. It does not
 // keep the form alive, and outliving the form is safe.
-class Subscription {
+class MORPHEL_EXPORT Subscription {
  public:
   Subscription() = default;
   explicit Subscription(std::function<void()> release) : release_(std::move(release)) {}
@@ -34,7 +35,7 @@ class Subscription {
   std::function<void()> release_;
 };
 
-class Form : public Object {
+class MORPHEL_EXPORT Form : public Object {
  public:
   // Every control on the form (inside containers, menu items and user controls included) in an
   // order that does not change while the form's set of controls stays the same.

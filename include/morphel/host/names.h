@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
+
 namespace morphel::host {
 
 // True when two member names are the same to the host.
-bool SameName(std::string_view a, std::string_view b);
+MORPHEL_EXPORT bool SameName(std::string_view a, std::string_view b);
 
 // Hash and equality for containers keyed by member name.
-struct NameHash {
+struct MORPHEL_EXPORT NameHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view name) const;
 };
@@ -21,6 +23,6 @@ struct NameEqual {
 };
 
 // The name in ASCII lower case (Tag keywords are searched this way).
-std::string AsciiLower(std::string_view text);
+MORPHEL_EXPORT std::string AsciiLower(std::string_view text);
 
 }  // namespace morphel::host

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/host/registry_slot.h"
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
@@ -18,7 +19,7 @@ enum class ObjectKind { Other, Form, MDIForm, Line, Label };
 
 class Form;
 
-class Object : public std::enable_shared_from_this<Object> {
+class MORPHEL_EXPORT Object : public std::enable_shared_from_this<Object> {
  public:
   virtual ~Object() = default;
 
@@ -49,9 +50,11 @@ class Object : public std::enable_shared_from_this<Object> {
 };
 
 // Member access by name through a pointer that may be null (error 91 when it is).
-Result<Variant> GetMember(const ObjectPtr& object, std::string_view member, Args args = {});
-Status SetMember(const ObjectPtr& object, std::string_view member, const Variant& value,
-                 Args args = {});
-Result<Variant> CallMember(const ObjectPtr& object, std::string_view member, Args args = {});
+MORPHEL_EXPORT Result<Variant> GetMember(const ObjectPtr& object, std::string_view member,
+                                         Args args = {});
+MORPHEL_EXPORT Status SetMember(const ObjectPtr& object, std::string_view member,
+                                const Variant& value, Args args = {});
+MORPHEL_EXPORT Result<Variant> CallMember(const ObjectPtr& object, std::string_view member,
+                                          Args args = {});
 
 }  // namespace morphel::host

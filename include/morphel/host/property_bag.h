@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/host/names.h"
 #include "morphel/host/variant.h"
 
 namespace morphel::host {
 
-class PropertyBag {
+class MORPHEL_EXPORT PropertyBag {
  public:
   virtual ~PropertyBag() = default;
   // The stored value for `name`, or `default_value` when none is stored.
@@ -21,7 +22,7 @@ class PropertyBag {
 };
 
 // A property bag in memory. Like the host's, it leaves out values equal to their default.
-class MemoryPropertyBag final : public PropertyBag {
+class MORPHEL_EXPORT MemoryPropertyBag final : public PropertyBag {
  public:
   Result<Variant> ReadProperty(std::string_view name, const Variant& default_value) override;
   Status WriteProperty(std::string_view name, const Variant& value,

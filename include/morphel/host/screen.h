@@ -1,11 +1,12 @@
 #pragma once
 // The host's Screen: its size in twips and the twips in one pixel.
 
+#include "morphel/export.h"
 #include "morphel/host/result.h"
 
 namespace morphel::host {
 
-class Screen {
+class MORPHEL_EXPORT Screen {
  public:
   virtual ~Screen() = default;
   virtual Result<float> Width() = 0;   // twips

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <tuple>
 
+#include "morphel/export.h"
 #include "morphel/host/result.h"
 
 namespace morphel::host {
 
-class SettingsStore {
+class MORPHEL_EXPORT SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual Status SaveSetting(std::string_view application, std::string_view section,
@@ -23,7 +24,7 @@ class SettingsStore {
 };
 
 // A settings store that lives as long as the object: for tests and applications that want no disk.
-class MemorySettingsStore final : public SettingsStore {
+class MORPHEL_EXPORT MemorySettingsStore final : public SettingsStore {
  public:
   Status SaveSetting(std::string_view application, std::string_view section, std::string_view key,
                      std::string_view value) override;

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 
 namespace morphel::host {
 
-class Site {
+class MORPHEL_EXPORT Site {
  public:
   virtual ~Site() = default;
   virtual Result<float> Width() = 0;  // twips

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "morphel/export.h"
 #include "morphel/host/result.h"
 
 namespace morphel::host {
@@ -25,7 +26,7 @@ struct Boolean {
 
 enum class VarType { Empty, Boolean, Integer, Long, Single, Double, String, Object };
 
-class Variant {
+class MORPHEL_EXPORT Variant {
  public:
   Variant() = default;
   Variant(Boolean b) : v_(b) {}
@@ -49,10 +50,10 @@ class Variant {
   Result<std::int32_t> ToLong() const;     // nearest, ties to even; Overflow past 32 bits
   Result<float> ToSingle() const;          // Overflow past the single range
   Result<double> ToDouble() const;
-  Result<bool> ToBool() const;             // any non-zero number is True; "True"/"False" text
+  Result<bool> ToBool() const;  // any non-zero number is True; "True"/"False" text
   Result<Boolean> ToBoolean() const;
-  Result<std::string> ToText() const;      // plain decimal text for numbers, True/False
-  Result<ObjectPtr> ToObject() const;      // Object required (424) for a non-object
+  Result<std::string> ToText() const;  // plain decimal text for numbers, True/False
+  Result<ObjectPtr> ToObject() const;  // Object required (424) for a non-object
 
   // Direct access for callers that already checked the type.
   const std::string* AsString() const { return std::get_if<std::string>(&v_); }
@@ -68,17 +69,17 @@ class Variant {
 
 // Plain decimal text of a number: optional minus, digits, a point and fraction digits only
 // when there is a fraction; the shortest text that reads back to the same value.
-std::string NumberText(double value);
-std::string NumberText(float value);
+MORPHEL_EXPORT std::string NumberText(double value);
+MORPHEL_EXPORT std::string NumberText(float value);
 
 // Reads a number as the host reads numeric text: blanks around it, an optional sign, digits with
 // an optional point and exponent, or &H / &O prefixes. Type mismatch (13) for anything else.
-Result<double> ParseNumber(std::string_view text);
+MORPHEL_EXPORT Result<double> ParseNumber(std::string_view text);
 
 // Rounds to the nearest whole number, a tie to the even neighbour.
-double RoundHalfEven(double value);
+MORPHEL_EXPORT double RoundHalfEven(double value);
 
 // The host's checked narrowing to a signed 32-bit whole number (nearest, ties to even).
-Result<std::int32_t> ToLong(double value);
+MORPHEL_EXPORT Result<std::int32_t> ToLong(double value);
 
 }  // namespace morphel::host

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 #include "morphel/sim/font.h"
 
@@ -30,7 +31,7 @@ struct ControlOptions {
 // The class name of the Morphel component as forms hold it.
 inline constexpr std::string_view kMorphelClass = "MorphelCtl.Morphel";
 
-class SimControl final : public host::Object {
+class MORPHEL_EXPORT SimControl final : public host::Object {
  public:
   struct Impl;
   explicit SimControl(std::unique_ptr<Impl> impl);

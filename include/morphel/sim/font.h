@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 
 namespace morphel::sim {
@@ -19,7 +20,7 @@ struct FontSpec {
   std::int16_t charset = 0;
 };
 
-class SimFont final : public host::Object {
+class MORPHEL_EXPORT SimFont final : public host::Object {
  public:
   explicit SimFont(FontSpec style = {}) : style_(std::move(style)) {}
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 #include "morphel/sim/control.h"
 #include "morphel/sim/font.h"
@@ -46,7 +47,7 @@ struct FrameInsets {
   float bottom = 0;
 };
 
-class SimForm final : public host::Form {
+class MORPHEL_EXPORT SimForm final : public host::Form {
  public:
   struct Impl;
   explicit SimForm(std::unique_ptr<Impl> impl);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/variant.h"
 
 namespace morphel::sim {
@@ -20,7 +21,7 @@ struct JournalEntry {
       {};  // Move and PaintPicture arguments as passed; MsgBox buttons
 };
 
-class Journal {
+class MORPHEL_EXPORT Journal {
  public:
   void Record(JournalEntry entry);
   const std::vector<JournalEntry>& entries() const { return entries_; }

@@ -3,11 +3,12 @@
 
 #include <cstdint>
 
+#include "morphel/export.h"
 #include "morphel/host/object.h"
 
 namespace morphel::sim {
 
-class SimPicture final : public host::Object {
+class MORPHEL_EXPORT SimPicture final : public host::Object {
  public:
   // `handle` 0 is the empty picture; sizes in HiMetric as the host reports them.
   SimPicture(std::int32_t handle, float width_himetric, float height_himetric)

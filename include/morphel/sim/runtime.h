@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/sim/control.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/journal.h"
@@ -18,7 +19,7 @@
 
 namespace morphel::sim {
 
-class Runtime {
+class MORPHEL_EXPORT Runtime {
  public:
   explicit Runtime(ScreenSpec screen = {});
   ~Runtime();

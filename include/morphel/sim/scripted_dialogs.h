@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/dialogs.h"
 #include "morphel/sim/journal.h"
 
@@ -23,7 +24,7 @@ struct ShownAbout {
   std::string version;
 };
 
-class ScriptedDialogs final : public host::Dialogs {
+class MORPHEL_EXPORT ScriptedDialogs final : public host::Dialogs {
  public:
   explicit ScriptedDialogs(Journal& journal) : journal_(&journal) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime's screen: its size in pixels and the twips in one pixel, changeable while forms run.
 
+#include "morphel/export.h"
 #include "morphel/host/screen.h"
 
 namespace morphel::sim {
@@ -11,7 +12,7 @@ struct ScreenSpec {
   int twips_per_pixel = 15;  // both axes
 };
 
-class SimScreen final : public host::Screen {
+class MORPHEL_EXPORT SimScreen final : public host::Screen {
  public:
   explicit SimScreen(ScreenSpec desc);
   host::Result<float> Width() override;  // twips

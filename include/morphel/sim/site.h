@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "morphel/export.h"
 #include "morphel/host/site.h"
 
 namespace morphel::sim {
@@ -11,7 +12,7 @@ namespace morphel::sim {
 class SimControl;
 struct RuntimeCore;
 
-class SimSite final : public host::Site {
+class MORPHEL_EXPORT SimSite final : public host::Site {
  public:
   SimSite(std::weak_ptr<SimControl> control, std::shared_ptr<RuntimeCore> core);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/host/settings_store.h"
 
 namespace morphel::store {
@@ -24,7 +25,7 @@ struct SqliteSettingsOptions {
 // it fails with Invalid procedure call (5) without touching the file's other entries. The file
 // and its folder are made at the first write. Every call opens its own connection, so processes
 // and threads may share the file; one instance serves one thread at a time.
-class SqliteSettingsStore final : public host::SettingsStore {
+class MORPHEL_EXPORT SqliteSettingsStore final : public host::SettingsStore {
  public:
   // The store at DefaultSettingsPath().
   SqliteSettingsStore();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "morphel/control/morphel.h"
+#include "morphel/export.h"
 #include "morphel/host/property_bag.h"
 #include "morphel/host/settings_store.h"
 #include "morphel/qt/form.h"
@@ -39,7 +40,7 @@ struct AttachOptions {
 };
 
 // Owns the component and the Qt services it uses; destroying it detaches the window.
-class Attachment {
+class MORPHEL_EXPORT Attachment {
  public:
   Attachment(Attachment&&) noexcept;
   Attachment& operator=(Attachment&&) noexcept;
@@ -62,7 +63,7 @@ class Attachment {
 // Attaches the component to `window` (a top-level widget). Attach before the first show: the
 // show is the form's Load. A window that is already shown gets its Load and Resize at once.
 // Throws host::HostError(91) for a null window. Keep the result: dropping it detaches at once.
-[[nodiscard("the window is detached when the attachment goes")]] Attachment Attach(
-    QWidget* window, AttachOptions options = {});
+[[nodiscard("the window is detached when the attachment goes")]] MORPHEL_EXPORT Attachment
+Attach(QWidget* window, AttachOptions options = {});
 
 }  // namespace morphel::qt

@@ -3,13 +3,14 @@
 
 #include <memory>
 
+#include "morphel/export.h"
 #include "morphel/host/dialogs.h"
 
 class QWidget;
 
 namespace morphel::qt {
 
-class QtDialogs final : public host::Dialogs {
+class MORPHEL_EXPORT QtDialogs final : public host::Dialogs {
  public:
   explicit QtDialogs(QWidget* parent = nullptr);
   ~QtDialogs() override;

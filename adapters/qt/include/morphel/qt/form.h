@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morphel/export.h"
 #include "morphel/host/form.h"
 
 class QWidget;
@@ -15,7 +16,7 @@ namespace morphel::qt {
 
 class FormEventPump;
 
-class QtForm final : public host::Form {
+class MORPHEL_EXPORT QtForm final : public host::Form {
  public:
   // The form for `widget`, which should be a window or an MDI sub-window (or the widget inside
   // one). Use MakeForm: controls refer back to it.
@@ -75,6 +76,6 @@ class QtForm final : public host::Form {
 };
 
 // The form for `widget`, held by the shared pointer that its controls' Parent refers to.
-std::shared_ptr<QtForm> MakeForm(QWidget* widget);
+MORPHEL_EXPORT std::shared_ptr<QtForm> MakeForm(QWidget* widget);
 
 }  // namespace morphel::qt

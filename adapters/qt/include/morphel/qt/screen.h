@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "morphel/export.h"
 #include "morphel/host/screen.h"
 
 class QWidget;
 
 namespace morphel::qt {
 
-class QtScreen final : public host::Screen {
+class MORPHEL_EXPORT QtScreen final : public host::Screen {
  public:
   // The screen `window` is on; the primary screen when `window` is null or not yet placed.
   explicit QtScreen(QWidget* window = nullptr);

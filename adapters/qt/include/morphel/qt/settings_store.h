@@ -4,13 +4,14 @@
 
 #include <memory>
 
+#include "morphel/export.h"
 #include "morphel/host/settings_store.h"
 
 class QString;
 
 namespace morphel::qt {
 
-class QtSettingsStore final : public host::SettingsStore {
+class MORPHEL_EXPORT QtSettingsStore final : public host::SettingsStore {
  public:
   // The user's own store of the platform (the registry, a plist or an ini file under the user's
   // configuration directory), under the organization "Morphel".

@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "morphel/export.h"
+
 class QWidget;
 
 namespace morphel::qtfrm {
 
 // The .ui text of `window` (as BuildWindow makes it): widgets, their geometry and properties,
 // `tag` and `index` as dynamic properties, the menu bar with its actions, the tab order.
-std::string DesignerFile(const QWidget& window);
+MORPHEL_EXPORT std::string DesignerFile(const QWidget& window);
 
 }  // namespace morphel::qtfrm

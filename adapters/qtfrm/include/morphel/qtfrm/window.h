@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/export.h"
 #include "morphel/frm/document.h"
 #include "morphel/frm/open_form.h"
 #include "morphel/qt/attach.h"
@@ -37,7 +38,7 @@ struct WindowOptions {
 
 // The window and its component. The window is owned here and not shown yet: the first show is
 // the form's Load.
-class Window {
+class MORPHEL_EXPORT Window {
  public:
   Window(Window&&) noexcept;
   Window& operator=(Window&&) noexcept;
@@ -62,11 +63,11 @@ class Window {
 // Builds the window for `document`; `file_name` names the file in errors. A file the reader
 // cannot turn into a form gives the same one line as the in-memory runtime's OpenForm; a class
 // without a widget of its own becomes a labelled placeholder frame.
-std::expected<Window, std::string> BuildWindow(const frm::Document& document,
-                                               std::string_view file_name,
-                                               const WindowOptions& options = {});
+MORPHEL_EXPORT std::expected<Window, std::string> BuildWindow(const frm::Document& document,
+                                                              std::string_view file_name,
+                                                              const WindowOptions& options = {});
 // Reads the file first.
-std::expected<Window, std::string> BuildWindow(const std::filesystem::path& path,
-                                               const WindowOptions& options = {});
+MORPHEL_EXPORT std::expected<Window, std::string> BuildWindow(const std::filesystem::path& path,
+                                                              const WindowOptions& options = {});
 
 }  // namespace morphel::qtfrm
