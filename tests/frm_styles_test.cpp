@@ -61,15 +61,6 @@ TEST(FrmStyles, EveryFileBuildsWithEveryControlInFileOrder) {
   }
 }
 
-// Forms whose percentages at design size the engine does not hold yet: units coarser than a twip
-// lose their fractions.
-const std::set<std::string, std::less<>> kAwaitingTheEngine = {
-    "scale_centimeters.frm",
-    "scale_characters.frm",
-    "scale_inches.frm",
-    "scale_millimeters.frm",
-};
-
 TEST(FrmStyles, EveryFormOpensAtItsDesignSize) {
   std::vector<std::filesystem::path> files = FormFiles(kStyles);
   for (const char* folder : {MORPHEL_FIXTURES "/realistic", MORPHEL_EXAMPLES "/forms"}) {
@@ -78,7 +69,6 @@ TEST(FrmStyles, EveryFormOpensAtItsDesignSize) {
   }
   for (const auto& path : files) {
     const std::string file = path.filename().string();
-    if (kAwaitingTheEngine.contains(file)) continue;
     SCOPED_TRACE(file);
     sim::Runtime runtime;
     engine::Module module;
