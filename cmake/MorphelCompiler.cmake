@@ -2,11 +2,10 @@
 # so, instead of a wall of errors from the first header that includes <expected>.
 include(CheckCXXSourceCompiles)
 
-set(morphel_compiler_message
-    "Morphel needs GCC 12 or later, or clang 16 or later, with C++23 and <expected>; this is "
-    "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}). "
-    "Choose another with -DCMAKE_CXX_COMPILER=g++-12 or clang++-16 in a fresh build directory.")
-string(CONCAT morphel_compiler_message ${morphel_compiler_message})
+string(CONCAT morphel_compiler_message
+  "Morphel needs GCC 12 or later, or clang 16 or later, with C++23 and <expected>: this is "
+  "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}). "
+  "Choose another with -DCMAKE_CXX_COMPILER=g++-12 or clang++-16 in a fresh build directory.")
 
 if(NOT ((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
         OR (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 16)))
