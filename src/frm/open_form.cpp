@@ -1,10 +1,9 @@
 #include "morphel/frm/open_form.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "morphel/frm/reader.h"
-#include "morphel/host/names.h"
+#include "morphel/sim/component.h"
 
 namespace morphel::frm {
 
@@ -18,20 +17,6 @@ std::optional<int> StoredPixels(const host::MemoryPropertyBag& bag, std::string_
   auto number = value->ToLong();
   if (!number || *number <= 0) return std::nullopt;
   return *number;
-}
-
-// Names the component added to a file that has none, clear of every name of the file's
-// controls, control arrays included.
-std::string FreeName(sim::SimForm& form) {
-  const auto controls = form.SimControls();
-  for (int i = 1;; ++i) {
-    std::string name = "Morphel" + std::to_string(i);
-    if (std::none_of(controls.begin(), controls.end(), [&](const sim::SimControlPtr& control) {
-          return host::SameName(control->name(), name);
-        })) {
-      return name;
-    }
-  }
 }
 
 std::string Describe(const host::HostError& error) {
@@ -68,16 +53,13 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
   try {
     opened.extender_ = opened.built_.morphel;
     if (!opened.extender_) {
-      opened.extender_ = form.AddControl(sim::kMorphelClass, FreeName(form));
+      opened.extender_ = form.AddControl(sim::kMorphelClass, sim::FreeComponentName(form));
       opened.added_ = true;
     }
-    control::Environment env;
-    env.site = opened.extender_->site();
-    env.screen = &runtime.screen();
-    env.dialogs = &runtime.dialogs();
-    env.settings = options.settings;
-    env.module = options.module;
-    env.product_name = options.product_name;
+    sim::ComponentOptions component_options;
+    component_options.settings = options.settings;
+    component_options.module = options.module;
+    component_options.product_name = options.product_name;
 
     host::MemoryPropertyBag bag;
     if (opened.built_.morphel_bag) {
@@ -88,28 +70,11 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
       }
     } else {
       // What the designer would have stored: defaults, the design screen and the form's sizes.
-      runtime.SetUserMode(false);
-      auto designer = std::make_shared<control::Morphel>(env);
-      opened.extender_->SetInner(designer);
-      designer->InitProperties();
-      // The designer shows a maximized or minimized form at its normal size and saves that one.
-      const auto state = form.Peek("WindowState");
-      const auto window_state = state ? state->ToInteger().value_or(0) : std::int16_t{0};
-      if (window_state != 0) (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
-      designer->WriteProperties(bag);
-      if (window_state != 0) (void)form.Set("WindowState", host::Variant(window_state));
-      control::Binding(*designer).UserControl_Terminate();
+      bag = sim::DesignedProperties(runtime, opened.extender_, component_options);
     }
-    runtime.SetUserMode(true);
+    runtime.SetMode(sim::Mode::Run);
     runtime.screen().SetPixels(screen.width, screen.height);
-    opened.component_ = std::make_shared<control::Morphel>(env);
-    opened.extender_->SetInner(opened.component_);
-    // The host tells a user control when its extender was sized; it keeps its own size.
-    std::weak_ptr<control::Morphel> weak = opened.component_;
-    opened.extender_->SetResizeHook([weak] {
-      if (auto alive = weak.lock()) control::Binding(*alive).UserControl_Resize();
-    });
-    opened.component_->ReadProperties(bag);
+    opened.component_ = sim::BindComponent(runtime, opened.extender_, bag, component_options);
   } catch (const host::HostError& error) {
     return std::unexpected(std::string(file_name) + ": the component stopped with " +
                            Describe(error));

@@ -12,8 +12,10 @@ std::string_view StandardMessage(std::int32_t number) {
     case 9: return "Subscript out of range";
     case 11: return "Division by zero";
     case 13: return "Type mismatch";
+    case 28: return "Out of stack space";
     case 91: return "Object variable or With block variable not set";
     case 343: return "Object not an array";
+    case 360: return "Object already loaded";
     case 380: return "Invalid property value";
     case 381: return "Invalid property array index";
     case 382: return "Set not supported at runtime";
@@ -22,6 +24,8 @@ std::string_view StandardMessage(std::int32_t number) {
     case 387: return "Set not permitted";
     case 424: return "Object required";
     case 438: return "Object doesn't support this property or method";
+    case 450: return "Wrong number of arguments or invalid property assignment";
+    case 481: return "Invalid picture";
     default: return "Application-defined or object-defined error";
   }
 }

@@ -17,7 +17,10 @@ KindPtr RuntimeCore::KindFor(std::string_view class_name) {
   return kind;
 }
 
-Runtime::Runtime(ScreenSpec screen) : core_(std::make_shared<RuntimeCore>(screen)) {}
+Runtime::Runtime(ScreenSpec screen, RuntimeOptions options)
+    : core_(std::make_shared<RuntimeCore>(screen)) {
+  SetMode(options.mode);
+}
 Runtime::~Runtime() {
   // A form that outlives its runtime keeps no controls that still reach it.
   for (const auto& form : forms()) form->Unload();

@@ -14,14 +14,11 @@
 
 namespace morphel::sim {
 
-// The host's "Wrong number of arguments or invalid property assignment".
-inline constexpr std::int32_t kWrongArguments = 450;
-// The host's "Object already loaded": a control name or array element that is taken.
-inline constexpr std::int32_t kAlreadyLoaded = 360;
-// The host's "Out of stack space".
-inline constexpr std::int32_t kOutOfStackSpace = 28;
-// The host's "Invalid picture".
-inline constexpr std::int32_t kInvalidPicture = 481;
+// The host's errors the runtime raises beyond the engine's, by their public names.
+using host::kAlreadyLoaded;
+using host::kInvalidPicture;
+using host::kOutOfStackSpace;
+using host::kWrongArguments;
 
 struct RuntimeCore {
   explicit RuntimeCore(ScreenSpec desc);

@@ -14,11 +14,14 @@ namespace morphel::host {
 enum ErrorNumber : std::int32_t {
   kInvalidCall = 5,             // Invalid procedure call or argument
   kOverflow = 6,                // Overflow
+  kOutOfMemory = 7,             // Out of memory
   kSubscriptOutOfRange = 9,     // Subscript out of range
   kDivisionByZero = 11,         // Division by zero
   kTypeMismatch = 13,           // Type mismatch
+  kOutOfStackSpace = 28,        // Out of stack space
   kObjectNotSet = 91,           // Object variable or With block variable not set
   kNotAnArray = 343,            // Object not an array
+  kAlreadyLoaded = 360,         // Object already loaded
   kInvalidPropertyValue = 380,  // Invalid property value
   kInvalidArrayIndex = 381,     // Invalid property array index
   kSetNotAtRunTime = 382,       // Set not supported at runtime
@@ -27,6 +30,8 @@ enum ErrorNumber : std::int32_t {
   kSetNotPermitted = 387,       // Set not permitted
   kObjectRequired = 424,        // Object required
   kNoSuchMember = 438,          // Object doesn't support this property or method
+  kWrongArguments = 450,        // Wrong number of arguments or invalid property assignment
+  kInvalidPicture = 481,        // Invalid picture
 };
 
 // The host's standard text for an error number ("Application-defined or object-defined error"

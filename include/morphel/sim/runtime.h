@@ -19,9 +19,18 @@
 
 namespace morphel::sim {
 
+// Design mode is the forms designer (what Ambient.UserMode reports False in); run mode is the
+// running application.
+enum class Mode { Design, Run };
+
+struct RuntimeOptions {
+  // Design unless asked: a new runtime is the designer until it is switched.
+  Mode mode = Mode::Design;
+};
+
 class MORPHEL_EXPORT Runtime {
  public:
-  explicit Runtime(ScreenSpec screen = {});
+  explicit Runtime(ScreenSpec screen = {}, RuntimeOptions options = {});
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -30,9 +39,11 @@ class MORPHEL_EXPORT Runtime {
   Journal& journal();
   ScriptedDialogs& dialogs();
 
-  // Design mode (false, the default) or run mode (true): what Ambient.UserMode reports.
+  // Design mode (false) or run mode (true): what Ambient.UserMode reports.
   void SetUserMode(bool run_mode);
   bool UserMode() const;
+  void SetMode(Mode mode) { SetUserMode(mode == Mode::Run); }
+  Mode mode() const { return UserMode() ? Mode::Run : Mode::Design; }
 
   SimFormPtr CreateForm(FormSpec desc);
   // Every form created that is still alive, in order. The runtime does not keep a form alive:
