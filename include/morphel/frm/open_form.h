@@ -29,9 +29,9 @@ struct ScreenPixels {
 
 struct OpenOptions {
   // The screen the form runs on; unset: the screen it was designed on.
-  std::optional<ScreenPixels> screen;
+  std::optional<ScreenPixels> screen = {};
   // The screen it was designed on; unset: as the file's component records it, else 1024 x 768.
-  std::optional<ScreenPixels> design_screen;
+  std::optional<ScreenPixels> design_screen = {};
   host::SettingsStore* settings = nullptr;  // where SaveForm keeps layouts; null: in memory
   engine::Module* module = nullptr;         // the engine's state; null: this thread's
   std::string product_name = "Morphel";

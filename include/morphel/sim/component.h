@@ -20,7 +20,7 @@
 namespace morphel::sim {
 
 struct ComponentOptions {
-  std::string name;  // empty: the first free name of Morphel1, Morphel2 ...
+  std::string name = {};  // empty: the first free name of Morphel1, Morphel2 ...
   // Stored properties, as a form file holds them; null: what the designer stores for the form
   // as it is now.
   const host::MemoryPropertyBag* properties = nullptr;
