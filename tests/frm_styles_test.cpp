@@ -126,6 +126,18 @@ TEST(FrmStyles, WhatEachStyleCarriesLandsWhereItBelongs) {
       // Run-time-invisible controls keep a place and no size.
       {"invisible_controls.frm", "dlgFile", "Width", "<none>"},
       {"invisible_controls.frm", "sckLink", "Left", "3960"},
+      // A charting form's controls sit in its own coordinates: x from -10, y from 100 downwards.
+      {"chart_flipped.frm", "lblTitle", "Left", "0"},
+      {"chart_flipped.frm", "lblTitle", "Top", "98"},
+      {"chart_flipped.frm", "lblTitle", "Width", "50"},
+      {"chart_flipped.frm", "lblTitle", "Height", "-8"},
+      {"chart_flipped.frm", "picLegend", "Left", "70"},
+      {"chart_flipped.frm", "picLegend", "Top", "90"},
+      {"chart_flipped.frm", "picLegend", "Height", "-20"},
+      {"chart_flipped.frm", "linAxis", "X1", "0"},
+      {"chart_flipped.frm", "linAxis", "Y1", "10"},
+      {"chart_flipped.frm", "linAxis", "X2", "100"},
+      {"scale_user.frm", "lblTitle", "Left", "0"},
   };
   for (const Check& c : checks) {
     SCOPED_TRACE(std::string(c.file) + " " + c.control + " " + c.member);
@@ -153,6 +165,48 @@ TEST(FrmStyles, WhatEachStyleCarriesLandsWhereItBelongs) {
       actual = value ? value->ToText().value_or("<not text>") : "<none>";
     }
     EXPECT_EQ(actual, c.expected);
+  }
+}
+
+TEST(FrmStyles, AChartingFormIsResizedInItsOwnCoordinates) {
+  sim::Runtime runtime;
+  engine::Module module;
+  OpenOptions options;
+  options.module = &module;
+  auto opened = OpenForm(kStyles / "chart_flipped.frm", runtime, options);
+  ASSERT_TRUE(opened) << opened.error();
+  sim::SimForm& form = opened->form();
+  form.Show();
+  // 150 % x 120 % of the 4800 x 3600 inner area, with the file's frame.
+  ASSERT_TRUE(form.UserResize(7200 + 120, 4320 + 405));
+  ASSERT_EQ(engine::ScaleWidthPercent(module, form).value_or(-1), 150);
+  ASSERT_EQ(engine::ScaleHeightPercent(module, form).value_or(-1), 120);
+  EXPECT_FLOAT_EQ(form.Peek("ScaleHeight")->ToSingle().value(), -120);
+  // The engine scales what the host reports, origin included: picLegend's Top of 90 becomes
+  // 108, above the top edge of a y axis that starts at 100 and grows upwards.
+  struct Case {
+    const char* control;
+    const char* member;
+    double twips;  // on the screen, from the inner top-left corner
+  };
+  const Case cases[] = {
+      {"picLegend", "Left", (105 + 10) * 40.0}, {"picLegend", "Top", (108 - 100) * -36.0},
+      {"picLegend", "Width", 45 * 40.0},        {"picLegend", "Height", -24 * -36.0},
+      {"lblTitle", "Left", (0 + 10) * 40.0},    {"lblTitle", "Width", 75 * 40.0},
+      {"linAxis", "X1", (0 + 10) * 40.0},       {"linAxis", "Y1", (12 - 100) * -36.0},
+      {"linAxis", "X2", (150 + 10) * 40.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.member);
+    auto control = form.FindControl(c.control);
+    ASSERT_TRUE(control);
+    const float value = control->Peek(c.member)->ToSingle().value();
+    const bool x = c.member[0] == 'L' || c.member[0] == 'W' || c.member[0] == 'X';
+    const bool extent = c.member[0] == 'W' || c.member[0] == 'H';
+    const float origin =
+        extent ? 0.0f : form.Peek(x ? "ScaleLeft" : "ScaleTop")->ToSingle().value();
+    const float twips = x ? form.FromScaleX(value - origin) : form.FromScaleY(value - origin);
+    EXPECT_NEAR(twips, c.twips, 1.0);
   }
 }
 

@@ -211,6 +211,15 @@ class Builder {
     return axis == sim::Axis::X ? built_.form->ToScaleX(twips) : built_.form->ToScaleY(twips);
   }
 
+  // The container's coordinate of its inner top-left corner (the form when `container` is null):
+  // where a position the file gives in twips from that corner starts.
+  float Origin(const sim::SimControlPtr& container, sim::Axis axis) const {
+    const char* member = axis == sim::Axis::X ? "ScaleLeft" : "ScaleTop";
+    const auto origin = container ? container->Peek(member) : built_.form->Peek(member);
+    if (!origin) return 0;
+    return origin->ToSingle().value_or(0.0f);
+  }
+
   // A line's coordinate, written in the container's scale units as they were on the machine
   // that saved the file, in the container's units here.
   float LineUnits(const sim::SimControlPtr& container, sim::Axis axis, double written) const {
@@ -250,7 +259,8 @@ class Builder {
       if (property == nullptr) continue;
       if (property->value.form != ValueForm::Number) return bad(*property);
       const sim::Axis axis = (name[0] == 'L' || name[0] == 'W') ? sim::Axis::X : sim::Axis::Y;
-      const float units = ToUnits(container, axis, static_cast<float>(property->value.number));
+      float units = ToUnits(container, axis, static_cast<float>(property->value.number));
+      if (name[0] == 'L' || name[0] == 'T') units += Origin(container, axis);
       if (!std::isfinite(units)) return bad(*property);
       if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
     }

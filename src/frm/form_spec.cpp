@@ -28,6 +28,7 @@ std::expected<void, ReadError> CheckFormNumbers(const Block& block, std::string_
       {"ClientWidth", kLargestSingle}, {"ClientHeight", kLargestSingle},
       {"ClientLeft", kLargestSingle},  {"ClientTop", kLargestSingle},
       {"ScaleWidth", kLargestSingle},  {"ScaleHeight", kLargestSingle},
+      {"ScaleLeft", kLargestSingle},   {"ScaleTop", kLargestSingle},
       {"BorderStyle", kLargestCode},   {"ScaleMode", kLargestCode},
       {"WindowState", kLargestCode},
   };
@@ -136,6 +137,8 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
   if (desc.scale_mode == sim::kScaleUser) {
     if (const Value* v = number("ScaleWidth")) desc.scale_width = static_cast<float>(v->number);
     if (const Value* v = number("ScaleHeight")) desc.scale_height = static_cast<float>(v->number);
+    if (const Value* v = number("ScaleLeft")) desc.scale_left = static_cast<float>(v->number);
+    if (const Value* v = number("ScaleTop")) desc.scale_top = static_cast<float>(v->number);
   }
   if (const Value* v = number("WindowState"))
     desc.window_state = IntegerOf<int>(v->number).value_or(desc.window_state);

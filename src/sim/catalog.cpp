@@ -199,6 +199,8 @@ std::vector<KindPtr> BuiltInKinds() {
         .Add("ScaleMode", MemberId::ScaleMode)
         .Add("ScaleWidth", MemberId::ScaleWidth)
         .Add("ScaleHeight", MemberId::ScaleHeight)
+        .Add("ScaleLeft", MemberId::ScaleLeft)
+        .Add("ScaleTop", MemberId::ScaleTop)
         .Add("Picture", MemberId::Picture)
         .Add("AutoRedraw", MemberId::AutoRedraw)
         .Add("PaintPicture", MemberId::PaintPicture)

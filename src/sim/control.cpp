@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "control_members.h"
+#include "form_impl.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/parking.h"
 #include "morphel/sim/form.h"
@@ -163,6 +164,17 @@ float SimControl::Impl::FromContainerY(float units) const {
   if (auto c = container.lock()) return c->FromScaleY(units);
   if (auto f = form.lock()) return f->FromScaleY(units);
   return units;
+}
+
+float SimControl::Impl::OriginX() const {
+  if (auto c = container.lock()) return static_cast<float>(c->impl().scale.Origin(Axis::X));
+  if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
+  return 0;
+}
+float SimControl::Impl::OriginY() const {
+  if (auto c = container.lock()) return static_cast<float>(c->impl().scale.Origin(Axis::Y));
+  if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
+  return 0;
 }
 
 double SimControl::Impl::ChildUnitX() const {
@@ -466,7 +478,7 @@ host::Status SimControl::Poke(std::string_view member, const Variant& value) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m != nullptr && (m->id == MemberId::Width || m->id == MemberId::Height)) {
-    const auto v = Extent(value);
+    const auto v = s.SizeIn(m->id == MemberId::Width ? Axis::X : Axis::Y, value);
     if (!v) return host::FailureOf(v);
     (m->id == MemberId::Width ? s.width : s.height) = *v;
     s.Redock();

@@ -14,6 +14,14 @@ Variant Single(float v) {
   return Variant(v);
 }
 
+// A position given from the container's origin, kept from its inner corner.
+host::Status StoreFrom(const Variant& value, float origin, float& field) {
+  const auto v = Coordinate(value);
+  if (!v) return host::FailureOf(v);
+  field = *v - origin;
+  return {};
+}
+
 host::Status SetContainer(SimControl& control, const Variant& value) {
   SimControl::Impl& s = control.impl();
   auto object = value.ToObject();
@@ -58,12 +66,20 @@ host::Status SetAlign(SimControl::Impl& s, const Variant& value) {
 
 }  // namespace
 
+host::Result<float> SimControl::Impl::SizeIn(Axis axis, const Variant& value) const {
+  const auto v = Coordinate(value);
+  if (!v) return host::FailureOf(v);
+  const float twips = axis == Axis::X ? FromContainerX(*v) : FromContainerY(*v);
+  if (twips < 0) return Fail(host::kInvalidPropertyValue);
+  return *v;
+}
+
 host::Result<Variant> GetGeometry(SimControl::Impl& s, const Member& m) {
   switch (m.id) {
     case MemberId::Left:
-      return Single(s.left);
+      return Single(s.left + s.OriginX());
     case MemberId::Top:
-      return Single(s.top);
+      return Single(s.top + s.OriginY());
     case MemberId::Width:
       return Single(s.width);
     case MemberId::Height:
@@ -82,13 +98,13 @@ host::Result<Variant> GetGeometry(SimControl::Impl& s, const Member& m) {
       return Variant(host::ObjectPtr(std::move(f)));
     }
     case MemberId::X1:
-      return Single(s.x1);
+      return Single(s.x1 + s.OriginX());
     case MemberId::Y1:
-      return Single(s.y1);
+      return Single(s.y1 + s.OriginY());
     case MemberId::X2:
-      return Single(s.x2);
+      return Single(s.x2 + s.OriginX());
     case MemberId::Y2:
-      return Single(s.y2);
+      return Single(s.y2 + s.OriginY());
     case MemberId::Align:
       return Variant(static_cast<std::int16_t>(s.align));
     default:
@@ -101,13 +117,14 @@ host::Status SetGeometry(SimControl& control, const Member& m, const Variant& va
   switch (m.id) {
     case MemberId::Left:
     case MemberId::Top: {
-      auto applied = host::Store(Coordinate(value), m.id == MemberId::Left ? s.left : s.top);
+      auto applied = m.id == MemberId::Left ? StoreFrom(value, s.OriginX(), s.left)
+                                            : StoreFrom(value, s.OriginY(), s.top);
       if (applied) s.Redock();
       return applied;
     }
     case MemberId::Width:
     case MemberId::Height: {
-      const auto v = Extent(value);
+      const auto v = s.SizeIn(m.id == MemberId::Width ? Axis::X : Axis::Y, value);
       if (!v) return host::FailureOf(v);
       if (m.id == MemberId::Height && s.FontSizedCombo()) return Fail(host::kReadOnly);
       if (m.id == MemberId::Width) {
@@ -130,13 +147,13 @@ host::Status SetGeometry(SimControl& control, const Member& m, const Variant& va
     case MemberId::Container:
       return SetContainer(control, value);
     case MemberId::X1:
-      return host::Store(Coordinate(value), s.x1);
+      return StoreFrom(value, s.OriginX(), s.x1);
     case MemberId::Y1:
-      return host::Store(Coordinate(value), s.y1);
+      return StoreFrom(value, s.OriginY(), s.y1);
     case MemberId::X2:
-      return host::Store(Coordinate(value), s.x2);
+      return StoreFrom(value, s.OriginX(), s.x2);
     case MemberId::Y2:
-      return host::Store(Coordinate(value), s.y2);
+      return StoreFrom(value, s.OriginY(), s.y2);
     default:
       return Fail(host::kNoSuchMember);
   }
@@ -149,10 +166,14 @@ host::Result<Variant> MoveControl(SimControl& control, host::Args args) {
   float v[4] = {s.left, s.top, s.width, s.height};
   // Every argument is checked before anything moves.
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const auto f = i < 2 ? Coordinate(args[i]) : Extent(args[i]);
+    const Axis axis = i % 2 == 0 ? Axis::X : Axis::Y;
+    const auto f = i < 2 ? Coordinate(args[i]) : s.SizeIn(axis, args[i]);
     if (!f) return host::FailureOf(f);
     v[i] = *f;
   }
+  // Left and Top come from the container's origin.
+  if (args.size() >= 1) v[0] -= s.OriginX();
+  if (args.size() >= 2) v[1] -= s.OriginY();
   s.core->journal.Record({.kind = JournalKind::Move,
                           .object = control.DisplayName(),
                           .text = {},

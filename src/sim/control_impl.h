@@ -33,6 +33,13 @@ struct SimControl::Impl {
   float ToContainerY(float twips) const;
   float FromContainerX(float units) const;
   float FromContainerY(float units) const;
+  // The container's coordinate of its inner top-left corner: Left, Top and a line's ends are
+  // kept from that corner and reported from the container's origin.
+  float OriginX() const;
+  // A Width or Height in the container's units: negative along an axis that runs the other
+  // way, never a negative extent on the screen.
+  host::Result<float> SizeIn(Axis axis, const host::Variant& value) const;
+  float OriginY() const;
 
   // Twips in one unit of the units this container gives its children.
   double ChildUnitX() const;

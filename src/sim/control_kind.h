@@ -53,6 +53,8 @@ enum class MemberId : std::uint8_t {
   ScaleMode,
   ScaleWidth,
   ScaleHeight,
+  ScaleLeft,
+  ScaleTop,
   Picture,
   AutoRedraw,
   PaintPicture,
@@ -101,6 +103,8 @@ constexpr MemberGroup GroupOf(MemberId id) {
     case MemberId::ScaleMode:
     case MemberId::ScaleWidth:
     case MemberId::ScaleHeight:
+    case MemberId::ScaleLeft:
+    case MemberId::ScaleTop:
       return MemberGroup::Scale;
     case MemberId::Cols:
     case MemberId::Rows:

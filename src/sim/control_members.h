@@ -11,7 +11,8 @@ host::Result<host::Variant> GetGeometry(SimControl::Impl& s, const Member& m);
 host::Status SetGeometry(SimControl& control, const Member& m, const host::Variant& value);
 host::Result<host::Variant> MoveControl(SimControl& control, host::Args args);
 
-// ScaleMode, ScaleWidth and ScaleHeight of a container with a scale of its own.
+// ScaleMode, ScaleLeft, ScaleTop, ScaleWidth and ScaleHeight of a container with a scale of its
+// own.
 host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m);
 host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value);
 

@@ -70,10 +70,16 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
   if (!desc.mdi) {
     s.scale.mode = std::clamp(desc.scale_mode, 0, 7);
     if (s.scale.mode == kScaleUser) {
-      s.scale.unit_x = desc.scale_width > 0 ? s.InnerWidth() / desc.scale_width : 1.0;
-      s.scale.unit_y = desc.scale_height > 0 ? s.InnerHeight() / desc.scale_height : 1.0;
-      if (!(s.scale.unit_x > 0)) s.scale.unit_x = 1.0;
-      if (!(s.scale.unit_y > 0)) s.scale.unit_y = 1.0;
+      // An axis without a usable extent keeps twips.
+      // Single arithmetic, as the host keeps it.
+      const auto unit = [](float inner, float units) {
+        const float twips = units != 0 ? inner / units : 0.0f;
+        return std::isfinite(twips) && twips != 0 ? static_cast<double>(twips) : 1.0;
+      };
+      s.scale.unit_x = unit(s.InnerWidth(), desc.scale_width);
+      s.scale.unit_y = unit(s.InnerHeight(), desc.scale_height);
+      s.scale.left = std::isfinite(desc.scale_left) ? desc.scale_left : 0.0;
+      s.scale.top = std::isfinite(desc.scale_top) ? desc.scale_top : 0.0;
     }
   }
   auto form = std::make_shared<SimForm>(std::move(impl));

@@ -39,6 +39,8 @@ const FormTable& MembersOf(bool mdi) {
     FormTable t = mdi_table;
     for (const auto& [name, id] :
          {std::pair<std::string_view, MemberId>{"ScaleMode", MemberId::ScaleMode},
+          {"ScaleLeft", MemberId::ScaleLeft},
+          {"ScaleTop", MemberId::ScaleTop},
           {"BorderStyle", MemberId::BorderStyle},
           {"ControlBox", MemberId::ControlBox},
           {"Font", MemberId::Font},
@@ -136,6 +138,9 @@ host::Status SetScale(SimForm::Impl& s, MemberId id, const Variant& value) {
   auto rescale = [&](double old_x, double old_y) { s.RescaleChildren(old_x, old_y); };
   if (id == MemberId::ScaleMode) return s.scale.SetMode(value, s.core->screen, rescale);
   if (s.mdi) return Fail(host::kReadOnly);
+  if (id == MemberId::ScaleLeft || id == MemberId::ScaleTop) {
+    return s.scale.SetOrigin(id == MemberId::ScaleLeft ? Axis::X : Axis::Y, value, s.core->screen);
+  }
   const Axis axis = id == MemberId::ScaleWidth ? Axis::X : Axis::Y;
   const double inner = axis == Axis::X ? s.InnerWidth() : s.InnerHeight();
   return s.scale.SetExtent(axis, value, inner, s.core->screen, rescale);
@@ -170,6 +175,10 @@ host::Result<Variant> SimForm::Get(std::string_view member, host::Args args) {
       return GetFontMember(id, s.font);
     case MemberGroup::Scale:
       if (id == MemberId::ScaleMode) return Variant(static_cast<std::int16_t>(s.scale.mode));
+      if (id == MemberId::ScaleLeft || id == MemberId::ScaleTop) {
+        const Axis axis = id == MemberId::ScaleLeft ? Axis::X : Axis::Y;
+        return Variant(static_cast<float>(s.scale.Origin(axis)));
+      }
       return Variant(id == MemberId::ScaleWidth ? s.ClientScaleWidth() : s.ClientScaleHeight());
     case MemberGroup::Picture:
       return GetPictureMember(id, s.picture, s.auto_redraw);

@@ -10,6 +10,23 @@ double UserScale::Twips(Axis axis, const SimScreen& screen) const {
   return TwipsPerUnit(mode, axis, screen).value_or(1.0);
 }
 
+double UserScale::Origin(Axis axis) const {
+  if (mode != kScaleUser) return 0;
+  return axis == Axis::X ? left : top;
+}
+
+host::Status UserScale::SetOrigin(Axis axis, const host::Variant& value, const SimScreen& screen) {
+  const auto v = Coordinate(value);
+  if (!v) return host::FailureOf(v);
+  if (mode != kScaleUser) {
+    unit_x = Twips(Axis::X, screen);
+    unit_y = Twips(Axis::Y, screen);
+    mode = kScaleUser;
+  }
+  (axis == Axis::X ? left : top) = *v;
+  return {};
+}
+
 host::Result<double> UserScale::UnitsAcross(const host::Variant& value, double inner_twips) {
   const auto v = Coordinate(value);
   if (!v) return host::FailureOf(v);

@@ -1,7 +1,8 @@
 #pragma once
 // The scale of a form or a container with a scale of its own: its mode and, in user scale, the
-// twips in one unit along each axis. Forms and picture boxes share the ScaleMode, ScaleWidth and
-// ScaleHeight lets through it.
+// twips in one unit along each axis (negative where the axis runs the other way) and the
+// coordinates of the inner top-left corner. Forms and picture boxes share the ScaleMode,
+// ScaleLeft, ScaleTop, ScaleWidth and ScaleHeight lets through it.
 
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
@@ -14,6 +15,13 @@ class SimScreen;
 struct UserScale {
   int mode = kScaleTwips;
   double unit_x = 1, unit_y = 1;  // twips in one user unit
+  double left = 0, top = 0;       // user scale: the inner top-left corner in user units
+
+  // The coordinate of the inner top-left corner along `axis`: 0 but in user scale.
+  double Origin(Axis axis) const;
+
+  // The ScaleLeft or ScaleTop let: user scale from the current unit, with the corner at `value`.
+  host::Status SetOrigin(Axis axis, const host::Variant& value, const SimScreen& screen);
 
   // Twips in one unit of the current mode along `axis`.
   double Twips(Axis axis, const SimScreen& screen) const;
@@ -29,6 +37,8 @@ struct UserScale {
     if (*v == kScaleUser) {
       unit_x = old_x;
       unit_y = old_y;
+    } else {
+      left = top = 0;
     }
     mode = *v;
     rescale(old_x, old_y);

@@ -28,9 +28,11 @@ struct FormSpec {
   // style and the screen's pixel size.
   std::optional<float> client_left = {};
   std::optional<float> client_top = {};
-  int scale_mode = 1;     // 0 user, 1 twips, 2 points, 3 pixels ...
-  float scale_width = 0;  // user scale: the inner size in user units (0: twips)
-  float scale_height = 0;
+  int scale_mode = 1;      // 0 user, 1 twips, 2 points, 3 pixels ...
+  float scale_width = 0;   // user scale: the inner size in user units, negative for an axis
+  float scale_height = 0;  // that runs the other way (0: twips)
+  float scale_left = 0;    // user scale: the coordinates of the inner top-left corner
+  float scale_top = 0;
   int window_state = 0;
   bool control_box = true;  // with an empty caption and no control box there is no title bar
   bool visible = true;
