@@ -14,8 +14,8 @@ namespace {
 using host::Variant;
 
 struct CodeForm {
-  explicit CodeForm(sim::Mode mode = sim::Mode::Run, sim::FormSpec spec = {})
-      : runtime({}, {.mode = mode}), form(runtime.CreateForm(std::move(spec))) {
+  explicit CodeForm(sim::Mode mode = sim::Mode::Run, sim::FormSpec desc = {})
+      : runtime({}, {.mode = mode}), form(runtime.CreateForm(std::move(desc))) {
     text = form->AddControl("VB.TextBox", "Text1");
     (void)text->Set("Left", Variant(600.0f));
     (void)text->Set("Top", Variant(300.0f));
@@ -121,7 +121,7 @@ TEST(ControlOnForm, AFailedPlacementLeavesTheFormAsItWas) {
 TEST(ControlOnForm, ResizeToPercentInEveryScaleAndItsRefusals) {
   struct Case {
     const char* what;
-    sim::FormSpec spec;
+    sim::FormSpec form;
     double width_percent, height_percent;
     float scale_width, scale_height;
   };
@@ -131,12 +131,12 @@ TEST(ControlOnForm, ResizeToPercentInEveryScaleAndItsRefusals) {
       {"MDI: the outer size", {.name = "Main", .mdi = true}, 100, 100, 0, 0},
   };
   for (const Case& c : cases) {
-    CodeForm f(sim::Mode::Run, c.spec);
+    CodeForm f(sim::Mode::Run, c.form);
     auto morphel = sim::AddComponent(f.runtime, f.form, f.Options());
     f.form->Show();
     ASSERT_TRUE(sim::ResizeToPercent(*f.form, *morphel, c.width_percent, c.height_percent))
         << c.what;
-    if (c.spec.mdi) {
+    if (c.form.mdi) {
       EXPECT_EQ(*f.form->Peek("Width"), Variant(static_cast<float>(morphel->FormScaleWidthDT())));
       continue;
     }

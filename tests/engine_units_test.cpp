@@ -59,13 +59,13 @@ TEST_P(CoarseUnitTest, ControlsStayWithinATwipOfTheExactProduct) {
   const UnitCase& c = GetParam();
   sim::Runtime runtime;
   runtime.SetUserMode(true);
-  sim::FormSpec spec{.name = "Form1", .client_width = kInnerWidth, .client_height = kInnerHeight};
-  spec.scale_mode = c.scale_mode;
+  sim::FormSpec desc{.name = "Form1", .client_width = kInnerWidth, .client_height = kInnerHeight};
+  desc.scale_mode = c.scale_mode;
   if (c.scale_mode == 0) {
-    spec.scale_width = static_cast<float>(kInnerWidth / c.unit_x);
-    spec.scale_height = static_cast<float>(kInnerHeight / c.unit_y);
+    desc.scale_width = static_cast<float>(kInnerWidth / c.unit_x);
+    desc.scale_height = static_cast<float>(kInnerHeight / c.unit_y);
   }
-  auto form = runtime.CreateForm(spec);
+  auto form = runtime.CreateForm(desc);
   std::vector<sim::SimControlPtr> controls;
   for (const Drawn& d : kDrawn) {
     auto control = form->AddControl(d.kind, d.name);

@@ -202,7 +202,7 @@ std::string HelpText(const Command* only) {
       line = indent;
     }
   }
-  if (only == nullptr) out += "  morphel --help | morphel help COMMAND\n";
+  if (only == nullptr) out += "  morphel --help | morphel help COMMAND | morphel --version\n";
   for (const Command* c : commands) out += "\n" + CommandHelp(*c);
   out +=
       "\nOptions take their value as '--opt value' or '--opt=value'; after '--' every word is "

@@ -68,13 +68,13 @@ float SimNumber(sim::SimControl& control, std::string_view member, float fallbac
   return value->ToSingle().value_or(fallback);
 }
 
-QFont FontOf(const sim::FontSpec& spec) {
-  QFont font(QString::fromStdString(spec.name));
-  font.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikethrough);
+QFont FontOf(const sim::FontSpec& desc) {
+  QFont font(QString::fromStdString(desc.name));
+  font.setPointSizeF(desc.size > 0 ? desc.size : 8.25);
+  font.setBold(desc.bold);
+  font.setItalic(desc.italic);
+  font.setUnderline(desc.underline);
+  font.setStrikeOut(desc.strikethrough);
   return font;
 }
 
