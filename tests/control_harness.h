@@ -25,9 +25,9 @@ class Harness {
                                         std::string_view name = "Morphel1") {
     const sim::SimFormPtr& target = on ? on : form;
     auto extender = target->AddControl(sim::kMorphelClass, name);
-    auto instance = std::make_shared<control::Morphel>(control::Environment{
-        extender->site(), &runtime.screen(), &runtime.dialogs(), &settings, &module, "Morphel",
-        &screen_ratios});
+    auto instance = std::make_shared<control::Morphel>(
+        control::Environment{extender->site(), &runtime.screen(), &runtime.dialogs(), &settings,
+                             &module, "Morphel", &screen_ratios});
     extender->SetInner(instance);
     std::weak_ptr<control::Morphel> weak = instance;
     extender->SetResizeHook([weak] {

@@ -56,13 +56,16 @@ EXPECT_EQ(opened->form().Peek("ScaleWidth"), host::Variant(7200.0f));
 // clang-format on
 
 TEST(ReadmeTour, EveryBlockOfTheTourIsOneOfTheseAsWritten) {
-  const auto snippets = morphel::testing::TourSnippets(morphel::testing::ReadFile(kRoot + "/README.md"));
+  const auto snippets =
+      morphel::testing::TourSnippets(morphel::testing::ReadFile(kRoot + "/README.md"));
   ASSERT_GE(snippets.size(), 4u);
   const std::string here = morphel::testing::ReadFile(__FILE__);
-  const std::string qt = morphel::testing::ReadFile(kRoot + "/adapters/qt/tests/readme_tour_test.cpp");
+  const std::string qt =
+      morphel::testing::ReadFile(kRoot + "/adapters/qt/tests/readme_tour_test.cpp");
   for (const std::string& snippet : snippets) {
     EXPECT_TRUE(here.find(snippet) != std::string::npos || qt.find(snippet) != std::string::npos)
-        << "not compiled by a test:\n" << snippet;
+        << "not compiled by a test:\n"
+        << snippet;
   }
 }
 

@@ -104,7 +104,8 @@ class ColumnsTest : public ::testing::Test {
 
   std::string Captured(sim::SimControl& control) {
     const auto position = CaptureControl(module_, control, "Form1");
-    return module_.registry.ControlRecords().at(static_cast<std::size_t>(position.value()))
+    return module_.registry.ControlRecords()
+        .at(static_cast<std::size_t>(position.value()))
         .ColumnWidths;
   }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine_support.h"
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
-#include "engine_support.h"
 #include "morphel/sim/runtime.h"
 
 namespace morphel::engine {

@@ -105,9 +105,11 @@ TEST(NamesTest, ComparedWithoutLetterCase) {
 
 TEST(MemoryStoresTest, BagLeavesOutDefaultsAndStoreReadsDefault) {
   MemoryPropertyBag bag;
-  ASSERT_TRUE(bag.WriteProperty("ResizeFonts", Variant(Boolean::True()), Variant(std::int16_t{-1})));
+  ASSERT_TRUE(
+      bag.WriteProperty("ResizeFonts", Variant(Boolean::True()), Variant(std::int16_t{-1})));
   EXPECT_EQ(bag.Find("ResizeFonts"), nullptr);
-  ASSERT_TRUE(bag.WriteProperty("MaxFormWidth", Variant(std::int32_t{9000}), Variant(std::int16_t{0})));
+  ASSERT_TRUE(
+      bag.WriteProperty("MaxFormWidth", Variant(std::int32_t{9000}), Variant(std::int16_t{0})));
   EXPECT_EQ(bag.ReadProperty("maxformwidth", Variant(std::int16_t{0}))->ToLong().value(), 9000);
 
   MemorySettingsStore store;

@@ -22,8 +22,8 @@ inline std::vector<std::string> TourSnippets(const std::string& readme) {
   std::vector<std::string> blocks;
   const auto start = readme.find("## A tour of the C++ API");
   if (start == std::string::npos) return blocks;
-  const auto end = std::min(readme.find("\n## ", start + 1),
-                            readme.find("**Form files as Qt windows**", start));
+  const auto end =
+      std::min(readme.find("\n## ", start + 1), readme.find("**Form files as Qt windows**", start));
   const std::string tour = readme.substr(start, end - start);
   const std::string open = "```cpp\n";
   for (auto at = tour.find(open); at != std::string::npos; at = tour.find(open, at)) {

@@ -3,7 +3,9 @@
 namespace morphel::host {
 
 namespace {
-constexpr char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+constexpr char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {

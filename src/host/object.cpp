@@ -1,5 +1,5 @@
-#include "morphel/host/form.h"
 #include "morphel/host/object.h"
+#include "morphel/host/form.h"
 
 namespace morphel::host {
 

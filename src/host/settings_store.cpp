@@ -1,5 +1,5 @@
-#include "morphel/host/names.h"
 #include "morphel/host/settings_store.h"
+#include "morphel/host/names.h"
 
 namespace morphel::host {
 

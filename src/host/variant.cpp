@@ -38,7 +38,9 @@ std::string FixedText(T value) {
   return std::string(buffer, end);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -46,7 +48,9 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // &H and &O literals: up to 16 bits they read as an Integer, longer (or with a trailing &) as a
 // Long, so &HFFFF is -1 and &H8000000F& is a negative Long, as the host reads them.
@@ -79,8 +83,12 @@ Result<double> ParseRadix(std::string_view digits, int base) {
 
 }  // namespace
 
-std::string NumberText(double value) { return FixedText(value); }
-std::string NumberText(float value) { return FixedText(value); }
+std::string NumberText(double value) {
+  return FixedText(value);
+}
+std::string NumberText(float value) {
+  return FixedText(value);
+}
 
 Result<double> ParseNumber(std::string_view text) {
   text = Trim(text);
@@ -130,32 +138,47 @@ bool Variant::IsNumeric() const {
     case VarType::Integer:
     case VarType::Long:
     case VarType::Single:
-    case VarType::Double: return true;
-    default: return false;
+    case VarType::Double:
+      return true;
+    default:
+      return false;
   }
 }
 
 Result<double> Variant::ToDouble() const {
   switch (type()) {
-    case VarType::Empty: return 0.0;
-    case VarType::Boolean: return static_cast<double>(std::get<Boolean>(v_).value);
-    case VarType::Integer: return static_cast<double>(std::get<std::int16_t>(v_));
-    case VarType::Long: return static_cast<double>(std::get<std::int32_t>(v_));
-    case VarType::Single: return static_cast<double>(std::get<float>(v_));
-    case VarType::Double: return std::get<double>(v_);
-    case VarType::String: return ParseNumber(std::get<std::string>(v_));
-    case VarType::Object: return Fail(kTypeMismatch);
+    case VarType::Empty:
+      return 0.0;
+    case VarType::Boolean:
+      return static_cast<double>(std::get<Boolean>(v_).value);
+    case VarType::Integer:
+      return static_cast<double>(std::get<std::int16_t>(v_));
+    case VarType::Long:
+      return static_cast<double>(std::get<std::int32_t>(v_));
+    case VarType::Single:
+      return static_cast<double>(std::get<float>(v_));
+    case VarType::Double:
+      return std::get<double>(v_);
+    case VarType::String:
+      return ParseNumber(std::get<std::string>(v_));
+    case VarType::Object:
+      return Fail(kTypeMismatch);
   }
   return Fail(kTypeMismatch);
 }
 
 Result<std::int32_t> Variant::ToLong() const {
   switch (type()) {
-    case VarType::Empty: return 0;
-    case VarType::Boolean: return std::get<Boolean>(v_).value;
-    case VarType::Integer: return std::get<std::int16_t>(v_);
-    case VarType::Long: return std::get<std::int32_t>(v_);
-    default: break;
+    case VarType::Empty:
+      return 0;
+    case VarType::Boolean:
+      return std::get<Boolean>(v_).value;
+    case VarType::Integer:
+      return std::get<std::int16_t>(v_);
+    case VarType::Long:
+      return std::get<std::int32_t>(v_);
+    default:
+      break;
   }
   auto d = ToDouble();
   if (!d) return std::unexpected(d.error());
@@ -198,14 +221,22 @@ Result<Boolean> Variant::ToBoolean() const {
 
 Result<std::string> Variant::ToText() const {
   switch (type()) {
-    case VarType::Empty: return std::string();
-    case VarType::Boolean: return std::string(std::get<Boolean>(v_).value ? "True" : "False");
-    case VarType::Integer: return std::to_string(std::get<std::int16_t>(v_));
-    case VarType::Long: return std::to_string(std::get<std::int32_t>(v_));
-    case VarType::Single: return NumberText(std::get<float>(v_));
-    case VarType::Double: return NumberText(std::get<double>(v_));
-    case VarType::String: return std::get<std::string>(v_);
-    case VarType::Object: return Fail(kTypeMismatch);
+    case VarType::Empty:
+      return std::string();
+    case VarType::Boolean:
+      return std::string(std::get<Boolean>(v_).value ? "True" : "False");
+    case VarType::Integer:
+      return std::to_string(std::get<std::int16_t>(v_));
+    case VarType::Long:
+      return std::to_string(std::get<std::int32_t>(v_));
+    case VarType::Single:
+      return NumberText(std::get<float>(v_));
+    case VarType::Double:
+      return NumberText(std::get<double>(v_));
+    case VarType::String:
+      return std::get<std::string>(v_);
+    case VarType::Object:
+      return Fail(kTypeMismatch);
   }
   return Fail(kTypeMismatch);
 }

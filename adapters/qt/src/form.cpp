@@ -91,7 +91,8 @@ QSize SizeOf(const QMargins& frame) {
 bool StacksChildren(const QWidget& container) {
   return !qobject_cast<const QTabWidget*>(&container) &&
          !qobject_cast<const QStackedWidget*>(&container) &&
-         !qobject_cast<const QSplitter*>(&container) && !qobject_cast<const QToolBox*>(&container) &&
+         !qobject_cast<const QSplitter*>(&container) &&
+         !qobject_cast<const QToolBox*>(&container) &&
          !qobject_cast<const QScrollArea*>(&container);
 }
 

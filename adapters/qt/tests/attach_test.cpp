@@ -187,7 +187,8 @@ TEST_F(AttachTest, TheDesignScreenIsTheCurrentOneUnlessGiven) {
   options_.settings.ScreenHeightDT = 768;
   auto morphel = Attach(&window_, options_);
   EXPECT_EQ(morphel->Resolution(), control::ScreenResolution::Res_1024x768);
-  EXPECT_EQ(control::ScreenRatios::ForThisThread().ScreenWidthRatio, static_cast<float>(morphel->ScreenWidth() / 1024.0));
+  EXPECT_EQ(control::ScreenRatios::ForThisThread().ScreenWidthRatio,
+            static_cast<float>(morphel->ScreenWidth() / 1024.0));
 }
 
 TEST_F(AttachTest, TwoWindowsOfOneDesignShareItsLayoutAlsoWithUnnamedWidgets) {

@@ -92,7 +92,7 @@ class ResizePassTest : public ::testing::Test {
 
 TEST_F(ResizePassTest, ControlsFollowTheInnerSizeAndComeBackAtTheDesignedSize) {
   engine::ResizePass(module_, *form_, pass_);  // registers the designed layout
-  ResizeAndPass(600, 360);              // 150 % wide, 120 % high
+  ResizeAndPass(600, 360);                     // 150 % wide, 120 % high
 
   EXPECT_EQ(button_->geometry(), QRect(60, 36, 150, 36));
   EXPECT_EQ(label_->geometry(), QRect(60, 96, 180, 24));

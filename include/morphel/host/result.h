@@ -13,7 +13,9 @@ using Result = std::expected<T, Failure>;
 using Status = std::expected<void, Failure>;
 
 // A failed result carrying host error `number`.
-inline std::unexpected<Failure> Fail(std::int32_t number) { return std::unexpected(Failure{number}); }
+inline std::unexpected<Failure> Fail(std::int32_t number) {
+  return std::unexpected(Failure{number});
+}
 
 // The failure of `r`, handed on as the caller's own: `if (!v) return FailureOf(v);`.
 template <class T>
