@@ -3,6 +3,11 @@
 // back as written, and applied when the handlers return: each widget once, with the window's
 // updates suspended, so that Qt works out one damaged region instead of one per write and the
 // engine's repeated Moves of a control cost nothing on the screen.
+//
+// Updates are suspended by marking the form's widgets as QWidget::setUpdatesEnabled(false) does,
+// but lifted without its update() of every widget: one update() of the form repaints them all,
+// where setUpdatesEnabled(true) would queue a damaged region per widget and cost the pass as
+// much again as the geometry itself.
 
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +47,9 @@ class GeometryBatch {
   void Apply();
 
  private:
+  static void Suspend(QWidget& widget);
+  static void Resume(QWidget& widget);
+
   QPointer<QWidget> form_;
   int depth_ = 0;
   bool suspended_ = false;

@@ -2,6 +2,7 @@
 // written, applied to each widget once when the handlers return, at once outside a Resize.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <functional>
@@ -20,10 +21,12 @@ class GeometryEvents final : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Move) ++moves;
     if (event->type() == QEvent::Resize) ++resizes;
+    if (event->type() == QEvent::Paint) ++paints;
     return false;
   }
   int moves = 0;
   int resizes = 0;
+  int paints = 0;
 };
 
 std::vector<Variant> Longs(std::initializer_list<std::int32_t> values) {
@@ -84,6 +87,36 @@ TEST_F(HeldGeometryTest, WritesInAResizeReadBackAndReachTheWidgetOnceWhenItEnds)
   EXPECT_EQ(events_.resizes, 1);
   EXPECT_EQ(second_->geometry(), QRect(10, 60, 100, 30));  // untouched
   EXPECT_TRUE(window_.updatesEnabled());
+}
+
+// The window's updates are off while the pass runs and on again after it, without a damaged
+// region per widget: what the pass moved, and what it did not, is painted again all the same.
+TEST_F(HeldGeometryTest, EveryWidgetRepaintsAfterAResizeAndUpdatesAreOnAgain) {
+  auto button = form_->ControlFor(first_);
+  GeometryEvents second_events;
+  second_->installEventFilter(&second_events);
+  QPushButton* made_in_resize = nullptr;
+  QPushButton* turned_off = nullptr;
+  bool off_during_pass = false;
+  during_resize_ = [&] {
+    const auto moved = Longs({30, 40, 120, 35});
+    ASSERT_TRUE(button->Call("Move", moved));
+    off_during_pass = !second_->updatesEnabled();
+    made_in_resize = new QPushButton("3", &window_);
+    turned_off = new QPushButton("4", &window_);
+    turned_off->setUpdatesEnabled(false);  // the application's own choice
+  };
+  QCoreApplication::processEvents();
+  events_.paints = 0;
+  window_.resize(500, 360);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(off_during_pass);
+  EXPECT_TRUE(window_.updatesEnabled());
+  EXPECT_TRUE(second_->updatesEnabled());
+  EXPECT_TRUE(made_in_resize->updatesEnabled());
+  EXPECT_FALSE(turned_off->updatesEnabled());
+  EXPECT_GE(events_.paints, 1);
+  EXPECT_GE(second_events.paints, 1);
 }
 
 TEST_F(HeldGeometryTest, ARefusedWriteInAResizeKeepsWhatWasHeld) {
