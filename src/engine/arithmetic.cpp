@@ -23,12 +23,6 @@ host::Result<std::int32_t> ReferencePercent(float size, double reference) {
   return host::ToLong(static_cast<double>(size) * 100.0 / reference);
 }
 
-host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent) {
-  auto product = Narrow(static_cast<std::int64_t>(value) * percent);
-  if (!product) return product;
-  return *product / 100;
-}
-
 host::Result<std::int32_t> ScaleHorizontal(std::int32_t value, std::int32_t percent, double current,
                                            std::int32_t steps) {
   auto scaled = ScaleValue(value, percent);

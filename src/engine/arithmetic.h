@@ -13,8 +13,12 @@ namespace morphel::engine {
 host::Result<std::int32_t> ReferencePercent(float size, double reference);
 
 // value x percent \ 100: the product formed in 64 bits and checked against the 32-bit range
-// (Overflow, 6), the quotient truncated toward zero.
-host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent);
+// (Overflow, 6), the quotient truncated toward zero. Inline: a pass makes several per control.
+inline host::Result<std::int32_t> ScaleValue(std::int32_t value, std::int32_t percent) {
+  const std::int64_t product = static_cast<std::int64_t>(value) * percent;
+  if (product < INT32_MIN || product > INT32_MAX) return host::Fail(host::kOverflow);
+  return static_cast<std::int32_t>(product) / 100;
+}
 
 // A scaled horizontal position, parked again (75000 units less, in `steps` per unit) when the
 // control's current position is below -40000.

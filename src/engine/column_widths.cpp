@@ -50,14 +50,18 @@ void ApplyGroups(Object& groups, std::string_view list, double factor) {
 void ApplyColumnWidths(host::Object& control, std::string_view column_widths,
                        std::int32_t width_percent) {
   const double factor = static_cast<double>(width_percent) / 100.0;
-  if (auto groups = GetObject(control, "Groups")) {
+  const host::ProbeSet lacked = control.LackedProbes();
+  using host::Probe;
+  if (auto groups = lacked.Contains(Probe::Groups) ? host::Fail(host::kNoSuchMember)
+                                                   : GetObject(control, "Groups")) {
     auto count = GetLong(**groups, "Count");
     if (count && *count > 0) {
       ApplyGroups(**groups, column_widths, factor);
       return;
     }
   }
-  if (auto columns = GetObject(control, "Columns")) {
+  if (auto columns = lacked.Contains(Probe::Columns) ? host::Fail(host::kNoSuchMember)
+                                                     : GetObject(control, "Columns")) {
     auto count = GetLong(**columns, "Count");
     if (count && *count > 0) {
       Pieces entries(column_widths, ',');
@@ -68,6 +72,7 @@ void ApplyColumnWidths(host::Object& control, std::string_view column_widths,
       return;
     }
   }
+  if (lacked.Contains(Probe::Cols)) return;
   auto cols = GetLong(control, "Cols");
   if (!cols || *cols <= 0) return;
   Pieces entries(column_widths, ',');

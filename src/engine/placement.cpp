@@ -1,7 +1,9 @@
 #include "morphel/engine/placement.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/access.h"
 #include "engine/placement_plan.h"
@@ -64,12 +66,14 @@ host::Variant InUnits(std::int32_t value, std::int32_t steps) {
   return host::Variant(static_cast<double>(value) / steps);
 }
 
+template <std::size_t N>
 host::Status Move(host::Object& control, std::int32_t steps,
-                  std::initializer_list<std::int32_t> values) {
-  host::Variant args[4];
-  std::size_t count = 0;
-  for (const std::int32_t value : values) args[count++] = InUnits(value, steps);
-  auto result = control.Call("Move", host::Args(args, count));
+                  const std::array<std::int32_t, N>& values) {
+  // Made in place: a default Variant assigned over costs as much again as the call's dispatch.
+  const auto args = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<host::Variant, N>{InUnits(values[I], steps)...};
+  }(std::make_index_sequence<N>{});
+  auto result = control.Call("Move", host::Args(args));
   if (!result) return std::unexpected(result.error());
   return {};
 }
@@ -110,17 +114,35 @@ void Apply(host::Object& control, const Plan& plan) {
   const std::int32_t height = plan.height.value_or(0);
   switch (plan.route) {
     case Route::PositionMove:
-      host::Step([&] { return Move(control, plan.steps, {left, top}); });
+      host::Step([&] { return Move<2>(control, plan.steps, {left, top}); });
       break;
     case Route::OneMove:
-      host::Step([&] { return Move(control, plan.steps, {left, top, width, height}); });
+      host::Step([&] { return Move<4>(control, plan.steps, {left, top, width, height}); });
       break;
-    default:
-      // Three calls, all made: a control that refuses a size still gets what it accepts.
-      host::Step([&] { return Move(control, plan.steps, {left, top, width, height}); });
-      host::Step([&] { return Move(control, plan.steps, {left, top, width}); });
-      host::Step([&] { return Move(control, plan.steps, {left, top}); });
+    default: {
+      // Three calls, all made: a control that refuses a size still gets what it accepts. Where
+      // the host says a repeat changes nothing, the shorter Moves follow only a refusal.
+      const bool full = Move<4>(control, plan.steps, {left, top, width, height}).has_value();
+      if (full && control.RepeatedMovesChangeNothing()) break;
+      const bool three = Move<3>(control, plan.steps, {left, top, width}).has_value();
+      if (three && control.RepeatedMovesChangeNothing()) break;
+      host::Step([&] { return Move<2>(control, plan.steps, {left, top}); });
       break;
+    }
+  }
+}
+
+// What the host says the control lacks is not asked for: the write would fail and be ignored.
+void LeaveOutLacked(Plan& plan, host::ProbeSet lacked) {
+  if (lacked.Empty()) return;
+  using host::Probe;
+  if (lacked.Contains(Probe::TabHeight)) plan.tab_height.reset();
+  if (lacked.Contains(Probe::ButtonHeight)) plan.button_height.reset();
+  if (lacked.Contains(Probe::ButtonWidth)) plan.button_width.reset();
+  constexpr Probe kFontProbes[] = {Probe::TitleFont, Probe::DayFont, Probe::GridFont,
+                                   Probe::HeadFont};
+  for (std::size_t i = 0; i < std::size(kFontProbes); ++i) {
+    if (lacked.Contains(kFontProbes[i])) plan.fonts[i + 1].reset();
   }
 }
 
@@ -136,7 +158,8 @@ void Place(Module& module, host::Object& control, std::string_view form_name,
   const Reading reading = Read(control, tagged, exclusions);
   const ControlRecord& record =
       module.registry.ControlRecords()[static_cast<std::size_t>(*position)];
-  const Plan plan = PlanPlacement(record, reading, width_percent, height_percent, resize_fonts);
+  Plan plan = PlanPlacement(record, reading, width_percent, height_percent, resize_fonts);
+  LeaveOutLacked(plan, control.LackedProbes());
   // Copied before the first write: a write may raise an event whose handler captures more
   // controls, and the table may then move.
   const std::string column_widths = plan.columns ? record.ColumnWidths : std::string();

@@ -145,7 +145,7 @@ bool Variant::IsNumeric() const {
   }
 }
 
-Result<double> Variant::ToDouble() const {
+Result<double> Variant::ConvertToDouble() const {
   switch (type()) {
     case VarType::Empty:
       return 0.0;
@@ -167,7 +167,7 @@ Result<double> Variant::ToDouble() const {
   return Fail(kTypeMismatch);
 }
 
-Result<std::int32_t> Variant::ToLong() const {
+Result<std::int32_t> Variant::ConvertToLong() const {
   switch (type()) {
     case VarType::Empty:
       return 0;

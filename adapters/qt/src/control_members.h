@@ -6,7 +6,11 @@
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "control_object.h"
 #include "morphel/host/member_table.h"
@@ -50,7 +54,27 @@ struct ResolvedMember {
   Member member = Member::Left;
   int property = -1;
 };
-using ClassMembers = host::MemberTable<ResolvedMember>;
+
+// A widget class's table, with the names it was last asked for remembered by where they are
+// spelled: the engine names members with the same literals on every pass, so a name seen at the
+// same address (and with the same bytes) before resolves without being hashed again. Used on
+// the GUI thread only, as the widgets are.
+class ClassMembers {
+ public:
+  explicit ClassMembers(host::MemberTable<ResolvedMember> table) : table_(std::move(table)) {}
+  // The member under `name`, or nullptr.
+  const ResolvedMember* find(std::string_view name) const;
+
+ private:
+  struct Recent {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    const ResolvedMember* found = nullptr;
+    char text[16] = {};
+  };
+  host::MemberTable<ResolvedMember> table_;
+  mutable std::array<Recent, 16> recent_;
+};
 
 // The table of a widget class of `shape`, built on first use and kept for the process (widgets
 // live on the GUI thread only).

@@ -85,8 +85,8 @@ bool ShapeHas(Shape shape, Member member) {
   }
 }
 
-ClassMembers BuildMembers(const QMetaObject* meta, Shape shape) {
-  ClassMembers table;
+host::MemberTable<ResolvedMember> BuildMembers(const QMetaObject* meta, Shape shape) {
+  host::MemberTable<ResolvedMember> table;
   for (int i = 0; i < meta->propertyCount(); ++i) {
     // A subclass's property comes later and hides the base class's property of the same name.
     table.insert_or_assign(meta->property(i).name(),
@@ -158,6 +158,23 @@ bool IsColumnOrBar(Member member) {
 
 }  // namespace
 
+const ResolvedMember* ClassMembers::find(std::string_view name) const {
+  if (name.size() > sizeof(Recent::text)) return table_.find(name);
+  const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+  Recent& recent = recent_[(address * 0x9E3779B97F4A7C15ull) >> 60];
+  // The bytes are compared too: a caller's buffer may hold another name at the same address.
+  if (recent.data == name.data() && recent.size == name.size() &&
+      std::memcmp(recent.text, name.data(), name.size()) == 0) {
+    return recent.found;
+  }
+  const ResolvedMember* found = table_.find(name);
+  recent.data = name.data();
+  recent.size = name.size();
+  recent.found = found;
+  std::memcpy(recent.text, name.data(), name.size());
+  return found;
+}
+
 const ClassMembers& MembersOf(const QMetaObject* meta, Shape shape) {
   static std::map<std::pair<const QMetaObject*, Shape>, std::unique_ptr<const ClassMembers>> tables;
   auto& slot = tables[{meta, shape}];
@@ -171,7 +188,16 @@ ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
       form_(std::move(form)),
       shape_(ShapeOf(*widget)),
       members_(&MembersOf(widget->metaObject(), shape_)),
-      batch_(std::move(batch)) {}
+      batch_(std::move(batch)) {
+  // A class's members are fixed, so what it lacks now it lacks for good (Get, Set and Call all
+  // answer 438 for a name the table does not have as present).
+  for (std::size_t i = 0; i < std::size(host::kProbeNames); ++i) {
+    const ResolvedMember* found = members_->find(host::kProbeNames[i]);
+    if (found == nullptr || found->source == ResolvedMember::Source::Absent) {
+      lacked_.Insert(static_cast<host::Probe>(i));
+    }
+  }
+}
 
 void ControlObject::Place(const QRect& rect) {
   if (batch_ && batch_->holding()) {
@@ -228,8 +254,11 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
   switch (which) {
     case Member::Visible:
       return host::Variant::FromBool(!w.isHidden());
-    case Member::Tag:
-      return host::Variant(ToStdString(DynamicProperty(w, "tag").toString()));
+    case Member::Tag: {
+      const QVariant tag = DynamicProperty(w, "tag");
+      if (!tag.isValid()) return host::Variant(std::string());
+      return host::Variant(ToStdString(tag.toString()));
+    }
     case Member::Name:
       if (w.objectName().isEmpty()) return host::Variant(assigned_name_);
       return host::Variant(ToStdString(w.objectName()));

@@ -20,6 +20,7 @@ namespace morphel::qt {
 class QtForm;
 class GeometryBatch;
 struct ResolvedMember;
+class ClassMembers;
 
 class ControlObject final : public host::Object {
  public:
@@ -37,6 +38,10 @@ class ControlObject final : public host::Object {
   // The engine's place for the widget, forgotten when the widget's objectName or index changes
   // (a Qt widget may be renamed at run time).
   host::RegistrySlot* EngineSlot() override;
+  // What the widget's class lacks of what the engine probes for, worked out with its members.
+  host::ProbeSet LackedProbes() const override { return lacked_; }
+  // A Move only sets the rectangle, and Qt ignores a rectangle the widget already has.
+  bool RepeatedMovesChangeNothing() const override { return true; }
 
   QWidget* widget() const { return widget_.data(); }
 
@@ -69,7 +74,8 @@ class ControlObject final : public host::Object {
   std::weak_ptr<QtForm> form_;
   Shape shape_;
   // The members of the widget's class, resolved once per class.
-  const host::MemberTable<ResolvedMember>* members_;
+  const ClassMembers* members_;
+  host::ProbeSet lacked_;
   std::string assigned_name_;
   std::shared_ptr<GeometryBatch> batch_;
   host::ObjectPtr font_, head_font_;

@@ -114,9 +114,12 @@ host::Result<QRect> MovedRect(const QRect& from, host::Args args) {
   int values[4] = {from.x(), from.y(), from.width(), from.height()};
   for (std::size_t i = 0; i < args.size() && i < 4; ++i) {
     if (args[i].IsEmpty()) continue;
-    auto value = i < 2 ? ToPixels(args[i]) : ToExtent(args[i]);
+    auto value = args[i].ToLong();
     if (!value) return host::FailureOf(value);
-    values[i] = *value;
+    // Positions may be negative, sizes not; neither may pass what Qt's rectangles can add up.
+    const std::int32_t low = i < 2 ? -QWIDGETSIZE_MAX : 0;
+    if (*value < low || *value > QWIDGETSIZE_MAX) return host::Fail(host::kInvalidPropertyValue);
+    values[i] = static_cast<int>(*value);
   }
   return QRect(values[0], values[1], values[2], values[3]);
 }

@@ -329,3 +329,43 @@ TEST_F(ControlTest, AControlOfADestroyedWidgetFailsWith91) {
 
 }  // namespace
 }  // namespace morphel::qt
+
+namespace morphel::qt {
+namespace {
+
+// A widget declares lacking exactly the probed members it answers 438 for: a declaration too
+// many would cost a control its tab height, button sizes, columns or fonts.
+TEST(ControlProbesTest, WhatAWidgetDeclaresLackingIsWhatItAnswers438For) {
+  QWidget window;
+  window.setObjectName("Form1");
+  auto* model = new QStandardItemModel(2, 3, &window);
+  auto* table = new QTableView(&window);
+  table->setModel(model);
+  auto* tree = new QTreeView(&window);
+  tree->setModel(model);
+  auto* line = new QFrame(&window);
+  line->setFrameShape(QFrame::HLine);
+  const std::vector<QWidget*> widgets = {new QPushButton("OK", &window),
+                                         new QLabel("x", &window),
+                                         new QLineEdit(&window),
+                                         table,
+                                         tree,
+                                         new QTabWidget(&window),
+                                         new QToolBar(&window),
+                                         line};
+  auto form = MakeForm(&window);
+  for (QWidget* widget : widgets) {
+    auto control = form->ControlFor(widget);
+    const host::ProbeSet lacked = control->LackedProbes();
+    for (std::size_t i = 0; i < std::size(host::kProbeNames); ++i) {
+      const auto name = host::kProbeNames[i];
+      auto value = control->Get(name);
+      const bool answers_438 = !value && value.error().number == host::kNoSuchMember;
+      EXPECT_EQ(lacked.Contains(static_cast<host::Probe>(i)), answers_438)
+          << widget->metaObject()->className() << " " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morphel::qt

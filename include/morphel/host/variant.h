@@ -47,9 +47,17 @@ class MORPHEL_EXPORT Variant {
 
   // Conversions, as the host converts: failures carry Overflow (6) or Type mismatch (13).
   Result<std::int16_t> ToInteger() const;  // nearest, ties to even; Overflow past 16 bits
-  Result<std::int32_t> ToLong() const;     // nearest, ties to even; Overflow past 32 bits
-  Result<float> ToSingle() const;          // Overflow past the single range
-  Result<double> ToDouble() const;
+  Result<std::int32_t> ToLong() const {    // nearest, ties to even; Overflow past 32 bits
+    // A Long is what geometry is mostly given as: it converts without a call.
+    if (const auto* l = std::get_if<std::int32_t>(&v_)) return *l;
+    return ConvertToLong();
+  }
+  Result<float> ToSingle() const;  // Overflow past the single range
+  Result<double> ToDouble() const {
+    // Positions read back as Single: the common case converts without a call.
+    if (const auto* f = std::get_if<float>(&v_)) return static_cast<double>(*f);
+    return ConvertToDouble();
+  }
   Result<bool> ToBool() const;  // any non-zero number is True; "True"/"False" text
   Result<Boolean> ToBoolean() const;
   Result<std::string> ToText() const;  // plain decimal text for numbers, True/False
@@ -62,6 +70,9 @@ class MORPHEL_EXPORT Variant {
   friend bool operator==(const Variant&, const Variant&) = default;
 
  private:
+  Result<std::int32_t> ConvertToLong() const;
+  Result<double> ConvertToDouble() const;
+
   std::variant<std::monostate, Boolean, std::int16_t, std::int32_t, float, double, std::string,
                ObjectPtr>
       v_;
