@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "control_members.h"
+#include "control_watch.h"
 #include "font_object.h"
 #include "geometry_batch.h"
 #include "meta_properties.h"
@@ -158,20 +159,15 @@ bool IsColumnOrBar(Member member) {
 
 }  // namespace
 
-const ResolvedMember* ClassMembers::find(std::string_view name) const {
-  if (name.size() > sizeof(Recent::text)) return table_.find(name);
-  const auto address = reinterpret_cast<std::uintptr_t>(name.data());
-  Recent& recent = recent_[(address * 0x9E3779B97F4A7C15ull) >> 60];
-  // The bytes are compared too: a caller's buffer may hold another name at the same address.
-  if (recent.data == name.data() && recent.size == name.size() &&
-      std::memcmp(recent.text, name.data(), name.size()) == 0) {
-    return recent.found;
-  }
+const ResolvedMember* ClassMembers::Remember(std::string_view name) const {
   const ResolvedMember* found = table_.find(name);
-  recent.data = name.data();
-  recent.size = name.size();
-  recent.found = found;
-  std::memcpy(recent.text, name.data(), name.size());
+  if (name.size() <= kShort) {
+    Recent& recent = recent_[Slot(name.data())];
+    recent.data = name.data();
+    recent.size = name.size();
+    recent.found = found;
+    std::memcpy(recent.text, name.data(), name.size());
+  }
   return found;
 }
 
@@ -183,12 +179,15 @@ const ClassMembers& MembersOf(const QMetaObject* meta, Shape shape) {
 }
 
 ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
-                             std::shared_ptr<GeometryBatch> batch)
+                             std::shared_ptr<GeometryBatch> batch,
+                             std::shared_ptr<ControlWatch> watch)
     : widget_(widget),
       form_(std::move(form)),
       shape_(ShapeOf(*widget)),
       members_(&MembersOf(widget->metaObject(), shape_)),
-      batch_(std::move(batch)) {
+      batch_(std::move(batch)),
+      watch_(std::move(watch)) {
+  if (watch_ && widget != nullptr) watch_->Watch(*widget);
   // A class's members are fixed, so what it lacks now it lacks for good (Get, Set and Call all
   // answer 438 for a name the table does not have as present).
   for (std::size_t i = 0; i < std::size(host::kProbeNames); ++i) {
@@ -226,8 +225,8 @@ std::string_view ControlObject::ClassName() const {
   return widget_ ? widget_->metaObject()->className() : "Nothing";
 }
 
-host::RegistrySlot* ControlObject::EngineSlot() {
-  if (!widget_) return nullptr;
+void ControlObject::Refresh() {
+  if (watch_ && seen_changes_ == watch_->changes()) return;
   const QString name = widget_->objectName();
   const QVariant index = DynamicProperty(*widget_, "index");
   if (name != slot_name_ || index != slot_index_) {
@@ -235,6 +234,14 @@ host::RegistrySlot* ControlObject::EngineSlot() {
     slot_name_ = name;
     slot_index_ = index;
   }
+  const QVariant tag = DynamicProperty(*widget_, "tag");
+  tag_ = tag.isValid() ? ToStdString(tag.toString()) : std::string();
+  if (watch_) seen_changes_ = watch_->changes();
+}
+
+host::RegistrySlot* ControlObject::EngineSlot() {
+  if (!widget_) return nullptr;
+  Refresh();
   return &engine_slot_;
 }
 
@@ -254,11 +261,9 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
   switch (which) {
     case Member::Visible:
       return host::Variant::FromBool(!w.isHidden());
-    case Member::Tag: {
-      const QVariant tag = DynamicProperty(w, "tag");
-      if (!tag.isValid()) return host::Variant(std::string());
-      return host::Variant(ToStdString(tag.toString()));
-    }
+    case Member::Tag:
+      Refresh();
+      return host::Variant(tag_);
     case Member::Name:
       if (w.objectName().isEmpty()) return host::Variant(assigned_name_);
       return host::Variant(ToStdString(w.objectName()));

@@ -19,14 +19,18 @@ namespace morphel::qt {
 
 class QtForm;
 class GeometryBatch;
+class ControlWatch;
 struct ResolvedMember;
 class ClassMembers;
 
 class ControlObject final : public host::Object {
  public:
-  // `batch`: the form's, which holds geometry written during the form's Resize; null: none.
+  // `batch`: the form's, which holds geometry written during the form's Resize; `watch`: the
+  // form's, which tells when what the object keeps of its widget is out of date. Null: none
+  // (every read goes to the widget).
   ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
-                std::shared_ptr<GeometryBatch> batch = nullptr);
+                std::shared_ptr<GeometryBatch> batch = nullptr,
+                std::shared_ptr<ControlWatch> watch = nullptr);
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -81,6 +85,12 @@ class ControlObject final : public host::Object {
   host::ObjectPtr font_, head_font_;
   const QWidget* head_font_header_ = nullptr;
   std::optional<QRect> held_;
+  // Reads the widget's name, index and Tag again when the watch counted a change since.
+  void Refresh();
+
+  std::shared_ptr<ControlWatch> watch_;
+  std::uint64_t seen_changes_ = 0;
+  std::string tag_;
   host::RegistrySlot engine_slot_;
   QString slot_name_;
   QVariant slot_index_;

@@ -23,6 +23,7 @@
 #include <unordered_set>
 
 #include "control_object.h"
+#include "control_watch.h"
 #include "form_members.h"
 #include "frame.h"
 #include "geometry_batch.h"
@@ -123,6 +124,8 @@ struct QtForm::State {
   std::unique_ptr<FormEventPump> pump;
   // Holds the controls' geometry while a Resize is dispatched.
   std::shared_ptr<GeometryBatch> batch;
+  // Tells the controls when a widget was renamed or given a dynamic property.
+  std::shared_ptr<ControlWatch> watch = std::make_shared<ControlWatch>();
   bool loaded = false;
   // What the last Resize told: Qt repeats sizes (a show after a hide, the window system's
   // confirmation of a state), the host raises Resize only for a change.
@@ -436,7 +439,7 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
   // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
   if (!slot || slot->widget() != child) {
     auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
-    slot = std::make_shared<ControlObject>(child, self, state_->batch);
+    slot = std::make_shared<ControlObject>(child, self, state_->batch, state_->watch);
     slot->set_container(IsContainer(*child));
     slot->set_sequence(state_->next_sequence++);
     FollowFontWithRows(*child);

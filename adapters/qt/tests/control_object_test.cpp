@@ -48,6 +48,20 @@ TEST_F(ControlTest, GeometryReadsAndWritesThroughTheWidget) {
   EXPECT_EQ(button_->geometry(), QRect(40, 20, 100, 44));
 }
 
+// Names are remembered by where they are spelled; a buffer that spells another name in the same
+// place is read as that name.
+TEST_F(ControlTest, ANameSpelledAgainInTheSameBufferIsReadAfresh) {
+  auto button = Control(button_);
+  std::string name = "Left";
+  EXPECT_EQ(Number(*button, name), 10);
+  name.replace(0, 4, "Name");
+  auto value = button->Get(name);
+  ASSERT_TRUE(value);
+  EXPECT_EQ(value->ToText().value_or(""), "Command1");
+  name.replace(0, 4, "Lefx");
+  EXPECT_EQ(ReadError(*button, name), 438);
+}
+
 TEST_F(ControlTest, MoveTakesOneToFourArgumentsAndKeepsWhatIsOmitted) {
   struct Case {
     std::vector<Variant> args;
