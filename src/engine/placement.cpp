@@ -173,11 +173,17 @@ void PlaceControl(Module& module, host::Object& control, std::string_view form_n
                   std::int32_t width_percent, std::int32_t height_percent, bool resize_fonts) {
   // An unreadable Tag counts as a long one: the keyword-aware route then finds no keyword.
   auto tag = control.Get("Tag");
-  std::string text;
+  std::string converted;
+  std::string_view text;
   bool tagged = !tag;
   if (tag) {
-    if (auto as_text = tag->ToText()) {
-      text = std::move(*as_text);
+    // Text is looked at where the host put it; only a Tag of another type is converted.
+    if (const std::string* as_string = tag->AsString()) {
+      text = *as_string;
+      tagged = HostLength(text) > 4;
+    } else if (auto as_text = tag->ToText()) {
+      converted = std::move(*as_text);
+      text = converted;
       tagged = HostLength(text) > 4;
     } else {
       tagged = true;

@@ -239,6 +239,12 @@ void ControlObject::Refresh() {
   if (watch_) seen_changes_ = watch_->changes();
 }
 
+bool ControlObject::Unnamed() {
+  if (!assigned_name_.empty() || !widget_) return false;
+  Refresh();
+  return slot_name_.isEmpty();
+}
+
 host::RegistrySlot* ControlObject::EngineSlot() {
   if (!widget_) return nullptr;
   Refresh();

@@ -60,6 +60,8 @@ class ControlObject final : public host::Object {
   // The Name of a widget without an objectName, given by its form: the engine tells controls
   // apart by Name (and Index), so unnamed widgets must not all be "".
   const std::string& assigned_name() const { return assigned_name_; }
+  // Neither an objectName nor a name from the form.
+  bool Unnamed();
   void AssignName(std::string name) { assigned_name_ = std::move(name); }
 
   // Whether the form looks for controls inside this widget; fixed with its class.

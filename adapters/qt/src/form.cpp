@@ -450,11 +450,13 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
 std::vector<host::ObjectPtr> QtForm::Controls() {
   std::vector<host::ObjectPtr> result;
   if (!state_->widget) return result;
+  result.reserve(state_->controls.size());
   std::vector<ControlObject*> unnamed;
   auto by_sequence = [](const host::ObjectPtr& a, const host::ObjectPtr& b) {
     return static_cast<const ControlObject&>(*a).sequence() <
            static_cast<const ControlObject&>(*b).sequence();
   };
+  auto control_at = [&](std::size_t i) { return static_cast<ControlObject*>(result[i].get()); };
   auto visit = [&](auto& self, QWidget& container) -> void {
     const std::size_t first = result.size();
     ForEachDesignChild(container, [&](QWidget* child) { result.push_back(ControlFor(child)); });
@@ -464,17 +466,25 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
         !std::is_sorted(result.begin() + first, result.end(), by_sequence)) {
       std::stable_sort(result.begin() + first, result.end(), by_sequence);
     }
+    bool holds_containers = false;
+    for (std::size_t i = first; i < result.size(); ++i) {
+      holds_containers = holds_containers || control_at(i)->container();
+    }
+    if (!holds_containers) {
+      for (std::size_t i = first; i < result.size(); ++i) {
+        if (control_at(i)->Unnamed()) unnamed.push_back(control_at(i));
+      }
+      return;
+    }
+    // A container's controls follow it, before its next sibling.
     std::vector<host::ObjectPtr> siblings(std::make_move_iterator(result.begin() + first),
                                           std::make_move_iterator(result.end()));
     result.resize(first);
     for (auto& sibling : siblings) {
       auto* control = static_cast<ControlObject*>(sibling.get());
-      QWidget* child = control->widget();
-      if (child->objectName().isEmpty() && control->assigned_name().empty()) {
-        unnamed.push_back(control);
-      }
+      if (control->Unnamed()) unnamed.push_back(control);
       result.push_back(std::move(sibling));
-      if (control->container()) self(self, *child);
+      if (control->container()) self(self, *control->widget());
     }
   };
   visit(visit, ClientOf(*state_->widget));

@@ -40,8 +40,12 @@ void GeometryBatch::Resume(QWidget& widget) {
 
 void GeometryBatch::Apply() {
   // Taken out first: a widget's move or resize handler may write geometry again.
-  const auto held = std::exchange(held_, {});
+  std::vector<std::shared_ptr<ControlObject>> held;
+  held.swap(held_);
   for (const auto& control : held) control->ApplyHeldRect();
+  // The list's room is kept for the next pass, unless a handler has started a new list.
+  held.clear();
+  if (held_.empty()) held_.swap(held);
   if (std::exchange(suspended_, false) && form_) {
     Resume(*form_);
     form_->update();
