@@ -1,27 +1,21 @@
 #include "morphel/qt/form.h"
 
-#include <QDockWidget>
 #include <QEvent>
-#include <QGroupBox>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScrollArea>
-#include <QSplitter>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolBox>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "control_list.h"
 #include "control_object.h"
 #include "control_watch.h"
 #include "form_members.h"
@@ -37,43 +31,6 @@ namespace morphel::qt {
 
 namespace {
 
-// The widgets of a container that belong to the form's design. Composite widgets are not
-// containers: what Qt builds inside a view, a combo box or a spin box is theirs, not the form's.
-template <class F>
-void ForEachDesignChild(QWidget& container, F&& visit) {
-  if (auto* tabs = qobject_cast<QTabWidget*>(&container)) {
-    for (int i = 0; i < tabs->count(); ++i) visit(tabs->widget(i));
-    return;
-  }
-  if (auto* stack = qobject_cast<QStackedWidget*>(&container)) {
-    for (int i = 0; i < stack->count(); ++i) visit(stack->widget(i));
-    return;
-  }
-  if (auto* splitter = qobject_cast<QSplitter*>(&container)) {
-    for (int i = 0; i < splitter->count(); ++i) visit(splitter->widget(i));
-    return;
-  }
-  if (auto* toolbox = qobject_cast<QToolBox*>(&container)) {
-    for (int i = 0; i < toolbox->count(); ++i) visit(toolbox->widget(i));
-    return;
-  }
-  if (auto* scroll = qobject_cast<QScrollArea*>(&container)) {
-    if (scroll->widget() != nullptr) visit(scroll->widget());
-    return;
-  }
-  for (QObject* child : container.children()) {
-    if (!child->isWidgetType()) continue;
-    auto* widget = static_cast<QWidget*>(child);
-    // Qt names the parts it adds to a widget "qt_..." (rubber bands, dock buttons ...). An MDI
-    // area is the client of its form and holds child forms, not controls.
-    if (widget->isWindow() || widget->objectName().startsWith(QLatin1String("qt_")) ||
-        qobject_cast<QMdiArea*>(widget)) {
-      continue;
-    }
-    visit(widget);
-  }
-}
-
 bool IsOuterGeometry(std::string_view member) {
   return host::SameName(member, "Left") || host::SameName(member, "Top") ||
          host::SameName(member, "Width") || host::SameName(member, "Height");
@@ -85,25 +42,6 @@ bool FrameKnownOf(const QWidget& window) {
 
 QSize SizeOf(const QMargins& frame) {
   return {frame.left() + frame.right(), frame.top() + frame.bottom()};
-}
-
-// Whether the design children of `container` are its children in Qt's stacking order, which
-// raise() and lower() change (tab pages, stacked pages and splitter parts keep their own order).
-bool StacksChildren(const QWidget& container) {
-  return !qobject_cast<const QTabWidget*>(&container) &&
-         !qobject_cast<const QStackedWidget*>(&container) &&
-         !qobject_cast<const QSplitter*>(&container) &&
-         !qobject_cast<const QToolBox*>(&container) &&
-         !qobject_cast<const QScrollArea*>(&container);
-}
-
-bool IsContainer(const QWidget& widget) {
-  const QMetaObject* meta = widget.metaObject();
-  return meta == &QWidget::staticMetaObject || meta == &QFrame::staticMetaObject ||
-         qobject_cast<const QGroupBox*>(&widget) || qobject_cast<const QTabWidget*>(&widget) ||
-         qobject_cast<const QStackedWidget*>(&widget) || qobject_cast<const QSplitter*>(&widget) ||
-         qobject_cast<const QToolBox*>(&widget) || qobject_cast<const QScrollArea*>(&widget) ||
-         qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
 }
 
 }  // namespace
@@ -126,6 +64,8 @@ struct QtForm::State {
   std::shared_ptr<GeometryBatch> batch;
   // Tells the controls when a widget was renamed or given a dynamic property.
   std::shared_ptr<ControlWatch> watch = std::make_shared<ControlWatch>();
+  // The controls as last listed, kept while nothing they come from changes.
+  ControlList list;
   bool loaded = false;
   // What the last Resize told: Qt repeats sizes (a show after a hide, the window system's
   // confirmation of a state), the host raises Resize only for a change.
@@ -448,52 +388,18 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
 }
 
 std::vector<host::ObjectPtr> QtForm::Controls() {
-  std::vector<host::ObjectPtr> result;
-  if (!state_->widget) return result;
-  result.reserve(state_->controls.size());
+  if (!state_->widget) return {};
   std::vector<ControlObject*> unnamed;
-  auto by_sequence = [](const host::ObjectPtr& a, const host::ObjectPtr& b) {
-    return static_cast<const ControlObject&>(*a).sequence() <
-           static_cast<const ControlObject&>(*b).sequence();
-  };
-  auto control_at = [&](std::size_t i) { return static_cast<ControlObject*>(result[i].get()); };
-  auto visit = [&](auto& self, QWidget& container) -> void {
-    const std::size_t first = result.size();
-    ForEachDesignChild(container, [&](QWidget* child) { result.push_back(ControlFor(child)); });
-    // Raising or lowering a widget changes its place among Qt's children, not among the form's
-    // controls: siblings keep the order in which the form first met them.
-    if (StacksChildren(container) &&
-        !std::is_sorted(result.begin() + first, result.end(), by_sequence)) {
-      std::stable_sort(result.begin() + first, result.end(), by_sequence);
-    }
-    bool holds_containers = false;
-    for (std::size_t i = first; i < result.size(); ++i) {
-      holds_containers = holds_containers || control_at(i)->container();
-    }
-    if (!holds_containers) {
-      for (std::size_t i = first; i < result.size(); ++i) {
-        if (control_at(i)->Unnamed()) unnamed.push_back(control_at(i));
-      }
-      return;
-    }
-    // A container's controls follow it, before its next sibling.
-    std::vector<host::ObjectPtr> siblings(std::make_move_iterator(result.begin() + first),
-                                          std::make_move_iterator(result.end()));
-    result.resize(first);
-    for (auto& sibling : siblings) {
-      auto* control = static_cast<ControlObject*>(sibling.get());
-      if (control->Unnamed()) unnamed.push_back(control);
-      result.push_back(std::move(sibling));
-      if (control->container()) self(self, *control->widget());
-    }
-  };
-  visit(visit, ClientOf(*state_->widget));
+  const auto& list = state_->list.Of(
+      ClientOf(*state_->widget), state_->watch->changes(),
+      [this](QWidget* child) { return std::static_pointer_cast<ControlObject>(ControlFor(child)); },
+      unnamed);
   if (!unnamed.empty()) state_->NameUnnamed(unnamed);
-  if (state_->controls.size() > result.size()) {
+  if (state_->controls.size() > list.size()) {
     std::erase_if(state_->controls,
                   [](const auto& entry) { return entry.second->widget() == nullptr; });
   }
-  return result;
+  return list;
 }
 
 host::Subscription QtForm::Subscribe(host::FormEvents events) {

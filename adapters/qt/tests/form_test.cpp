@@ -12,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <functional>
 
 #include "test_support.h"
 
@@ -103,6 +104,61 @@ TEST(FormControls, ADestroyedWidgetLeavesTheList) {
   EXPECT_EQ(form->Controls().size(), 2u);
   delete gone;
   EXPECT_EQ(Names(form->Controls()), std::vector<std::string>{"Stays"});
+}
+
+// The list is kept between enumerations; each change to what it comes from shows in the next.
+TEST(FormControls, AKeptListFollowsEveryChangeToTheWidgets) {
+  struct Case {
+    const char* what;
+    std::function<void(QWidget& window, QWidget& group, QTabWidget& tabs)> change;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"nothing",
+       [](QWidget&, QWidget&, QTabWidget&) {},
+       {"Button", "Group", "InGroup", "Tabs", "Page1"}},
+      {"a widget added",
+       [](QWidget& window, QWidget&, QTabWidget&) { Named(new QPushButton(&window), "New"); },
+       {"Button", "Group", "InGroup", "Tabs", "Page1", "New"}},
+      {"a widget deleted",
+       [](QWidget& window, QWidget&, QTabWidget&) { delete window.findChild<QWidget*>("Button"); },
+       {"Group", "InGroup", "Tabs", "Page1"}},
+      {"a widget moved into the group",
+       [](QWidget& window, QWidget& group, QTabWidget&) {
+         window.findChild<QWidget*>("Button")->setParent(&group);
+       },
+       {"Group", "Button", "InGroup", "Tabs", "Page1"}},  // met first, listed first
+      {"a tab page added",
+       [](QWidget&, QWidget&, QTabWidget& tabs) { tabs.addTab(Named(new QWidget, "Page2"), "2"); },
+       {"Button", "Group", "InGroup", "Tabs", "Page1", "Page2"}},
+      {"a widget made a window",
+       [](QWidget& window, QWidget&, QTabWidget&) {
+         window.findChild<QWidget*>("InGroup")->setWindowFlags(Qt::Window);
+       },
+       {"Button", "Group", "Tabs", "Page1"}},
+      {"a widget given one of Qt's own names",
+       [](QWidget& window, QWidget&, QTabWidget&) {
+         window.findChild<QWidget*>("Button")->setObjectName("qt_inner");
+       },
+       {"Group", "InGroup", "Tabs", "Page1"}},
+      {"a widget renamed",
+       [](QWidget& window, QWidget&, QTabWidget&) {
+         window.findChild<QWidget*>("Button")->setObjectName("Renamed");
+       },
+       {"Renamed", "Group", "InGroup", "Tabs", "Page1"}},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    Named(new QPushButton(&window), "Button");
+    auto* group = Named(new QGroupBox(&window), "Group");
+    Named(new QLabel(group), "InGroup");
+    auto* tabs = static_cast<QTabWidget*>(Named(new QTabWidget(&window), "Tabs"));
+    tabs->addTab(Named(new QWidget, "Page1"), "1");
+    auto form = MakeForm(&window);
+    (void)form->Controls();
+    c.change(window, *group, *tabs);
+    EXPECT_EQ(Names(form->Controls()), c.names) << c.what;
+  }
 }
 
 class FormTest : public ::testing::Test {

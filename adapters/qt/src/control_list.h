@@ -1,0 +1,59 @@
+#pragma once
+// Which widgets of a form are its controls, in the host's order, and the list kept between
+// enumerations: a pass enumerates the controls every time, and a form of a thousand widgets would
+// otherwise be walked, looked up and named a thousand times a pass. The kept list is taken again
+// only while nothing it was made from has changed: the same client, no control renamed or given a
+// dynamic property, and every container walked listing the same widgets, alive, in the same
+// order (a widget added, removed, moved to another parent, raised or lowered changes that).
+
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "morphel/host/object.h"
+
+namespace morphel::qt {
+
+class ControlObject;
+
+// Whether the form looks for controls inside `widget` (plain widgets and frames, group boxes,
+// tab and stacked widgets, splitters, tool boxes, scroll areas, main windows, docks).
+bool IsContainer(const QWidget& widget);
+
+class ControlList {
+ public:
+  // The form's object for a widget, made on first meeting.
+  using ControlFor = std::function<std::shared_ptr<ControlObject>(QWidget*)>;
+
+  // The controls under `client`, from the list kept when still good, else walked afresh; the
+  // controls met without a name are added to `unnamed` in list order. `changes`: the form's
+  // count of renames and dynamic property changes.
+  const std::vector<host::ObjectPtr>& Of(QWidget& client, std::uint64_t changes,
+                                         const ControlFor& control_for,
+                                         std::vector<ControlObject*>& unnamed);
+
+ private:
+  // One widget a container listed: its control, or null when it is not one.
+  struct Source {
+    QWidget* widget;
+    ControlObject* control;
+  };
+  struct Walked {
+    QPointer<QWidget> container;
+    std::vector<Source> sources;
+  };
+
+  bool StillGood(const QWidget& client, std::uint64_t changes) const;
+  void Walk(QWidget& container, const ControlFor& control_for,
+            std::vector<ControlObject*>& unnamed);
+
+  QPointer<QWidget> client_;
+  std::uint64_t changes_ = 0;
+  std::vector<Walked> walked_;
+  std::vector<host::ObjectPtr> list_;
+};
+
+}  // namespace morphel::qt
