@@ -1,13 +1,16 @@
 // A resize pass over a form whose controls are enumerated in the order they were captured,
 // against the same form enumerated in a random order (a host may reorder its controls, as Qt's
 // raise() does), at 1,000, 10,000 and 100,000 controls. The shuffled pass should cost about
-// what the ordered one does.
+// what the ordered one does. BM_Pass times each form on its own; BM_Interleaved takes turns
+// between them pass by pass and reports the medians and their ratio, which a busy machine
+// disturbs less.
 //
 //   build/bench/shuffled_order_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <random>
 #include <string>
@@ -58,6 +61,9 @@ struct Forms {
       const auto height = form->Peek("Height")->ToSingle().value_or(0);
       (void)form->UserResize(width + kWidth / 2, height + kHeight / 5);
     }
+    // Both forms have been through a pass before the clock runs: the first pass over the
+    // shuffled form finds its controls by name, as any form's first pass does.
+    engine::ResizePass(module, *shuffled, pass);
   }
 };
 
@@ -71,6 +77,44 @@ void BM_Pass(benchmark::State& state) {
 BENCHMARK(BM_Pass)
     ->ArgNames({"controls", "shuffled"})
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Milliseconds of one pass over `form`.
+double TimePass(Forms& forms, sim::SimForm& form) {
+  const auto start = std::chrono::steady_clock::now();
+  engine::ResizePass(forms.module, form, forms.pass);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+void BM_Interleaved(benchmark::State& state) {
+  Forms forms(static_cast<int>(state.range(0)));
+  std::vector<double> in_order, out_of_order;
+  bool shuffled_first = false;
+  for (auto _ : state) {
+    for (int turn = 0; turn < 2; ++turn) {
+      const bool shuffled = (turn == 0) == shuffled_first;
+      (shuffled ? out_of_order : in_order)
+          .push_back(TimePass(forms, shuffled ? *forms.shuffled : *forms.captured));
+    }
+    shuffled_first = !shuffled_first;
+  }
+  const double captured = Median(in_order), shuffled = Median(out_of_order);
+  state.counters["captured_ms"] = captured;
+  state.counters["shuffled_ms"] = shuffled;
+  state.counters["ratio"] = shuffled / captured;
+}
+BENCHMARK(BM_Interleaved)
+    ->ArgNames({"controls"})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

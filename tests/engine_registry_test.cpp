@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/control_layout.h"
 #include "morphel/engine/module.h"
 #include "morphel/engine/registry.h"
 #include "morphel/host/form.h"
@@ -319,6 +320,37 @@ TEST(RegistrySlotTest, AKeptPositionIsTakenOnlyForItsOwnRegistryAndForm) {
   stale.slot = {registry.Id(), 7};
   EXPECT_EQ(FindControlRecord(registry, stale, "Form1"), 0);
   EXPECT_EQ(stale.slot.position, 0);
+}
+
+// What a pass reads of an entry is kept apart from the entry's texts: it must say what the entry
+// says, and its form must be the entry's FormName to the byte.
+TEST(LayoutRegistryTest, ThePackedLayoutOfAnEntryIsTheEntrys) {
+  LayoutRegistry registry(4);
+  std::vector<ControlRecord> records = {Control("Form1", "a", 0, 10), Control("form1", "a", 0, 20),
+                                        Control("Form1", "b", 1, 30), Control("", "c", 0, 40)};
+  records[0].ColumnWidths = "1,2";
+  records[1].UnitSteps = 3;
+  records[2].GridFontSize = 9.5f;
+  for (const ControlRecord& record : records) ASSERT_TRUE(registry.AppendControlRecord(record));
+  ASSERT_FALSE(registry.AppendControlRecord(Control("Form2", "d", 0)));
+
+  const std::vector<std::string> forms = {"Form1", "form1", "Form1", ""};
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const ControlLayout& layout = registry.LayoutAt(i);
+    const ControlRecord& record = registry.ControlRecords()[static_cast<std::size_t>(i)];
+    EXPECT_EQ(layout.Top, record.Top);
+    EXPECT_EQ(layout.UnitSteps, record.UnitSteps);
+    EXPECT_EQ(layout.GridFontSize, record.GridFontSize);
+    EXPECT_EQ(layout.has_column_widths, !record.ColumnWidths.empty());
+    for (const std::string_view form : {"Form1", "form1", "", "Form2", "Form1 "}) {
+      EXPECT_EQ(registry.IsControlOf(i, form), form == forms[static_cast<std::size_t>(i)])
+          << i << " '" << form << "'";
+    }
+  }
+  for (const std::int32_t outside : {-1, 4, 5})
+    EXPECT_FALSE(registry.IsControlOf(outside, "Form2"));
+  registry.Clear();
+  EXPECT_FALSE(registry.IsControlOf(0, "Form1"));
 }
 
 }  // namespace

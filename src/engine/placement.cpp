@@ -156,13 +156,15 @@ void Place(Module& module, host::Object& control, std::string_view form_name,
   const auto position = FindControlRecord(module.registry, control, form_name);
   if (!position) return;
   const Reading reading = Read(control, tagged, exclusions);
-  const ControlRecord& record =
-      module.registry.ControlRecords()[static_cast<std::size_t>(*position)];
-  Plan plan = PlanPlacement(record, reading, width_percent, height_percent, resize_fonts);
+  const ControlLayout& layout = module.registry.LayoutAt(*position);
+  Plan plan = PlanPlacement(layout, reading, width_percent, height_percent, resize_fonts);
   LeaveOutLacked(plan, control.LackedProbes());
   // Copied before the first write: a write may raise an event whose handler captures more
-  // controls, and the table may then move.
-  const std::string column_widths = plan.columns ? record.ColumnWidths : std::string();
+  // controls, and the table may then move. An empty one is not looked up.
+  const std::string column_widths =
+      plan.columns && layout.has_column_widths
+          ? module.registry.ControlRecords()[static_cast<std::size_t>(*position)].ColumnWidths
+          : std::string();
   Apply(control, plan);
   if (plan.columns) ApplyColumnWidths(control, column_widths, width_percent);
 }

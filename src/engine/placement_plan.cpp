@@ -21,7 +21,7 @@ std::optional<std::int32_t> Horizontal(std::int32_t reference, std::int32_t perc
   return Value(ScaleHorizontal(reference, percent, *current, steps));
 }
 
-void PlanEndPoints(Plan& plan, const ControlRecord& record, const Reading& reading,
+void PlanEndPoints(Plan& plan, const ControlLayout& record, const Reading& reading,
                    std::int32_t width_percent, std::int32_t height_percent) {
   const Exclusions& ex = reading.exclusions;
   if (!ex.x1) plan.left = Horizontal(record.Left, width_percent, reading.left, plan.steps);
@@ -50,7 +50,7 @@ Exclusions ReadExclusions(std::string_view tag) {
                     .columns = has("ex_columns")};
 }
 
-Plan PlanPlacement(const ControlRecord& record, const Reading& reading, std::int32_t width_percent,
+Plan PlanPlacement(const ControlLayout& record, const Reading& reading, std::int32_t width_percent,
                    std::int32_t height_percent, bool resize_fonts) {
   Plan plan;
   plan.route = reading.route;

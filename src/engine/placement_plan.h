@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/control_layout.h"
 #include "morphel/engine/registry.h"
 
 namespace morphel::engine {
@@ -62,7 +63,12 @@ struct Plan {
   std::int32_t steps = 1;
 };
 
-Plan PlanPlacement(const ControlRecord& record, const Reading& reading, std::int32_t width_percent,
+Plan PlanPlacement(const ControlLayout& record, const Reading& reading, std::int32_t width_percent,
                    std::int32_t height_percent, bool resize_fonts);
+inline Plan PlanPlacement(const ControlRecord& record, const Reading& reading,
+                          std::int32_t width_percent, std::int32_t height_percent,
+                          bool resize_fonts) {
+  return PlanPlacement(LayoutOf(record), reading, width_percent, height_percent, resize_fonts);
+}
 
 }  // namespace morphel::engine

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "engine/control_layout.h"
 
 namespace morphel::engine {
 namespace {
@@ -78,10 +81,11 @@ struct IndexedTable {
   IndexedTable(const IndexedTable&) = delete;
   IndexedTable& operator=(const IndexedTable&) = delete;
 
+  bool Full(std::int32_t max_count) const {
+    return static_cast<std::int64_t>(records.size()) >= max_count;
+  }
   host::Result<std::int32_t> Append(Record record, std::int32_t max_count) {
-    if (static_cast<std::int64_t>(records.size()) >= max_count) {
-      return host::Fail(host::kOverflow);
-    }
+    if (Full(max_count)) return host::Fail(host::kOverflow);
     const auto position = static_cast<std::int32_t>(records.size());
     records.push_back(std::move(record));
     first_of_key.push_back(index.insert(position).second);
@@ -116,12 +120,44 @@ std::uint64_t NextRegistryId() {
 
 }  // namespace
 
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
 struct LayoutRegistry::Tables {
   explicit Tables(std::int32_t max) : max_count(max) {}
+
+  // The number of a control entry's FormName: a pass compares it instead of the text.
+  std::int32_t FormNumber(const std::string& form_name) {
+    const auto found = form_numbers.find(std::string_view(form_name));
+    if (found != form_numbers.end()) return found->second;
+    const auto number = static_cast<std::int32_t>(form_names.size());
+    form_names.push_back(form_name);
+    form_numbers.emplace(form_name, number);
+    return number;
+  }
+
+  host::Result<std::int32_t> AppendControl(ControlRecord record) {
+    if (controls.Full(max_count)) return host::Fail(host::kOverflow);
+    const ControlLayout layout = LayoutOf(record, FormNumber(record.FormName));
+    // Room first, so the layout's append cannot fail once the record is in.
+    if (layouts.size() == layouts.capacity()) layouts.reserve(2 * layouts.size() + 16);
+    auto position = controls.Append(std::move(record), max_count);
+    if (position) layouts.push_back(layout);
+    return position;
+  }
+
   std::int32_t max_count;
   std::uint64_t id = NextRegistryId();
   IndexedTable<FormRecord, FormKey> forms;
   IndexedTable<ControlRecord, ControlKey> controls;
+  // By control position: what a pass reads, one cache line each.
+  std::vector<ControlLayout> layouts;
+  std::vector<std::string> form_names;
+  std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> form_numbers;
 };
 
 LayoutRegistry::LayoutRegistry(std::int32_t max_count)
@@ -141,7 +177,17 @@ host::Result<std::int32_t> LayoutRegistry::AppendFormRecord(FormRecord record) {
   return tables_->forms.Append(std::move(record), tables_->max_count);
 }
 host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord record) {
-  return tables_->controls.Append(std::move(record), tables_->max_count);
+  return tables_->AppendControl(std::move(record));
+}
+
+const ControlLayout& LayoutRegistry::LayoutAt(std::int32_t position) const {
+  return tables_->layouts[static_cast<std::size_t>(position)];
+}
+
+bool LayoutRegistry::IsControlOf(std::int32_t position, std::string_view form_name) const {
+  if (position < 0 || position >= ControlCount()) return false;
+  const auto form = tables_->layouts[static_cast<std::size_t>(position)].form;
+  return tables_->form_names[static_cast<std::size_t>(form)] == form_name;
 }
 
 void LayoutRegistry::Clear() {
@@ -177,12 +223,19 @@ host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& r
   return registry.FindForm(*text);
 }
 
+void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control) {
+  const host::RegistrySlot* slot = control.EngineSlot();
+  if (slot != nullptr && slot->registry == registry.Id() && slot->position >= 0 &&
+      slot->position < registry.ControlCount()) {
+    __builtin_prefetch(&registry.LayoutAt(slot->position));
+  }
+}
+
 std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
                                               std::string_view form_name) {
   host::RegistrySlot* slot = control.EngineSlot();
-  if (slot != nullptr && slot->registry == registry.Id() && slot->position >= 0 &&
-      slot->position < registry.ControlCount() &&
-      registry.ControlRecords()[static_cast<std::size_t>(slot->position)].FormName == form_name) {
+  if (slot != nullptr && slot->registry == registry.Id() &&
+      registry.IsControlOf(slot->position, form_name)) {
     return slot->position;
   }
   // The name is looked at where the host put it; only a name of another type is converted.

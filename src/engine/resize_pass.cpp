@@ -80,9 +80,14 @@ void ResizePass(Module& module, host::Form& form, const EngineSettings& settings
           host::Step([&] { return control->Set("Visible", host::Variant::FromBool(false)); });
       }
     }
-    for (const host::ObjectPtr& control : controls) {
-      if (control) {
-        PlaceControl(module, *control, form_name, *width_percent, *height_percent,
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      // The host's order need not be the one captured: the next control's entry is fetched
+      // while this one is placed.
+      if (i + 1 < controls.size() && controls[i + 1]) {
+        PrefetchControlRecord(module.registry, *controls[i + 1]);
+      }
+      if (controls[i]) {
+        PlaceControl(module, *controls[i], form_name, *width_percent, *height_percent,
                      settings.ResizeFonts);
       }
     }

@@ -54,6 +54,8 @@ struct ControlRecord {
   std::int32_t UnitSteps = 1;
 };
 
+struct ControlLayout;  // the numbers of a control entry a pass reads (engine/control_layout.h)
+
 class MORPHEL_EXPORT LayoutRegistry {
  public:
   // `max_count` caps each table; appending past it fails with Overflow (6).
@@ -77,6 +79,12 @@ class MORPHEL_EXPORT LayoutRegistry {
   // Position of the first control entry with these keys (binary, case-sensitive), if any.
   std::optional<std::int32_t> FindControl(std::string_view form_name, std::string_view name,
                                           std::int32_t index) const;
+
+  // The numbers of the control entry at `position` (inside the table) that a pass reads, kept
+  // apart from the entry's texts.
+  const ControlLayout& LayoutAt(std::int32_t position) const;
+  // Whether the control entry at `position` is filed under `form_name`; false outside the table.
+  bool IsControlOf(std::int32_t position, std::string_view form_name) const;
 
   // The one field that changes after registration; fails with Subscript out of range (9) for a
   // position outside the table.
@@ -105,6 +113,10 @@ MORPHEL_EXPORT host::Result<std::optional<std::int32_t>> FindFormRecord(
 MORPHEL_EXPORT std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry,
                                                              host::Object& control,
                                                              std::string_view form_name);
+
+// Starts reading what a pass needs of the control's entry, if the host keeps its RegistrySlot:
+// a pass over controls in another order than captured reads the entries at random.
+MORPHEL_EXPORT void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control);
 
 // A horizontal position that its container has parked brought back to where it shows.
 constexpr std::int32_t NormalizeCoordinate(std::int32_t value) {
