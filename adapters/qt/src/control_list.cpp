@@ -17,51 +17,11 @@ namespace morphel::qt {
 
 namespace {
 
-// The widgets Qt lists for a container, before those that are not the form's are left out.
-// Composite widgets are not containers: what Qt builds inside a view, a combo box or a spin box
-// is theirs, not the form's.
-template <class F>
-void ForEachSource(QWidget& container, F&& visit) {
-  if (auto* tabs = qobject_cast<QTabWidget*>(&container)) {
-    for (int i = 0; i < tabs->count(); ++i) visit(tabs->widget(i));
-    return;
-  }
-  if (auto* stack = qobject_cast<QStackedWidget*>(&container)) {
-    for (int i = 0; i < stack->count(); ++i) visit(stack->widget(i));
-    return;
-  }
-  if (auto* splitter = qobject_cast<QSplitter*>(&container)) {
-    for (int i = 0; i < splitter->count(); ++i) visit(splitter->widget(i));
-    return;
-  }
-  if (auto* toolbox = qobject_cast<QToolBox*>(&container)) {
-    for (int i = 0; i < toolbox->count(); ++i) visit(toolbox->widget(i));
-    return;
-  }
-  if (auto* scroll = qobject_cast<QScrollArea*>(&container)) {
-    if (scroll->widget() != nullptr) visit(scroll->widget());
-    return;
-  }
-  for (QObject* child : container.children()) {
-    if (child->isWidgetType()) visit(static_cast<QWidget*>(child));
-  }
-}
-
 // Qt names the parts it adds to a widget "qt_..." (rubber bands, dock buttons ...). An MDI area
 // is the client of its form and holds child forms, not controls.
 bool IsDesignChild(const QWidget& widget) {
   return !widget.isWindow() && !widget.objectName().startsWith(QLatin1String("qt_")) &&
          !qobject_cast<const QMdiArea*>(&widget);
-}
-
-// Whether the design children of `container` are its children in Qt's stacking order, which
-// raise() and lower() change (tab pages, stacked pages and splitter parts keep their own order).
-bool StacksChildren(const QWidget& container) {
-  return !qobject_cast<const QTabWidget*>(&container) &&
-         !qobject_cast<const QStackedWidget*>(&container) &&
-         !qobject_cast<const QSplitter*>(&container) &&
-         !qobject_cast<const QToolBox*>(&container) &&
-         !qobject_cast<const QScrollArea*>(&container);
 }
 
 }  // namespace
@@ -75,13 +35,49 @@ bool IsContainer(const QWidget& widget) {
          qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
 }
 
+ControlList::Kind ControlList::KindOf(QWidget& container) {
+  if (qobject_cast<QTabWidget*>(&container)) return Kind::Tabs;
+  if (qobject_cast<QStackedWidget*>(&container)) return Kind::Stack;
+  if (qobject_cast<QSplitter*>(&container)) return Kind::Splitter;
+  if (qobject_cast<QToolBox*>(&container)) return Kind::ToolBox;
+  if (qobject_cast<QScrollArea*>(&container)) return Kind::Scroll;
+  return Kind::Children;
+}
+
+// The widgets Qt lists for a container, before those that are not the form's are left out.
+// Composite widgets are not containers: what Qt builds inside a view, a combo box or a spin box
+// is theirs, not the form's.
+template <class F>
+void ControlList::ForEachSource(QWidget& container, Kind kind, F&& visit) {
+  auto pages = [&](auto& holder) {
+    for (int i = 0; i < holder.count(); ++i) visit(holder.widget(i));
+  };
+  switch (kind) {
+    case Kind::Tabs:
+      return pages(static_cast<QTabWidget&>(container));
+    case Kind::Stack:
+      return pages(static_cast<QStackedWidget&>(container));
+    case Kind::Splitter:
+      return pages(static_cast<QSplitter&>(container));
+    case Kind::ToolBox:
+      return pages(static_cast<QToolBox&>(container));
+    case Kind::Scroll:
+      if (QWidget* widget = static_cast<QScrollArea&>(container).widget()) visit(widget);
+      return;
+    case Kind::Children:
+      for (QObject* child : container.children()) {
+        if (child->isWidgetType()) visit(static_cast<QWidget*>(child));
+      }
+      return;
+  }
+}
+
 bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const {
   if (client_ != &client || changes_ != changes) return false;
   for (const Walked& walked : walked_) {
-    if (!walked.container) return false;
     std::size_t i = 0;
     bool same = true;
-    ForEachSource(*walked.container, [&](QWidget* widget) {
+    ForEachSource(*walked.container, walked.kind, [&](QWidget* widget) {
       if (!same) return;
       if (i == walked.sources.size() || walked.sources[i].widget != widget) {
         same = false;
@@ -102,8 +98,8 @@ bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const 
 void ControlList::Walk(QWidget& container, const ControlFor& control_for,
                        std::vector<ControlObject*>& unnamed) {
   const std::size_t first = list_.size();
-  Walked walked{&container, {}};
-  ForEachSource(container, [&](QWidget* widget) {
+  Walked walked{&container, KindOf(container), {}};
+  ForEachSource(container, walked.kind, [&](QWidget* widget) {
     if (!IsDesignChild(*widget)) {
       walked.sources.push_back({widget, nullptr});
       return;
@@ -112,17 +108,11 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
     walked.sources.push_back({widget, control.get()});
     list_.push_back(std::move(control));
   });
+  const bool stacks = walked.kind == Kind::Children;
   walked_.push_back(std::move(walked));
-  auto by_sequence = [](const host::ObjectPtr& a, const host::ObjectPtr& b) {
-    return static_cast<const ControlObject&>(*a).sequence() <
-           static_cast<const ControlObject&>(*b).sequence();
-  };
   // Raising or lowering a widget changes its place among Qt's children, not among the form's
   // controls: siblings keep the order in which the form first met them.
-  if (StacksChildren(container) &&
-      !std::is_sorted(list_.begin() + first, list_.end(), by_sequence)) {
-    std::stable_sort(list_.begin() + first, list_.end(), by_sequence);
-  }
+  if (stacks) SortByFirstMeeting(first);
   auto control_at = [&](std::size_t i) { return static_cast<ControlObject*>(list_[i].get()); };
   bool holds_containers = false;
   for (std::size_t i = first; i < list_.size(); ++i) {
@@ -144,6 +134,27 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
     list_.push_back(std::move(sibling));
     if (control->container()) Walk(*control->widget(), control_for, unnamed);
   }
+}
+
+// The keys are sorted apart from the controls: in Qt's order after a raise() the controls lie
+// scattered in memory, and a sort comparing them would visit each of them many times.
+void ControlList::SortByFirstMeeting(std::size_t first) {
+  auto sequence_at = [&](std::size_t i) {
+    return static_cast<const ControlObject&>(*list_[i]).sequence();
+  };
+  bool sorted = true;
+  for (std::size_t i = first + 1; i < list_.size() && sorted; ++i) {
+    sorted = sequence_at(i - 1) <= sequence_at(i);
+  }
+  if (sorted) return;
+  std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+  keys.reserve(list_.size() - first);
+  for (std::size_t i = first; i < list_.size(); ++i) keys.emplace_back(sequence_at(i), i);
+  std::sort(keys.begin(), keys.end());  // sequences are unique: no tie to keep in order
+  std::vector<host::ObjectPtr> sorted_list;
+  sorted_list.reserve(keys.size());
+  for (const auto& key : keys) sorted_list.push_back(std::move(list_[key.second]));
+  std::move(sorted_list.begin(), sorted_list.end(), list_.begin() + first);
 }
 
 const std::vector<host::ObjectPtr>& ControlList::Of(QWidget& client, std::uint64_t changes,

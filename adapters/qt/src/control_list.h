@@ -41,14 +41,24 @@ class ControlList {
     QWidget* widget;
     ControlObject* control;
   };
+  // How a container lists its widgets: its children, or the pages or parts it holds.
+  enum class Kind : std::uint8_t { Children, Tabs, Stack, Splitter, ToolBox, Scroll };
+  // A container walked. Its pointer is good while the walk before it still holds: the client
+  // comes first, and each other container is a control that an earlier one still lists, alive.
   struct Walked {
-    QPointer<QWidget> container;
+    QWidget* container;
+    Kind kind;
     std::vector<Source> sources;
   };
+  static Kind KindOf(QWidget& container);
+  template <class F>
+  static void ForEachSource(QWidget& container, Kind kind, F&& visit);
 
   bool StillGood(const QWidget& client, std::uint64_t changes) const;
   void Walk(QWidget& container, const ControlFor& control_for,
             std::vector<ControlObject*>& unnamed);
+  // Puts the controls from `first` on in the order the form first met them.
+  void SortByFirstMeeting(std::size_t first);
 
   QPointer<QWidget> client_;
   std::uint64_t changes_ = 0;
