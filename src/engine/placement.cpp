@@ -146,15 +146,15 @@ void LeaveOutLacked(Plan& plan, host::ProbeSet lacked) {
   }
 }
 
-void Place(Module& module, host::Object& control, std::string_view form_name,
-           std::int32_t width_percent, std::int32_t height_percent, bool resize_fonts, bool tagged,
-           std::string_view tag) {
+std::optional<std::int32_t> Place(Module& module, host::Object& control, std::string_view form_name,
+                                  std::int32_t width_percent, std::int32_t height_percent,
+                                  bool resize_fonts, bool tagged, std::string_view tag) {
   const Exclusions exclusions = tagged ? ReadExclusions(tag) : Exclusions{};
   // "ex_all": the control is not even looked up.
-  if (exclusions.all) return;
+  if (exclusions.all) return std::nullopt;
   // A control without a reference layout is left as it is rather than collapsed to 0.
   const auto position = FindControlRecord(module.registry, control, form_name);
-  if (!position) return;
+  if (!position) return std::nullopt;
   const Reading reading = Read(control, tagged, exclusions);
   const ControlLayout& layout = module.registry.LayoutAt(*position);
   Plan plan = PlanPlacement(layout, reading, width_percent, height_percent, resize_fonts);
@@ -167,12 +167,14 @@ void Place(Module& module, host::Object& control, std::string_view form_name,
           : std::string();
   Apply(control, plan);
   if (plan.columns) ApplyColumnWidths(control, column_widths, width_percent);
+  return position;
 }
 
 }  // namespace
 
-void PlaceControl(Module& module, host::Object& control, std::string_view form_name,
-                  std::int32_t width_percent, std::int32_t height_percent, bool resize_fonts) {
+std::optional<std::int32_t> PlaceControl(Module& module, host::Object& control,
+                                         std::string_view form_name, std::int32_t width_percent,
+                                         std::int32_t height_percent, bool resize_fonts) {
   // An unreadable Tag counts as a long one: the keyword-aware route then finds no keyword.
   auto tag = control.Get("Tag");
   std::string converted;
@@ -191,7 +193,8 @@ void PlaceControl(Module& module, host::Object& control, std::string_view form_n
       tagged = true;
     }
   }
-  Place(module, control, form_name, width_percent, height_percent, resize_fonts, tagged, text);
+  return Place(module, control, form_name, width_percent, height_percent, resize_fonts, tagged,
+               text);
 }
 
 void PlaceTaggedControl(Module& module, host::Object& control, std::string_view form_name,

@@ -80,15 +80,21 @@ void ResizePass(Module& module, host::Form& form, const EngineSettings& settings
           host::Step([&] { return control->Set("Visible", host::Variant::FromBool(false)); });
       }
     }
+    // Where the host lists its controls in another order than captured, their entries are
+    // read at random: the next control's entry is then fetched while one is placed. In the
+    // captured order they are read in sequence and nothing is asked of the next control.
+    std::optional<std::int32_t> last;
+    bool in_order = true;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-      // The host's order need not be the one captured: the next control's entry is fetched
-      // while this one is placed.
-      if (i + 1 < controls.size() && controls[i + 1]) {
+      if (!in_order && i + 1 < controls.size() && controls[i + 1]) {
         PrefetchControlRecord(module.registry, *controls[i + 1]);
       }
-      if (controls[i]) {
-        PlaceControl(module, *controls[i], form_name, *width_percent, *height_percent,
-                     settings.ResizeFonts);
+      if (!controls[i]) continue;
+      const auto placed = PlaceControl(module, *controls[i], form_name, *width_percent,
+                                       *height_percent, settings.ResizeFonts);
+      if (placed) {
+        in_order = !last || *placed == *last + 1;
+        last = placed;
       }
     }
     if (settings.HideControlsOnResize) {

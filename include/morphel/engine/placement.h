@@ -2,6 +2,7 @@
 // Placement of one control from its reference layout and the form's two percentages.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "morphel/engine/module.h"
@@ -12,10 +13,13 @@ namespace morphel::engine {
 
 // Sets the control's position, size, fonts (with `resize_fonts`), tab and button sizes and
 // column widths; a control whose Tag is longer than four characters is placed as
-// PlaceTaggedControl places it. A control without an entry is left as it is.
-MORPHEL_EXPORT void PlaceControl(Module& module, host::Object& control, std::string_view form_name,
-                                 std::int32_t width_percent, std::int32_t height_percent,
-                                 bool resize_fonts);
+// PlaceTaggedControl places it. A control without an entry is left as it is. Returns the
+// position of the entry it was placed from, if any.
+MORPHEL_EXPORT std::optional<std::int32_t> PlaceControl(Module& module, host::Object& control,
+                                                        std::string_view form_name,
+                                                        std::int32_t width_percent,
+                                                        std::int32_t height_percent,
+                                                        bool resize_fonts);
 
 // The variant that sets position and size property by property and leaves out what the Tag's
 // "ex_" keywords exclude.
