@@ -7,6 +7,8 @@
 // the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +16,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QWidget>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -204,41 +207,58 @@ void ResizeAgainstQt(int rounds) {
   std::printf("morphel / floor_setgeometry                = %.2f\n", medians[0] / medians[3]);
 }
 
-// A window of `count` plain widgets with Morphel, resized in the order captured and after
-// raise() has put its children in a random order, in turns.
-void ShuffledOrder(int count, int rounds) {
+// A window of `count` plain widgets with Morphel, attached and shown, so that its controls are
+// captured in the order the widgets were made.
+struct ManyWindow {
   QWidget window;
-  window.setObjectName(QString("Shuffled%1").arg(count));
-  window.resize(kDesigned);
   std::vector<QWidget*> children;
-  const int columns = 100;
-  for (int i = 0; i < count; ++i) {
-    auto* child = new QWidget(&window);
-    child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
-    children.push_back(child);
+  morphel::qt::Attachment attachment;
+
+  ManyWindow(const QString& name, int count)
+      : children(Populate(window, name, count)), attachment(AttachPlain(window)) {
+    window.show();
+    DrainEvents();
   }
-  morphel::qt::AttachOptions options;
-  options.settings.ResizeFonts = false;
-  auto attachment = morphel::qt::Attach(&window, options);
-  window.show();
-  DrainEvents();
-  std::vector<QWidget*> shuffled = children;
-  std::mt19937 random(12345);
-  std::shuffle(shuffled.begin(), shuffled.end(), random);
-  std::vector<double> in_order, out_of_order;
-  auto reorder = [](const std::vector<QWidget*>& order) {
-    for (QWidget* w : order) w->raise();
-  };
-  for (int round = 0; round < rounds; ++round) {
-    const bool shuffled_first = round % 2 == 1;
-    for (int turn = 0; turn < 2; ++turn) {
-      const bool shuffle = (turn == 0) == shuffled_first;
-      reorder(shuffle ? shuffled : children);
-      const QSize size = window.size() == kLarger ? kDesigned : kLarger;
-      (shuffle ? out_of_order : in_order).push_back(TimeResize(window, size));
+  static std::vector<QWidget*> Populate(QWidget& window, const QString& name, int count) {
+    window.setObjectName(name);
+    window.resize(kDesigned);
+    std::vector<QWidget*> made;
+    const int columns = 100;
+    for (int i = 0; i < count; ++i) {
+      auto* child = new QWidget(&window);
+      child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
+      made.push_back(child);
     }
+    return made;
   }
-  const double a = Median(in_order), b = Median(out_of_order);
+  static morphel::qt::Attachment AttachPlain(QWidget& window) {
+    morphel::qt::AttachOptions options;
+    options.settings.ResizeFonts = false;
+    return morphel::qt::Attach(&window, options);
+  }
+};
+
+// Two windows made alike, one left in the order captured and one whose children raise() has
+// put in a random order after the capture, as an application that raises them does; then both
+// are resized in turns. The children are raised once, in the second window, rather than
+// reordered before every resize of one window: a raise() moves the widget in its parent's list,
+// so raising all of them costs count x count (about 20 s at 100,000).
+void ShuffledOrder(int count, int rounds) {
+  ManyWindow captured(QString("Captured%1").arg(count), count);
+  ManyWindow shuffled(QString("Shuffled%1").arg(count), count);
+  std::vector<QWidget*> order = shuffled.children;
+  std::shuffle(order.begin(), order.end(), std::mt19937(12345));
+  for (QWidget* w : order) w->raise();
+  // The first resize after the raise makes the shuffled window's control list again; what is
+  // timed is the resizes after it, as an application has them.
+  for (ManyWindow* w : {&captured, &shuffled}) {
+    TimeResize(w->window, kLarger);
+    TimeResize(w->window, kDesigned);
+  }
+  std::vector<Variant> variants = {{"captured", &captured.window, {}},
+                                   {"shuffled", &shuffled.window, {}}};
+  Interleave(variants, rounds);
+  const double a = Median(variants[0].times), b = Median(variants[1].times);
   std::printf("%7d widgets: captured order %10.1f us, shuffled %10.1f us, ratio %.2f\n", count, a,
               b, b / a);
 }
@@ -263,7 +283,22 @@ void MemberReads() {
 
 }  // namespace
 
+// Qt paints a widget's siblings recursively, one stack frame each: 100,000 siblings overflow the
+// usual 8 MB stack. The bench starts itself again with room for them (the main thread's stack is
+// sized when a program starts).
+void EnsureStack(char** argv) {
+  constexpr rlim_t kWanted = rlim_t{512} << 20;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_STACK, &limit) != 0) return;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kWanted) return;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < kWanted) return;
+  limit.rlim_cur = kWanted;
+  if (setrlimit(RLIMIT_STACK, &limit) != 0) return;
+  execv("/proc/self/exe", argv);
+}
+
 int main(int argc, char** argv) {
+  EnsureStack(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
@@ -271,7 +306,7 @@ int main(int argc, char** argv) {
   MemberReads();
   ResizeAgainstQt(rounds);
   for (int count = 1000; count <= largest; count *= 10) {
-    ShuffledOrder(count, std::max(3, rounds * 1000 / count / 2 + 2));
+    ShuffledOrder(count, std::max(5, rounds * 1000 / count + 2));
   }
   return 0;
 }

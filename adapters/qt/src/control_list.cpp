@@ -83,14 +83,17 @@ bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const 
         same = false;
         return;
       }
-      const ControlObject* control = walked.sources[i++].control;
       // A control's name changes are counted; what else decides whether a widget is one (being
-      // a window, a name of Qt's) is looked at again. A new widget at a dead one's address has
-      // no object yet.
-      same = control != nullptr ? control->widget() == widget && !widget->isWindow()
-                                : !IsDesignChild(*widget);
+      // a window, a name of Qt's) is looked at again, for the controls below.
+      if (walked.sources[i++].control == nullptr) same = !IsDesignChild(*widget);
     });
     if (!same || i != walked.sources.size()) return false;
+  }
+  // In the list's order, not Qt's: raise() and lower() reorder Qt's children, and the widgets
+  // would then be read at random. A new widget at a dead one's address has no object yet.
+  for (const host::ObjectPtr& object : list_) {
+    const QWidget* widget = static_cast<const ControlObject&>(*object).widget();
+    if (widget == nullptr || widget->isWindow()) return false;
   }
   return true;
 }
