@@ -207,60 +207,97 @@ void ResizeAgainstQt(int rounds) {
   std::printf("morphel / floor_setgeometry                = %.2f\n", medians[0] / medians[3]);
 }
 
-// A window of `count` plain widgets with Morphel, attached and shown, so that its controls are
-// captured in the order the widgets were made.
+// Qt's own part: in the window's Resize, each child gets its scaled rectangle by hand, in the
+// order the children were made.
+class HandFilter final : public QObject {
+ public:
+  HandFilter(QWidget& window, const std::vector<QWidget*>& children)
+      : window_(window), children_(children) {
+    for (QWidget* child : children) designed_.push_back(child->geometry());
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || event->type() != QEvent::Resize) return false;
+    const int wp = window_.width() * 100 / kDesigned.width();
+    const int hp = window_.height() * 100 / kDesigned.height();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+      const QRect& r = designed_[i];
+      children_[i]->setGeometry(r.x() * wp / 100, r.y() * hp / 100, r.width() * wp / 100,
+                                r.height() * hp / 100);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  const std::vector<QWidget*>& children_;
+  std::vector<QRect> designed_;
+};
+
+// A window of `count` plain widgets, shown, with Morphel attached (its controls captured in the
+// order the widgets were made) or placed by hand.
 struct ManyWindow {
   QWidget window;
   std::vector<QWidget*> children;
-  morphel::qt::Attachment attachment;
+  std::optional<morphel::qt::Attachment> attachment;
+  std::unique_ptr<HandFilter> hand;
 
-  ManyWindow(const QString& name, int count)
-      : children(Populate(window, name, count)), attachment(AttachPlain(window)) {
-    window.show();
-    DrainEvents();
-  }
-  static std::vector<QWidget*> Populate(QWidget& window, const QString& name, int count) {
+  ManyWindow(const QString& name, int count, bool by_hand) {
     window.setObjectName(name);
     window.resize(kDesigned);
-    std::vector<QWidget*> made;
     const int columns = 100;
     for (int i = 0; i < count; ++i) {
       auto* child = new QWidget(&window);
       child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
-      made.push_back(child);
+      children.push_back(child);
     }
-    return made;
+    if (by_hand) {
+      hand = std::make_unique<HandFilter>(window, children);
+      window.installEventFilter(hand.get());
+    } else {
+      morphel::qt::AttachOptions options;
+      options.settings.ResizeFonts = false;
+      attachment.emplace(morphel::qt::Attach(&window, options));
+    }
+    window.show();
+    DrainEvents();
   }
-  static morphel::qt::Attachment AttachPlain(QWidget& window) {
-    morphel::qt::AttachOptions options;
-    options.settings.ResizeFonts = false;
-    return morphel::qt::Attach(&window, options);
+  // raise() in a random order, as an application that raises the children does.
+  void Shuffle() {
+    std::vector<QWidget*> order = children;
+    std::shuffle(order.begin(), order.end(), std::mt19937(12345));
+    for (QWidget* w : order) w->raise();
   }
 };
 
-// Two windows made alike, one left in the order captured and one whose children raise() has
-// put in a random order after the capture, as an application that raises them does; then both
-// are resized in turns. The children are raised once, in the second window, rather than
-// reordered before every resize of one window: a raise() moves the widget in its parent's list,
-// so raising all of them costs count x count (about 20 s at 100,000).
+// Windows made alike, one left in the order captured and one whose children raise() has put in a
+// random order after the capture, resized in turns; the same for windows placed by hand, which
+// shows what the order costs Qt itself. The children are raised once, rather than reordered
+// before every resize of one window: a raise() moves the widget in its parent's list, so raising
+// all of them costs count x count (seconds at 100,000).
 void ShuffledOrder(int count, int rounds) {
-  ManyWindow captured(QString("Captured%1").arg(count), count);
-  ManyWindow shuffled(QString("Shuffled%1").arg(count), count);
-  std::vector<QWidget*> order = shuffled.children;
-  std::shuffle(order.begin(), order.end(), std::mt19937(12345));
-  for (QWidget* w : order) w->raise();
+  ManyWindow captured(QString("Captured%1").arg(count), count, false);
+  ManyWindow shuffled(QString("Shuffled%1").arg(count), count, false);
+  ManyWindow hand_captured(QString("HandCaptured%1").arg(count), count, true);
+  ManyWindow hand_shuffled(QString("HandShuffled%1").arg(count), count, true);
+  shuffled.Shuffle();
+  hand_shuffled.Shuffle();
   // The first resize after the raise makes the shuffled window's control list again; what is
   // timed is the resizes after it, as an application has them.
-  for (ManyWindow* w : {&captured, &shuffled}) {
+  for (ManyWindow* w : {&captured, &shuffled, &hand_captured, &hand_shuffled}) {
     TimeResize(w->window, kLarger);
     TimeResize(w->window, kDesigned);
   }
   std::vector<Variant> variants = {{"captured", &captured.window, {}},
-                                   {"shuffled", &shuffled.window, {}}};
+                                   {"shuffled", &shuffled.window, {}},
+                                   {"hand_captured", &hand_captured.window, {}},
+                                   {"hand_shuffled", &hand_shuffled.window, {}}};
   Interleave(variants, rounds);
-  const double a = Median(variants[0].times), b = Median(variants[1].times);
-  std::printf("%7d widgets: captured order %10.1f us, shuffled %10.1f us, ratio %.2f\n", count, a,
-              b, b / a);
+  std::vector<double> m;
+  for (const Variant& v : variants) m.push_back(Median(v.times));
+  std::printf(
+      "%7d widgets: captured order %10.1f us, shuffled %10.1f us, ratio %.2f; by hand "
+      "%10.1f us, %10.1f us, ratio %.2f\n",
+      count, m[0], m[1], m[1] / m[0], m[2], m[3], m[3] / m[2]);
 }
 
 // One late-bound read of a widget: a member it has, one the adapter knows and a button lacks, one
