@@ -207,6 +207,13 @@ void ControlObject::Place(const QRect& rect) {
   widget_->setGeometry(rect);
 }
 
+void ControlObject::QuietInPass() {
+  if (batch_ && batch_->holding() && quiet_round_ != batch_->round()) {
+    quiet_round_ = batch_->round();
+    batch_->Quiet(*this);
+  }
+}
+
 void ControlObject::ApplyHeldRect() {
   if (!held_) return;
   const QRect rect = *std::exchange(held_, std::nullopt);
@@ -253,6 +260,7 @@ host::RegistrySlot* ControlObject::EngineSlot() {
 
 host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Args args) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
+  QuietInPass();
   const ResolvedMember* found = members_->find(member);
   if (found == nullptr || found->source == ResolvedMember::Source::Absent) {
     return host::Fail(host::kNoSuchMember);
@@ -320,6 +328,7 @@ host::Result<host::Variant> ControlObject::Get(std::string_view member, host::Ar
 host::Status ControlObject::Set(std::string_view member, const host::Variant& value,
                                 host::Args args) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
+  QuietInPass();
   const ResolvedMember* found = members_->find(member);
   if (found == nullptr || found->source == ResolvedMember::Source::Absent) {
     return host::Fail(host::kNoSuchMember);
@@ -384,6 +393,7 @@ host::Status ControlObject::Set(std::string_view member, const host::Variant& va
 
 host::Result<host::Variant> ControlObject::Call(std::string_view member, host::Args args) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
+  QuietInPass();
   const ResolvedMember* found = members_->find(member);
   if (found == nullptr || found->source != ResolvedMember::Source::Adapter) {
     return host::Fail(host::kNoSuchMember);

@@ -87,8 +87,13 @@ class ControlObject final : public host::Object {
   host::ObjectPtr font_, head_font_;
   const QWidget* head_font_header_ = nullptr;
   std::optional<QRect> held_;
+  // The batch's round in which the widget's updates were last turned off.
+  std::uint64_t quiet_round_ = 0;
   // Reads the widget's name, index and Tag again when the watch counted a change since.
   void Refresh();
+  // While the form's Resize is dispatched, turns the widget's updates off before the first
+  // thing the pass does to it.
+  void QuietInPass();
 
   std::shared_ptr<ControlWatch> watch_;
   std::uint64_t seen_changes_ = 0;

@@ -6,11 +6,28 @@
 
 namespace morphel::qt {
 
-void GeometryBatch::Hold(std::shared_ptr<ControlObject> control) {
-  if (!suspended_ && form_ && form_->updatesEnabled()) {
-    Suspend(*form_);
-    suspended_ = true;
+void GeometryBatch::QuietAlone(QWidget& widget) {
+  widget.setAttribute(Qt::WA_UpdatesDisabled, true);
+  above_.push_back({&widget, widget.children().size()});
+}
+
+void GeometryBatch::Quiet(ControlObject& control) {
+  QWidget* widget = control.widget();
+  if (!form_ || widget == nullptr) return;
+  // The widgets between the control and the form first (mostly just the form): a child's move
+  // damages its parent too.
+  for (QWidget* up = widget->parentWidget(); up != nullptr && !up->isWindow() && up != form_;
+       up = up->parentWidget()) {
+    if (up->updatesEnabled()) QuietAlone(*up);
   }
+  if (form_->updatesEnabled()) QuietAlone(*form_);
+  // Off already: inside a control turned off before, or by the application, which keeps it.
+  if (!widget->updatesEnabled()) return;
+  Suspend(*widget);
+  quiet_.push_back(std::static_pointer_cast<ControlObject>(control.shared_from_this()));
+}
+
+void GeometryBatch::Hold(std::shared_ptr<ControlObject> control) {
   held_.push_back(std::move(control));
 }
 
@@ -46,10 +63,24 @@ void GeometryBatch::Apply() {
   // The list's room is kept for the next pass, unless a handler has started a new list.
   held.clear();
   if (held_.empty()) held_.swap(held);
-  if (std::exchange(suspended_, false) && form_) {
-    Resume(*form_);
-    form_->update();
+
+  ++round_;
+  if (quiet_.empty() && above_.empty()) return;
+  for (const auto& control : std::exchange(quiet_, {})) {
+    if (QWidget* widget = control->widget()) Resume(*widget);
   }
+  // Children before parents, as they were turned off the other way round.
+  for (auto it = above_.rbegin(); it != above_.rend(); ++it) {
+    QWidget* widget = it->widget.data();
+    if (widget == nullptr || widget->testAttribute(Qt::WA_ForceUpdatesDisabled)) continue;
+    if (widget->children().size() != it->children) {
+      Resume(*widget);
+    } else {
+      widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+  }
+  above_.clear();
+  if (form_) form_->update();
 }
 
 }  // namespace morphel::qt

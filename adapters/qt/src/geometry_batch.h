@@ -4,13 +4,15 @@
 // updates suspended, so that Qt works out one damaged region instead of one per write and the
 // engine's repeated Moves of a control cost nothing on the screen.
 //
-// Updates are suspended by marking the form's widgets as QWidget::setUpdatesEnabled(false) does,
-// but lifted without its update() of every widget: one update() of the form repaints them all,
-// where setUpdatesEnabled(true) would queue a damaged region per widget and cost the pass as
-// much again as the geometry itself.
+// Updates are suspended as QWidget::setUpdatesEnabled(false) suspends them, control by control
+// as the pass first reaches each (in the order the form lists them, not in Qt's stacking order,
+// which raise() scatters over memory), and lifted without setUpdatesEnabled(true)'s update() of
+// every widget: one update() of the form repaints them all, where a damaged region per widget
+// would cost the pass as much again as the geometry itself.
 
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,21 +41,34 @@ class GeometryBatch {
   };
 
   bool holding() const { return depth_ > 0; }
+  // Counts the batches applied; a control reached since the last one has its updates off.
+  std::uint64_t round() const { return round_; }
+  // Turns off the updates of `control`'s widget, with what it holds and the widgets between it
+  // and the form, before the pass changes anything of it (geometry, fonts, visibility).
+  void Quiet(ControlObject& control);
   // Remembers a control that holds a rectangle (once per batch: the control keeps the value).
-  // The first one suspends the window's updates, so that what the pass changes besides geometry
-  // (fonts, visibility) is not repainted widget by widget either.
   void Hold(std::shared_ptr<ControlObject> control);
   // Gives every held rectangle to its widget now, and lets the window repaint once.
   void Apply();
 
  private:
+  // A widget above the controls whose updates the batch turned off by itself alone, and how
+  // many children it had then: a widget added under it meanwhile took its state and is turned
+  // on again with a walk of all of it.
+  struct Quieted {
+    QPointer<QWidget> widget;
+    qsizetype children;
+  };
+  void QuietAlone(QWidget& widget);
   static void Suspend(QWidget& widget);
   static void Resume(QWidget& widget);
 
   QPointer<QWidget> form_;
   int depth_ = 0;
-  bool suspended_ = false;
+  std::uint64_t round_ = 1;
   std::vector<std::shared_ptr<ControlObject>> held_;
+  std::vector<std::shared_ptr<ControlObject>> quiet_;
+  std::vector<Quieted> above_;
 };
 
 }  // namespace morphel::qt

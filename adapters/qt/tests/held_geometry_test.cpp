@@ -90,7 +90,8 @@ TEST_F(HeldGeometryTest, WritesInAResizeReadBackAndReachTheWidgetOnceWhenItEnds)
 }
 
 // The window's updates are off while the pass runs and on again after it, without a damaged
-// region per widget: what the pass moved, and what it did not, is painted again all the same.
+// region per widget: what the pass moved, and what it did not reach, is painted again all the
+// same, and a widget made in the pass (which takes its parent's state) is on too.
 TEST_F(HeldGeometryTest, EveryWidgetRepaintsAfterAResizeAndUpdatesAreOnAgain) {
   auto button = form_->ControlFor(first_);
   GeometryEvents second_events;
@@ -101,7 +102,8 @@ TEST_F(HeldGeometryTest, EveryWidgetRepaintsAfterAResizeAndUpdatesAreOnAgain) {
   during_resize_ = [&] {
     const auto moved = Longs({30, 40, 120, 35});
     ASSERT_TRUE(button->Call("Move", moved));
-    off_during_pass = !second_->updatesEnabled();
+    // Off from the first thing the pass does to a control, and its form with it.
+    off_during_pass = !first_->updatesEnabled() && !window_.updatesEnabled();
     made_in_resize = new QPushButton("3", &window_);
     turned_off = new QPushButton("4", &window_);
     turned_off->setUpdatesEnabled(false);  // the application's own choice
