@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include "morphel/host/member_table.h"
 #include "morphel/host/object.h"
 
 namespace morphel::qt {
