@@ -27,19 +27,22 @@ using namespace morphel;
 constexpr float kWidth = 9000;
 constexpr float kHeight = 6000;
 
-// Text boxes C0 ... C(count - 1), made in `order`; each keeps the place its number gives it.
-sim::SimFormPtr MakeForm(sim::Runtime& runtime, const std::vector<int>& order) {
-  auto form = runtime.CreateForm(
+sim::SimFormPtr MakeForm(sim::Runtime& runtime) {
+  return runtime.CreateForm(
       sim::FormSpec{.name = "Big", .client_width = kWidth, .client_height = kHeight});
-  for (const int i : order) {
-    auto control = form->AddControl("VB.TextBox", "C" + std::to_string(i));
-    (void)control->Poke("Left", host::Variant(static_cast<float>((i * 37) % 8000)));
-    (void)control->Poke("Top", host::Variant(static_cast<float>((i * 53) % 5500)));
-  }
-  return form;
+}
+
+// Text box C`i`, at the place its number gives it.
+void AddControl(sim::SimForm& form, int i) {
+  auto control = form.AddControl("VB.TextBox", "C" + std::to_string(i));
+  (void)control->Poke("Left", host::Variant(static_cast<float>((i * 37) % 8000)));
+  (void)control->Poke("Top", host::Variant(static_cast<float>((i * 53) % 5500)));
 }
 
 // Both forms bear one name, so the pass over either finds the layout captured from the first.
+// The shuffled one has the same text boxes, made in a random order. Their controls are made in
+// turns: at 100,000 controls a form whose memory lies after the other's passes up to 1.2 x
+// slower, which would be taken for the cost of the order.
 struct Forms {
   sim::Runtime runtime;
   sim::SimFormPtr captured, shuffled;
@@ -51,9 +54,14 @@ struct Forms {
   explicit Forms(int count) {
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
-    captured = MakeForm(runtime, order);
-    std::shuffle(order.begin(), order.end(), std::mt19937(12345));
-    shuffled = MakeForm(runtime, order);
+    std::vector<int> shuffled_order = order;
+    std::shuffle(shuffled_order.begin(), shuffled_order.end(), std::mt19937(12345));
+    captured = MakeForm(runtime);
+    shuffled = MakeForm(runtime);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      AddControl(*captured, order[k]);
+      AddControl(*shuffled, shuffled_order[k]);
+    }
     runtime.journal().SetEnabled(false);
     engine::ResizePass(module, *captured, pass);
     for (const auto& form : {captured, shuffled}) {

@@ -3,8 +3,8 @@
 // the same 1,000 buttons in a QGridLayout and against the floor of setting each button's
 // geometry (and font) by hand in the window's Resize. The windows take turns, round by round,
 // and the medians are compared. Then the cost of enumerating controls in another order than the
-// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets, and
-// the cost of one member read.
+// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets, each
+// pair of windows in a process of its own, and the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
 #include <sys/resource.h>
@@ -18,13 +18,16 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "morphel/qt/attach.h"
@@ -233,23 +236,26 @@ class HandFilter final : public QObject {
   std::vector<QRect> designed_;
 };
 
-// A window of `count` plain widgets, shown, with Morphel attached (its controls captured in the
-// order the widgets were made) or placed by hand.
+// A window of plain widgets, shown, with Morphel attached (its controls captured in the order the
+// widgets were made) or placed by hand.
 struct ManyWindow {
   QWidget window;
   std::vector<QWidget*> children;
   std::optional<morphel::qt::Attachment> attachment;
   std::unique_ptr<HandFilter> hand;
 
-  ManyWindow(const QString& name, int count, bool by_hand) {
+  explicit ManyWindow(const QString& name) {
     window.setObjectName(name);
     window.resize(kDesigned);
+  }
+  void AddChild() {
+    const int i = static_cast<int>(children.size());
     const int columns = 100;
-    for (int i = 0; i < count; ++i) {
-      auto* child = new QWidget(&window);
-      child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
-      children.push_back(child);
-    }
+    auto* child = new QWidget(&window);
+    child->setGeometry((i % columns) * 10, (i / columns) % 80 * 10, 10, 10);
+    children.push_back(child);
+  }
+  void Show(bool by_hand) {
     if (by_hand) {
       hand = std::make_unique<HandFilter>(window, children);
       window.installEventFilter(hand.get());
@@ -261,7 +267,8 @@ struct ManyWindow {
     window.show();
     DrainEvents();
   }
-  // raise() in a random order, as an application that raises the children does.
+  // raise() in a random order, as an application that raises the children does. Raising all of
+  // them costs count x count (a raise() moves the widget in its parent's list): seconds at 100,000.
   void Shuffle() {
     std::vector<QWidget*> order = children;
     std::shuffle(order.begin(), order.end(), std::mt19937(12345));
@@ -269,35 +276,70 @@ struct ManyWindow {
   }
 };
 
-// Windows made alike, one left in the order captured and one whose children raise() has put in a
-// random order after the capture, resized in turns; the same for windows placed by hand, which
-// shows what the order costs Qt itself. The children are raised once, rather than reordered
-// before every resize of one window: a raise() moves the widget in its parent's list, so raising
-// all of them costs count x count (seconds at 100,000).
-void ShuffledOrder(int count, int rounds) {
-  ManyWindow captured(QString("Captured%1").arg(count), count, false);
-  ManyWindow shuffled(QString("Shuffled%1").arg(count), count, false);
-  ManyWindow hand_captured(QString("HandCaptured%1").arg(count), count, true);
-  ManyWindow hand_shuffled(QString("HandShuffled%1").arg(count), count, true);
-  shuffled.Shuffle();
-  hand_shuffled.Shuffle();
-  // The first resize after the raise makes the shuffled window's control list again; what is
-  // timed is the resizes after it, as an application has them.
-  for (ManyWindow* w : {&captured, &shuffled, &hand_captured, &hand_shuffled}) {
-    TimeResize(w->window, kLarger);
-    TimeResize(w->window, kDesigned);
+// Two windows alike, their children made in turns, so that neither's widgets lie in memory after
+// the other's. One is shuffled after the capture; both are resized in turns and the medians of
+// the resizes after the first two (the first after a raise() makes the control list again) are
+// compared. Prints the ratio shuffled / captured, with Morphel and by hand.
+void ShuffledPair(int count, int rounds, bool shuffle_first) {
+  std::vector<double> ratios;
+  for (bool by_hand : {false, true}) {
+    ManyWindow first(QString("First%1").arg(count));
+    ManyWindow second(QString("Second%1").arg(count));
+    for (int i = 0; i < count; ++i) {
+      first.AddChild();
+      second.AddChild();
+    }
+    first.Show(by_hand);
+    second.Show(by_hand);
+    ManyWindow& shuffled = shuffle_first ? first : second;
+    ManyWindow& captured = shuffle_first ? second : first;
+    shuffled.Shuffle();
+    for (ManyWindow* w : {&captured, &shuffled}) {
+      TimeResize(w->window, kLarger);
+      TimeResize(w->window, kDesigned);
+    }
+    std::vector<Variant> variants = {{"captured", &captured.window, {}},
+                                     {"shuffled", &shuffled.window, {}}};
+    Interleave(variants, rounds);
+    std::printf("%.1f %.1f ", Median(variants[0].times), Median(variants[1].times));
   }
-  std::vector<Variant> variants = {{"captured", &captured.window, {}},
-                                   {"shuffled", &shuffled.window, {}},
-                                   {"hand_captured", &hand_captured.window, {}},
-                                   {"hand_shuffled", &hand_shuffled.window, {}}};
-  Interleave(variants, rounds);
-  std::vector<double> m;
-  for (const Variant& v : variants) m.push_back(Median(v.times));
-  std::printf(
-      "%7d widgets: captured order %10.1f us, shuffled %10.1f us, ratio %.2f; by hand "
-      "%10.1f us, %10.1f us, ratio %.2f\n",
-      count, m[0], m[1], m[1] / m[0], m[2], m[3], m[3] / m[2]);
+  std::printf("\n");
+}
+
+// Runs this program again for one pair and reads back its four medians (Morphel captured,
+// shuffled, by hand captured, shuffled).
+std::vector<double> PairInOwnProcess(const std::string& self, int count, int rounds,
+                                     bool shuffle_first) {
+  const std::string command = "'" + self + "' --pair " + std::to_string(count) + " " +
+                              std::to_string(rounds) + (shuffle_first ? " first" : " second");
+  std::vector<double> medians(4, 0.0);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return medians;
+  for (double& median : medians) {
+    if (std::fscanf(pipe, "%lf", &median) != 1) median = 0;
+  }
+  pclose(pipe);
+  return medians;
+}
+
+// What the order costs, for Morphel and, placed by hand, for Qt itself. In one process the heap
+// weighs as much as the order at 10,000 widgets and more: of two windows alike, both in the order
+// captured, the one whose memory lies after the other's resizes up to 1.2 x slower, and a window
+// made where a shuffled one was deleted gets its memory back in that one's random order (up to
+// 2 x). So each pair is made in a fresh process, its children in turns, and twice, shuffling the
+// first window and then the second; the ratio is the geometric mean of the two.
+void ShuffledOrder(const std::string& self, int count, int rounds) {
+  const std::vector<double> a = PairInOwnProcess(self, count, rounds, true);
+  const std::vector<double> b = PairInOwnProcess(self, count, rounds, false);
+  for (std::size_t k : {0u, 2u}) {
+    const double ra = a[k + 1] / a[k];
+    const double rb = b[k + 1] / b[k];
+    std::printf(
+        "%7d widgets%s: captured %10.1f us, shuffled %10.1f us, ratio %.2f (first shuffled "
+        "%.2f, second %.2f)\n",
+        count, k == 2 ? ", by hand" : "         ", (a[k] + b[k]) / 2, (a[k + 1] + b[k + 1]) / 2,
+        std::sqrt(ra * rb), ra, rb);
+  }
 }
 
 // One late-bound read of a widget: a member it has, one the adapter knows and a button lacks, one
@@ -338,12 +380,18 @@ int main(int argc, char** argv) {
   EnsureStack(argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc == 5 && std::string_view(argv[1]) == "--pair") {
+    ShuffledPair(std::atoi(argv[2]), std::atoi(argv[3]), std::string_view(argv[4]) == "first");
+    return 0;
+  }
   const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
   const int largest = argc > 2 ? std::atoi(argv[2]) : 100000;
   MemberReads();
   ResizeAgainstQt(rounds);
+  std::error_code error;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   for (int count = 1000; count <= largest; count *= 10) {
-    ShuffledOrder(count, std::max(5, rounds * 1000 / count + 2));
+    ShuffledOrder(self, count, std::max(9, rounds * 1000 / count + 2));
   }
   return 0;
 }
