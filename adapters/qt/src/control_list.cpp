@@ -75,6 +75,21 @@ void ControlList::ForEachSource(QWidget& container, Kind kind, F&& visit) {
 bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const {
   if (client_ != &client || changes_ != changes) return false;
   for (const Walked& walked : walked_) {
+    // Qt's children compared as pointers, without visiting them: after a raise() they lie in
+    // Qt's order, scattered in memory. The same pointers in the same order are the same widgets
+    // (a child deleted leaves its parent's list); only the widgets that were not controls are
+    // looked at again.
+    if (walked.kind == Kind::Children) {
+      const QObjectList& children = walked.container->children();
+      if (!std::equal(children.begin(), children.end(), walked.children.begin(),
+                      walked.children.end())) {
+        return false;
+      }
+      for (const Source& source : walked.sources) {
+        if (source.control == nullptr && IsDesignChild(*source.widget)) return false;
+      }
+      continue;
+    }
     std::size_t i = 0;
     bool same = true;
     ForEachSource(*walked.container, walked.kind, [&](QWidget* widget) {
@@ -101,7 +116,10 @@ bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const 
 void ControlList::Walk(QWidget& container, const ControlFor& control_for,
                        std::vector<ControlObject*>& unnamed) {
   const std::size_t first = list_.size();
-  Walked walked{&container, KindOf(container), {}};
+  Walked walked{&container, KindOf(container), {}, {}};
+  if (walked.kind == Kind::Children) {
+    walked.children.assign(container.children().begin(), container.children().end());
+  }
   ForEachSource(container, walked.kind, [&](QWidget* widget) {
     if (!IsDesignChild(*widget)) {
       walked.sources.push_back({widget, nullptr});

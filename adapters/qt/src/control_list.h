@@ -49,6 +49,8 @@ class ControlList {
     QWidget* container;
     Kind kind;
     std::vector<Source> sources;
+    // For Kind::Children: every child Qt listed, widgets or not, in Qt's order.
+    std::vector<const QObject*> children;
   };
   static Kind KindOf(QWidget& container);
   template <class F>

@@ -146,6 +146,19 @@ TEST(FormControls, AKeptListFollowsEveryChangeToTheWidgets) {
          window.findChild<QWidget*>("Button")->setObjectName("Renamed");
        },
        {"Renamed", "Group", "InGroup", "Tabs", "Page1"}},
+      {"one of Qt's widgets given a name of the form's",
+       [](QWidget& window, QWidget&, QTabWidget&) {
+         window.findChild<QWidget*>("qt_part")->setObjectName("Part");
+       },
+       {"Button", "Group", "InGroup", "Tabs", "Page1", "Part"}},
+      {"a widget raised",
+       [](QWidget& window, QWidget&, QTabWidget&) {
+         window.findChild<QWidget*>("Button")->raise();
+       },
+       {"Button", "Group", "InGroup", "Tabs", "Page1"}},  // siblings keep the order first met
+      {"a child that is not a widget added",
+       [](QWidget& window, QWidget&, QTabWidget&) { new QObject(&window); },
+       {"Button", "Group", "InGroup", "Tabs", "Page1"}},
   };
   for (const Case& c : cases) {
     QWidget window;
@@ -154,6 +167,7 @@ TEST(FormControls, AKeptListFollowsEveryChangeToTheWidgets) {
     Named(new QLabel(group), "InGroup");
     auto* tabs = static_cast<QTabWidget*>(Named(new QTabWidget(&window), "Tabs"));
     tabs->addTab(Named(new QWidget, "Page1"), "1");
+    Named(new QWidget(&window), "qt_part");
     auto form = MakeForm(&window);
     (void)form->Controls();
     c.change(window, *group, *tabs);
