@@ -384,8 +384,13 @@ int main(int argc, char** argv) {
     ShuffledPair(std::atoi(argv[2]), std::atoi(argv[3]), std::string_view(argv[4]) == "first");
     return 0;
   }
-  const int rounds = argc > 1 ? std::max(2, std::atoi(argv[1])) : 60;
-  const int largest = argc > 2 ? std::atoi(argv[2]) : 100000;
+  // scripts/bench.sh hands every bench Google Benchmark's flags: they are not this one's numbers.
+  std::vector<int> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::string_view(argv[i]).starts_with("--")) numbers.push_back(std::atoi(argv[i]));
+  }
+  const int rounds = !numbers.empty() ? std::max(2, numbers[0]) : 60;
+  const int largest = numbers.size() > 1 ? numbers[1] : 100000;
   MemberReads();
   ResizeAgainstQt(rounds);
   std::error_code error;
