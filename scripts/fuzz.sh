@@ -28,7 +28,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
-  if [ "$t" = frm ]; then
+  # A form file read into the in-memory runtime (frm) or opened as a Qt window (qtfrm), and a
+  # saved layout restored there (saved_layout) or onto a Qt window (qt_layout).
+  [ "$t" = qtfrm ] && [ -d fuzz/seeds/frm ] && seeds+=(fuzz/seeds/frm)
+  [ "$t" = qt_layout ] && [ -d fuzz/seeds/saved_layout ] && seeds+=(fuzz/seeds/saved_layout)
+  if [ "$t" = frm ] || [ "$t" = qtfrm ]; then
     [ -d examples/forms ] && seeds+=(examples/forms)
     [ -d tests/fixtures/frm ] && seeds+=(tests/fixtures/frm)
     [ -d tests/fixtures/robust ] && seeds+=(tests/fixtures/robust)

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 #include "block_values.h"
 #include "form_values.h"
@@ -162,16 +163,42 @@ QWidget* MakeCombo(const ControlSource& s, QWidget* parent) {
   return combo;
 }
 
+// A scroll bar's values are Integers; Qt's style divides by the range plus a page, which a
+// file's Long values would overflow.
+int ScrollValue(const frm::Block& block, std::string_view name, int fallback, int low = -32768) {
+  return std::clamp(IntOf(block, name, fallback), low, 32767);
+}
+
 QWidget* MakeScrollBar(const ControlSource& s, QWidget* parent, Qt::Orientation orientation) {
   auto* bar = new QScrollBar(orientation, parent);
-  const int low = IntOf(s.block, "Min");
-  const int high = IntOf(s.block, "Max", 32767);
+  const int low = ScrollValue(s.block, "Min", 0);
+  const int high = ScrollValue(s.block, "Max", 32767);
   bar->setRange(std::min(low, high), std::max(low, high));
   bar->setInvertedAppearance(low > high);
-  bar->setSingleStep(std::max(1, IntOf(s.block, "SmallChange", 1)));
-  bar->setPageStep(std::max(1, IntOf(s.block, "LargeChange", 1)));
-  bar->setValue(IntOf(s.block, "Value", low));
+  bar->setSingleStep(ScrollValue(s.block, "SmallChange", 1, 1));
+  bar->setPageStep(ScrollValue(s.block, "LargeChange", 1, 1));
+  bar->setValue(ScrollValue(s.block, "Value", low));
   return bar;
+}
+
+// A range a slider or progress bar can draw: Qt's styles take the span as an int.
+std::pair<int, int> LongRange(const frm::Block& block, int default_max) {
+  constexpr int kMost = std::numeric_limits<int>::max() / 2;
+  const int low = std::clamp(IntOf(block, "Min"), -kMost, kMost);
+  return {low, std::clamp(IntOf(block, "Max", default_max), low, kMost)};
+}
+
+QWidget* MakeSlider(const ControlSource& s, QWidget* parent) {
+  const frm::Block& b = s.block;
+  auto* slider = new QSlider(IntOf(b, "Orientation") == 1 ? Qt::Vertical : Qt::Horizontal, parent);
+  const auto [low, high] = LongRange(b, 10);
+  slider->setRange(low, high);
+  slider->setValue(IntOf(b, "Value"));
+  slider->setTickPosition(QSlider::TicksBelow);
+  // Qt draws every tick, one by one: a wide range keeps to as many as a list has items.
+  if (const int span = high - low; span > kMostItems)
+    slider->setTickInterval(span / kMostItems + 1);
+  return slider;
 }
 
 QWidget* MakeTabs(const ControlSource& s, QWidget* parent) {
@@ -436,19 +463,14 @@ QWidget* CreateWidget(const ControlSource& s, QWidget* parent) {
       return MakeStatusBar(s, parent);
     case WidgetKind::Progress: {
       auto* bar = new QProgressBar(parent);
-      bar->setRange(IntOf(b, "Min"), std::max(IntOf(b, "Min"), IntOf(b, "Max", 100)));
+      const auto [low, high] = LongRange(b, 100);
+      bar->setRange(low, high);
       bar->setValue(IntOf(b, "Value"));
       bar->setOrientation(IntOf(b, "Orientation") == 1 ? Qt::Vertical : Qt::Horizontal);
       return bar;
     }
-    case WidgetKind::Slider: {
-      auto* slider =
-          new QSlider(IntOf(b, "Orientation") == 1 ? Qt::Vertical : Qt::Horizontal, parent);
-      slider->setRange(IntOf(b, "Min"), std::max(IntOf(b, "Min"), IntOf(b, "Max", 10)));
-      slider->setValue(IntOf(b, "Value"));
-      slider->setTickPosition(QSlider::TicksBelow);
-      return slider;
-    }
+    case WidgetKind::Slider:
+      return MakeSlider(s, parent);
     case WidgetKind::MaskEdit: {
       auto* edit = new QLineEdit(parent);
       if (const auto mask = TextOf(b, "Mask"); mask && !mask->isEmpty()) {

@@ -136,10 +136,18 @@ QString PlainToolTip(const QString& text) {
          QStringLiteral("</p>");
 }
 
+// The host keeps a window within the desktop, however large a file makes its form: beyond it
+// a window only costs memory (Qt paints it whole, gigabytes for a damaged size).
+QSize LargestWindow() {
+  constexpr QSize kNoScreen(4096, 4096);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->virtualSize().expandedTo(QSize(1, 1)) : kNoScreen;
+}
+
 class Builder {
  public:
   Builder(const frm::Document& document, frm::OpenedForm& opened, double twips_per_pixel)
-      : document_(document), opened_(opened), form_(opened.form()), tpp_(twips_per_pixel) {}
+      : document_(document), form_(opened.form()), tpp_(twips_per_pixel) {}
 
   std::unique_ptr<QWidget> Run(QWidget*& client) {
     const frm::Block& form_block = document_.form;
@@ -187,6 +195,7 @@ class Builder {
                     Pixels(NumberOf(form_block, "ClientHeight", inner.height() * tpp_)));
     }
     const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
+    inner = inner.boundedTo(LargestWindow() - QSize(0, bar_height)).expandedTo(QSize(1, 1));
     window->resize(inner.width(), inner.height() + bar_height);
     if (bar != nullptr) {
       // The bar is laid out on show; give it and the client their places now, so geometry reads
@@ -379,7 +388,6 @@ class Builder {
   }
 
   const frm::Document& document_;
-  frm::OpenedForm& opened_;
   sim::SimForm& form_;
   double tpp_;
   QWidget* window_ = nullptr;
@@ -413,20 +421,25 @@ struct OuterSizes {
 OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder) {
   const sim::FrameInsets frame = form.frame();
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
-  const auto inner = [&](std::int32_t outer, double frame_size) {
-    return outer > 0 ? std::max(1, builder.Pixels(outer - frame_size)) : 0;
+  // Each within the desktop, as the window is built: a size beyond it would be the window's at
+  // Load, or its minimum.
+  const QSize largest = LargestWindow();
+  const auto inner = [&](std::int32_t outer, double frame_size, int most) {
+    return outer > 0 ? std::clamp(builder.Pixels(outer - frame_size), 1, most) : 0;
   };
+  const auto wide = [&](std::int32_t outer) { return inner(outer, frame_w, largest.width()); };
+  const auto high = [&](std::int32_t outer) { return inner(outer, frame_h, largest.height()); };
   OuterSizes sizes;
-  sizes.design_width = inner(c.FormWidthDT(), frame_w);
-  sizes.design_height = inner(c.FormHeightDT(), frame_h);
-  sizes.min_width = inner(c.MinFormWidth(), frame_w);
-  sizes.min_height = inner(c.MinFormHeight(), frame_h);
-  sizes.max_width = inner(c.MaxFormWidth(), frame_w);
-  sizes.max_height = inner(c.MaxFormHeight(), frame_h);
+  sizes.design_width = wide(c.FormWidthDT());
+  sizes.design_height = high(c.FormHeightDT());
+  sizes.min_width = wide(c.MinFormWidth());
+  sizes.min_height = high(c.MinFormHeight());
+  sizes.max_width = wide(c.MaxFormWidth());
+  sizes.max_height = high(c.MaxFormHeight());
   sizes.mdi = form.mdi();
   if (sizes.mdi) {
-    sizes.scale_width = inner(c.FormScaleWidthDT(), frame_w);
-    sizes.scale_height = inner(c.FormScaleHeightDT(), frame_h);
+    sizes.scale_width = wide(c.FormScaleWidthDT());
+    sizes.scale_height = high(c.FormScaleHeightDT());
   }
   return sizes;
 }
@@ -450,9 +463,15 @@ qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, in
   s.AutoCenterForm = c.AutoCenterForm();
   s.ResizeFormBackground = c.ResizeFormBackground();
   s.HideControlsOnResize = c.HideControlsOnResize();
-  s.FormScaleWidthDT = builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT())));
+  // The design's inner size, within the desktop as the window is (a window without a stored
+  // outer size gets it from this one at Load).
+  const QSize largest = LargestWindow();
+  s.FormScaleWidthDT = std::min(
+      builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT()))), largest.width());
   s.FormScaleHeightDT =
-      builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT()))) + extra_height;
+      std::min(builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT()))),
+               largest.height()) +
+      extra_height;
   if (outer.mdi) {
     s.FormScaleWidthDT = px(outer.scale_width);
     s.FormScaleHeightDT = px(outer.scale_height) + extra_height;
