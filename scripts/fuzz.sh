@@ -37,10 +37,15 @@ for t in "${targets[@]}"; do
     [ -d tests/fixtures/frm ] && seeds+=(tests/fixtures/frm)
     [ -d tests/fixtures/robust ] && seeds+=(tests/fixtures/robust)
     [ -d tests/fixtures/realistic ] && seeds+=(tests/fixtures/realistic)
+    [ -d tests/fixtures/styles ] && seeds+=(tests/fixtures/styles)
   fi
+  # The grammar's words, where a target has them, and inputs as large as real files.
+  extra=()
+  [ -f "fuzz/$t.dict" ] && extra+=(-dict="fuzz/$t.dict")
+  [ "$t" = frm ] && extra+=(-max_len=65536)
   echo "== fuzz $t for ${seconds}s =="
   "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
+    -print_final_stats=1 "${extra[@]}" "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
     tail -n 60 "$dir/$t.log"; echo "fuzz $t: FAILED"; exit 1; }
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)|cov:' "$dir/$t.log" | tail -n 3
 done

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -161,6 +164,41 @@ TEST(FrmReader, WhatOneFileMayAskForIsBounded) {
   auto endless = ReadDocument("/dev/zero", {.max_bytes = 1 << 20});
   ASSERT_FALSE(endless);
   EXPECT_EQ(endless.error().Message(), "/dev/zero: the file is too large: more than 1048576 bytes");
+}
+
+// A file that cannot be opened says why, whatever stands in its place; nothing is read.
+TEST(FrmReader, AFileThatCannotBeOpenedSaysWhy) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("morphel_frm_open_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "folder.frm");
+  std::ofstream(folder / "plain.txt") << "x";
+  std::filesystem::create_symlink("loop_b.frm", folder / "loop_a.frm");
+  std::filesystem::create_symlink("loop_a.frm", folder / "loop_b.frm");
+  std::filesystem::create_symlink("gone.frm", folder / "dangling.frm");
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {"missing.frm", "no such file"},
+      {"dangling.frm", "no such file"},
+      {"plain.txt/under.frm", "no such file"},
+      {"loop_a.frm", "a loop of symbolic links"},
+      {"folder.frm", "it is a folder"},
+      {std::string(5000, 'n') + ".frm", "the name is too long"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (folder / c.name).string();
+    SCOPED_TRACE(path.substr(0, 80));
+    auto read = ReadDocument(path);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().code, ReadErrorCode::CannotOpen);
+    EXPECT_EQ(read.error().Message(), path + ": cannot open the file: " + c.reason);
+  }
+  auto bytes = ReadFileBytes(folder / "plain.txt", 1);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(*bytes, "x");
+  EXPECT_EQ(ReadFileBytes("/dev/zero", 10).error().code, ReadErrorCode::TooLarge);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(FrmReader, PropertyGroupsNestedAndIndexed) {

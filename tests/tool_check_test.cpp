@@ -146,4 +146,31 @@ TEST(ToolCheck, UsageAndEmptyInput) {
           .out.starts_with("refused  missing.vbp: cannot open the project: no such file\n"));
 }
 
+// What a folder or a project names in place of a form: each is refused with why, memory stays
+// bounded whatever a project file is, and the forms beside them are still read.
+TEST(ToolCheck, BrokenLinksAndProjectsThatAreNotFilesAreRefusedWithWhy) {
+  const auto folder = Scratch("broken names");
+  fs::create_directories(folder / "forms");
+  fs::copy_file(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm", folder / "forms/good.frm",
+                fs::copy_options::overwrite_existing);
+  fs::create_symlink("gone.frm", folder / "forms/dangling.frm");
+  fs::create_symlink("loop_b.frm", folder / "forms/loop_a.frm");
+  fs::create_symlink("loop_a.frm", folder / "forms/loop_b.frm");
+  fs::create_symlink("/dev/zero", folder / "endless.vbp");
+  std::ofstream(folder / "long.vbp") << "Form=" << std::string(3 << 20, 'a');
+  const ToolRun run =
+      RunTool(folder.string(), "check forms endless.vbp long.vbp --max-file-size 2 --jobs 2");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(WithoutTime(run.out),
+            "refused  forms/dangling.frm: cannot open the file: no such file\n"
+            "read     forms/good.frm      100% x 100%  9 controls\n"
+            "refused  forms/loop_a.frm: cannot open the file: a loop of symbolic links\n"
+            "refused  forms/loop_b.frm: cannot open the file: a loop of symbolic links\n"
+            "refused  endless.vbp: the project is too large: more than 2097152 bytes\n"
+            "refused  long.vbp: the project is too large: more than 2097152 bytes\n"
+            "6 forms: 1 read, 5 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "design size\n");
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
        "option --max-file-size needs whole megabytes from 1 to 1048576, got '64MB'"},
       {"help draw", "unknown command 'draw'; try 'morphel --help'"},
       {"--help preview", "--help takes no arguments"},
+      {"--version preview", "--version takes no arguments"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -269,7 +269,10 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
       {"a folder", "a folder: cannot write the picture: is a directory"},
       {"missing/x.svg", "missing/x.svg: cannot write the picture: no such file or directory"},
       {"/dev/full", "/dev/full: cannot write the picture: no space left on device"},
+      {"loop.svg", "loop.svg: cannot write the picture: too many levels of symbolic links"},
   };
+  fs::remove(folder / "loop.svg");
+  fs::create_symlink("loop.svg", folder / "loop.svg");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.svg);
     const ToolRun run =
@@ -292,7 +295,15 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
   EXPECT_EQ(XmlProblem(Slurp(folder / "old.svg")), "");
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 4u);  // form.frm, a folder, old.svg, to-old.svg: no temporary file left
+  EXPECT_EQ(files, 5u);  // form.frm, a folder, loop.svg, old.svg, to-old.svg: no temporary file
+
+  // A target whose name is as long as the file system allows still gets its temporary beside it.
+  const std::string longest(251, 'n');
+  const ToolRun longest_run =
+      RunTool(folder.string(), "preview form.frm --svg " + longest + ".svg");
+  EXPECT_EQ(longest_run.exit_code, 0) << longest_run.err;
+  EXPECT_EQ(XmlProblem(Slurp(folder / (longest + ".svg"))), "");
+  fs::remove(folder / (longest + ".svg"));
 
   // A pipe is written as it is.
   const ToolRun piped = RunTool(folder.string(), "preview form.frm --svg /dev/stdout");

@@ -1,6 +1,8 @@
 #include "morphel/frm/reader.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -367,15 +369,44 @@ std::expected<Document, ReadError> ParseDocument(std::string_view bytes, std::st
   return Parser(bytes, file_name, limits).Run();
 }
 
-std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
-                                                const ReadLimits& limits) {
-  const auto cannot = [&](std::string_view why) {
-    return std::unexpected(
-        ReadError{ReadErrorCode::CannotOpen, path.string(), 0, std::string(why)});
+namespace {
+
+// Why a file that is not there as a readable file cannot be opened, in the reader's words.
+std::string CannotOpenReason(const std::filesystem::path& path) {
+  std::error_code error;
+  (void)std::filesystem::status(path, error);
+  switch (error.value()) {
+    case 0:
+    case EACCES:
+    case EPERM:
+      return "no permission to read it";
+    case ENOENT:
+    case ENOTDIR:
+      return "no such file";
+    case ELOOP:
+      return "a loop of symbolic links";
+    case ENAMETOOLONG:
+      return "the name is too long";
+    default: {
+      std::string text = error.message();
+      if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      }
+      return text;
+    }
+  }
+}
+
+}  // namespace
+
+std::expected<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path,
+                                                    std::uint64_t max_bytes) {
+  const auto cannot = [&](std::string why) {
+    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0, std::move(why)});
   };
   const auto too_large = [&] {
     return std::unexpected(
-        ReadError{ReadErrorCode::TooLarge, path.string(), 0, std::to_string(limits.max_bytes)});
+        ReadError{ReadErrorCode::TooLarge, path.string(), 0, std::to_string(max_bytes)});
   };
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) return cannot("it is a folder");
@@ -384,13 +415,10 @@ std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& pat
   if (std::filesystem::is_regular_file(path, ignored)) {
     size = std::filesystem::file_size(path, ignored);
     if (ignored) size = 0;
-    if (size > limits.max_bytes) return too_large();
+    if (size > max_bytes) return too_large();
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    const bool exists = std::filesystem::exists(path, ignored);
-    return cannot(exists ? "no permission to read it" : "no such file");
-  }
+  if (!in) return cannot(CannotOpenReason(path));
   // Chunk by chunk, so that a stream past the limit is refused before the text grows past it.
   std::string content;
   content.reserve(static_cast<std::size_t>(size));
@@ -398,11 +426,18 @@ std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& pat
   while (in) {
     in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
     const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > limits.max_bytes) return too_large();
+    if (content.size() + got > max_bytes) return too_large();
     content.append(chunk.data(), got);
   }
   if (in.bad()) return cannot("read failed");
-  return ParseDocument(content, path.string(), limits);
+  return content;
+}
+
+std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
+                                                const ReadLimits& limits) {
+  auto content = ReadFileBytes(path, limits.max_bytes);
+  if (!content) return std::unexpected(std::move(content.error()));
+  return ParseDocument(*content, path.string(), limits);
 }
 
 }  // namespace morphel::frm

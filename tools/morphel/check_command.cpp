@@ -280,7 +280,8 @@ std::string Json(const std::vector<FormReport>& reports, double seconds, unsigne
 int Check(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   auto options = ReadCheckOptions(arguments);
   if (!options) return UsageError(err, options.error());
-  const std::vector<FormSource> sources = FindForms(arguments.operands());
+  const std::vector<FormSource> sources =
+      FindForms(arguments.operands(), options->limits.max_bytes);
   if (sources.empty()) return BadInput(err, "no form files found");
   const auto start = std::chrono::steady_clock::now();
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <sstream>
+
+#include "morphel/frm/reader.h"
 
 namespace morphel::tool {
 
@@ -58,13 +60,20 @@ fs::path OnDisk(const fs::path& folder, const fs::path& relative) {
   return at;
 }
 
-// A project lists its forms as "Form=frmMain.frm" or "Form=Forms\frmMain.frm".
-void ProjectForms(const std::string& project, std::vector<FormSource>& out) {
-  std::ifstream in(project, std::ios::binary);
-  if (!in) {
-    out.push_back({project, project + ": cannot open the project: no such file"});
+// A project lists its forms as "Form=frmMain.frm" or "Form=Forms\\frmMain.frm". It is read whole
+// within the form files' own limit, so a device or a huge file named .vbp cannot exhaust memory.
+void ProjectForms(const std::string& project, std::uint64_t max_bytes,
+                  std::vector<FormSource>& out) {
+  auto contents = frm::ReadFileBytes(project, max_bytes);
+  if (!contents) {
+    const frm::ReadError& error = contents.error();
+    out.push_back(
+        {project, error.code == frm::ReadErrorCode::TooLarge
+                      ? project + ": the project is too large: more than " + error.detail + " bytes"
+                      : project + ": cannot open the project: " + error.detail});
     return;
   }
+  std::istringstream in(std::move(*contents));
   const fs::path folder = fs::path(project).parent_path();
   std::string line;
   while (std::getline(in, line)) {
@@ -93,8 +102,12 @@ void FolderForms(const std::string& folder, std::vector<FormSource>& out) {
        end;
        it != end; it.increment(error)) {
     if (error) break;
+    // A link that leads nowhere (or round in a loop) is listed too, to be refused with why;
+    // anything else that is not a file (a pipe, a device) is not a form the folder holds.
     std::error_code ignored;
-    if (it->is_regular_file(ignored) && EndsWithNoCase(it->path().string(), ".frm")) {
+    const bool file = it->is_regular_file(ignored) ||
+                      (it->is_symlink(ignored) && !fs::exists(it->path(), ignored));
+    if (file && EndsWithNoCase(it->path().string(), ".frm")) {
       found.push_back(it->path().string());
     }
   }
@@ -107,14 +120,15 @@ void FolderForms(const std::string& folder, std::vector<FormSource>& out) {
 
 }  // namespace
 
-std::vector<FormSource> FindForms(const std::vector<std::string>& operands) {
+std::vector<FormSource> FindForms(const std::vector<std::string>& operands,
+                                  std::uint64_t max_project_bytes) {
   std::vector<FormSource> all;
   for (const std::string& operand : operands) {
     std::error_code ignored;
     if (fs::is_directory(operand, ignored)) {
       FolderForms(operand, all);
     } else if (EndsWithNoCase(operand, ".vbp")) {
-      ProjectForms(operand, all);
+      ProjectForms(operand, max_project_bytes, all);
     } else {
       all.push_back({operand, ""});
     }

@@ -2,6 +2,7 @@
 // The form files a batch command reads: named one by one, found in a folder, or listed by a
 // Visual Basic project.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct FormSource {
 // Each operand in turn: a folder gives its .frm files (and those of its subfolders) sorted by
 // path; a .vbp project gives its Form= entries (MDI forms too), relative to the project's
 // folder, with either slash; anything else is taken as a form file. Every path is listed once.
-std::vector<FormSource> FindForms(const std::vector<std::string>& operands);
+// A project larger than `max_project_bytes` gives an error in place of its forms.
+std::vector<FormSource> FindForms(const std::vector<std::string>& operands,
+                                  std::uint64_t max_project_bytes);
 
 }  // namespace morphel::tool

@@ -9,7 +9,9 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--version") {
+  if (!args.empty() && args[0] == "--version") {
+    if (args.size() > 1)
+      return morphel::tool::UsageError(std::cerr, "--version takes no arguments");
     std::cout << "morphel " << morphel::kVersion << "\n";
     return 0;
   }

@@ -74,6 +74,8 @@ std::expected<void, std::string> WriteOutputFile(const std::string& target,
   };
   struct stat target_stat {};
   const bool exists = ::stat(target.c_str(), &target_stat) == 0;
+  // Not there is the usual case; a loop of links or a name too long is said as it is.
+  if (!exists && errno != ENOENT) return fail(errno);
   if (exists) {
     for (const std::string& input : inputs) {
       struct stat input_stat {};
@@ -104,7 +106,12 @@ std::expected<void, std::string> WriteOutputFile(const std::string& target,
     path = std::filesystem::weakly_canonical(path, ignored);
   }
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  TemporaryFile temporary((folder / ("." + path.filename().string() + ".XXXXXX")).string());
+  // Named after the target, cut so that a target whose name is as long as a name may be still
+  // has a temporary beside it.
+  constexpr std::size_t kLongestName = 255;
+  constexpr std::string_view kSuffix = ".XXXXXX";
+  const std::string stem = path.filename().string().substr(0, kLongestName - 1 - kSuffix.size());
+  TemporaryFile temporary((folder / ("." + stem + std::string(kSuffix))).string());
   if (!temporary.open()) return fail(errno);
   mode_t mode = 0;
   if (exists) {

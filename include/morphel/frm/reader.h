@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "morphel/export.h"
@@ -23,6 +24,11 @@ struct ReadLimits {
 MORPHEL_EXPORT std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
                                                                 std::string_view file_name,
                                                                 const ReadLimits& limits = {});
+
+// Reads a whole file of at most `max_bytes` (a device or a pipe: refused once more was read);
+// the errors are CannotOpen, with the reason, and TooLarge.
+MORPHEL_EXPORT std::expected<std::string, ReadError> ReadFileBytes(
+    const std::filesystem::path& path, std::uint64_t max_bytes);
 
 // Reads a form file from disk and parses it; errors name the path as given. A file past
 // `limits.max_bytes` is refused before it is read (a device or a pipe: once that much was read).
