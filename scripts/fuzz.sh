@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), seeded from the
-# example forms and the test fixtures. Exits non-zero on the first crash, leak or sanitizer report.
+# Builds the libFuzzer targets with clang (the Qt ones where Qt is installed) and runs each for
+# SECONDS (default 60), seeded from the example forms and the test fixtures. Exits non-zero on
+# the first crash, leak or sanitizer report.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,12 +17,18 @@ bash scripts/deps.sh
 dir=build/fuzz
 configure "$dir" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORPHEL_BUILD_FUZZ=ON -DMORPHEL_BUILD_TESTS=OFF -DMORPHEL_BUILD_BENCH=OFF \
-  -DMORPHEL_BUILD_TOOLS=OFF -DMORPHEL_QT=OFF >/dev/null
+  -DMORPHEL_BUILD_TOOLS=OFF -DMORPHEL_QT=AUTO >/dev/null
 build "$dir" "the fuzz targets"
 
+# Run only when named: a saved layout on a Qt window repeats much of saved_layout at a fifth of
+# its speed, and CI's minute per target goes to the others.
+on_demand=" qt_layout "
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for f in "$dir"/fuzz/*_fuzz; do [ -x "$f" ] && targets+=("$(basename "$f" _fuzz)"); done
+  for f in "$dir"/fuzz/*_fuzz; do
+    t=$(basename "$f" _fuzz)
+    [ -x "$f" ] && [[ $on_demand != *" $t "* ]] && targets+=("$t")
+  done
 fi
 for t in "${targets[@]}"; do
   corpus="$dir/corpus/$t"
@@ -42,10 +49,12 @@ for t in "${targets[@]}"; do
   # The grammar's words, where a target has them, and inputs as large as real files.
   extra=()
   [ -f "fuzz/$t.dict" ] && extra+=(-dict="fuzz/$t.dict")
+  [ "$t" = qtfrm ] && [ -f fuzz/frm.dict ] && extra+=(-dict=fuzz/frm.dict)
   [ "$t" = frm ] && extra+=(-max_len=65536)
   echo "== fuzz $t for ${seconds}s =="
-  "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 "${extra[@]}" "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
+  # The Qt targets open their windows offscreen.
+  QT_QPA_PLATFORM=offscreen "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 "${extra[@]}" "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
     tail -n 60 "$dir/$t.log"; echo "fuzz $t: FAILED"; exit 1; }
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)|cov:' "$dir/$t.log" | tail -n 3
 done
