@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,36 @@ TEST(ToolHostile, TextFromTheFileCannotDriveTheTerminal) {
     }
     EXPECT_EQ(error.out, "");
   }
+}
+
+// One very long name or tag is printed whole on its own row; it does not pad every other row of
+// the table out to its width (which made a file of a megabyte print gigabytes).
+TEST(ToolHostile, ALongNameOrTagWidensOnlyItsOwnRow) {
+  const std::string long_name = "lbl" + std::string(20000, 'n');
+  const std::string long_tag(20000, 't');
+  std::string form =
+      "VERSION 5.00\r\nBegin VB.Form frmWide\r\n   ClientHeight = 3000\r\n"
+      "   ClientWidth = 4000\r\n   Begin VB.Label " +
+      long_name + "\r\n      Tag = \"" + long_tag + "\"\r\n   End\r\n";
+  for (int i = 0; i < 200; ++i) {
+    form += "   Begin VB.Label lbl" + std::to_string(i) +
+            "\r\n      Height = 300\r\n      Width = 900\r\n   End\r\n";
+  }
+  std::ofstream(Scratch("wide.frm"), std::ios::binary) << form + "End\r\n";
+  const ToolRun run = InScratch("preview wide.frm");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::size_t rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(long_name + " ")) {
+      EXPECT_TRUE(line.ends_with(long_tag));
+    } else {
+      EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, 3u + 201u);  // the form's line, a blank line, the column names; a row each
+  EXPECT_LT(run.out.size(), 100000u);  // padded to the name, the rows would take 8 MB
 }
 
 TEST(ToolHostile, PicturesOfHostileTextAreWellFormedXml) {

@@ -47,6 +47,10 @@ enum Column {
   kColumns
 };
 
+// A cell wider than this overflows its row instead of widening its column for every row: one
+// long name or tag must not pad each line of a large form out to its width.
+constexpr std::size_t kWidestColumn = 60;
+
 struct Row {
   std::array<std::string, kColumns> cells;
   std::string ends;  // a line's "x1,y1 → x2,y2", over the columns left to height
@@ -92,7 +96,7 @@ std::string LayoutTable(const FormLayout& layout) {
   for (const Row& row : rows) {
     for (std::size_t i = 0; i < kColumns; ++i) {
       if (row.ends.empty() || i < kLeft || i > kHeight) {
-        widths[i] = std::max(widths[i], Width(row.cells[i]));
+        widths[i] = std::max(widths[i], std::min(Width(row.cells[i]), kWidestColumn));
       }
     }
   }
@@ -112,7 +116,9 @@ std::string LayoutTable(const FormLayout& layout) {
         continue;
       }
       const bool numeric = i >= kLeft && i <= kFont;
-      const std::string pad(widths[i] - Width(row.cells[i]), ' ');
+      const std::size_t width = Width(row.cells[i]);
+      // The last column is not padded: nothing follows it.
+      const std::string pad(i + 1 < kColumns && widths[i] > width ? widths[i] - width : 0, ' ');
       line += numeric ? pad + row.cells[i] : row.cells[i] + pad;
       if (i + 1 < kColumns) line += "  ";
     }
