@@ -201,10 +201,13 @@ void QtForm::State::TrackFrame() {
 void QtForm::State::ApplyLimits() {
   QWidget& window = *widget;
   auto inner = [](int outer, int frame) { return outer > 0 ? std::max(outer - frame, 0) : 0; };
-  const QSize minimum(inner(min_outer.width(), frame_size.width()),
-                      inner(min_outer.height(), frame_size.height()));
+  // A minimum from damaged settings would force a window no screen shows, painted whole.
+  const QSize minimum = QSize(inner(min_outer.width(), frame_size.width()),
+                              inner(min_outer.height(), frame_size.height()))
+                            .boundedTo(LargestClient(window));
   auto upper = [&](int outer, int frame, int low) {
-    return outer > 0 ? std::max(inner(outer, frame), low) : QWIDGETSIZE_MAX;
+    return outer > 0 ? std::min(std::max(inner(outer, frame), low), QWIDGETSIZE_MAX)
+                     : QWIDGETSIZE_MAX;
   };
   const QSize maximum(upper(max_outer.width(), frame_size.width(), minimum.width()),
                       upper(max_outer.height(), frame_size.height(), minimum.height()));

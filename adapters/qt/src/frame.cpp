@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -35,12 +36,23 @@ QRect OuterGeometry(const QWidget& window) {
   return window.geometry().marginsAdded(handle->frameMargins());
 }
 
+QSize LargestClient(const QWidget& window) {
+  const QScreen* screen = window.isWindow() ? window.screen() : nullptr;
+  if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+  // A window may be larger than its screen (designed on a larger one), but not without bound.
+  constexpr int kScreens = 4;
+  return (screen->virtualSize() * kScreens).expandedTo(QSize(1, 1));
+}
+
 void SetOuterGeometry(QWidget& window, const QRect& outer) {
   const QWindow* handle = window.isWindow() ? window.windowHandle() : nullptr;
   const QMargins frame =
       handle != nullptr && handle->handle() != nullptr ? handle->frameMargins() : QMargins();
   const QRect client = outer.marginsRemoved(frame);
-  const QSize size(std::max(client.width(), 0), std::max(client.height(), 0));
+  // Past that a window only costs memory: Qt paints it whole, gigabytes for a size taken from
+  // damaged settings.
+  const QSize size = QSize(std::max(client.width(), 0), std::max(client.height(), 0))
+                         .boundedTo(LargestClient(window));
   // A window that is not moved stays where the window manager places it.
   if (handle == nullptr || handle->handle() == nullptr) {
     // Qt takes a position given before the window exists as the frame's.

@@ -5,6 +5,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <optional>
 
 class QWidget;
@@ -18,7 +19,12 @@ std::optional<QMargins> ToldFrame(const QWidget& window);
 // The outer geometry of `window`: its client geometry with the frame told now.
 QRect OuterGeometry(const QWidget& window);
 
-// Gives `window` the outer geometry `outer`. While the frame is not told, the client gets it.
+// The largest client size the host gives a top-level `window`: four times the desktop it is on,
+// far beyond what a screen shows, short of what painting it whole costs. Unbounded for a child.
+QSize LargestClient(const QWidget& window);
+
+// Gives `window` the outer geometry `outer`, its client within LargestClient. While the frame is
+// not told, the client gets it.
 void SetOuterGeometry(QWidget& window, const QRect& outer);
 
 }  // namespace morphel::qt

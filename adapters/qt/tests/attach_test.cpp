@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <limits>
+#include <string>
 
 #include "morphel/qt/attach.h"
 #include "morphel/qt/settings_store.h"
@@ -246,6 +249,53 @@ TEST_F(AttachTest, ResizeCompleteHandlersSeeTheControlsWhereThePassPutThem) {
   auto on_complete = morphel->OnResizeComplete([&] { seen = button_->geometry(); });
   window_.resize(600, 360);
   EXPECT_EQ(seen, QRect(60, 36, 150, 36));
+}
+
+// Any value under any key of a stored bag: Attach takes it or raises a HostError, and either way
+// the window goes on being shown, resized, saved and restored, or left alone, without a fault.
+TEST_F(AttachTest, AnyStoredValueIsTakenOrRaisedAndTheWindowGoesOn) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const host::Variant values[] = {host::Variant("abc"),
+                                  host::Variant(nan),
+                                  host::Variant(1e300),
+                                  host::Variant(std::numeric_limits<std::int32_t>::max()),
+                                  host::Variant(std::numeric_limits<std::int32_t>::min()),
+                                  host::Variant(std::int16_t{-1}),
+                                  host::Variant(host::ObjectPtr())};
+  int raised = 0;
+  for (const control::PropertyInfo& property : control::PropertyTable()) {
+    for (const host::Variant& value : values) {
+      SCOPED_TRACE(std::string(property.name));
+      QWidget window;
+      window.resize(300, 200);
+      (new QLineEdit(&window))->setGeometry(10, 10, 100, 20);
+      host::MemoryPropertyBag bag;
+      bag.Put(property.name, value);
+      options_.properties = &bag;
+      try {
+        auto morphel = Attach(&window, options_);
+        window.show();
+        window.resize(200, 400);
+        QApplication::processEvents();
+        // A limit far past the desktop holds the window at a few desktops, no larger.
+        const QSize desktops = window.screen()->virtualSize() * 4;
+        EXPECT_LE(window.width(), desktops.width());
+        EXPECT_LE(window.height(), desktops.height());
+        morphel->SaveForm(morphel.form(), true, "Hostile");
+        morphel->RestoreForm(morphel.form(), true, "Hostile");
+        window.resize(90, 60);
+        QApplication::processEvents();
+      } catch (const host::HostError& error) {
+        EXPECT_GT(error.number(), 0);
+        ++raised;
+      }
+      // Whatever happened, the window is the application's again.
+      window.show();
+      window.resize(500, 100);
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_GT(raised, 0);
 }
 
 TEST(Attach, ANullWindowFailsWith91) {
