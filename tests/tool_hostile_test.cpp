@@ -342,4 +342,30 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
   EXPECT_TRUE(piped.out.starts_with("<?xml")) << piped.out.substr(0, 40);
 }
 
+// The commands that build Qt widgets (where Qt is built) keep Qt's own notes off standard error:
+// a picture or Designer file written says nothing, and a failure says one line of the tool's.
+TEST(ToolHostile, QtCommandsSayOnlyTheToolsOwnLines) {
+  const auto folder = Scratch("qt notes");
+  fs::create_directories(folder / "a folder");
+  fs::copy_file(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm", folder / "form.frm",
+                fs::copy_options::overwrite_existing);
+  if (RunTool(folder.string(), "--help").out.find("morphel show") == std::string::npos) {
+    GTEST_SKIP() << "the tool is built without Qt";
+  }
+  for (const std::string command : {"show form.frm --png", "convert form.frm -o"}) {
+    SCOPED_TRACE(command);
+    const ToolRun written = morphel::tool_test::RunInShell(
+        folder.string(), "env -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR '" +
+                             morphel::tool_test::ToolPath() + "' " + command + " out.file");
+    EXPECT_EQ(written.exit_code, 0);
+    EXPECT_EQ(written.err, "");
+    EXPECT_TRUE(fs::exists(folder / "out.file"));
+    fs::remove(folder / "out.file");
+    const ToolRun refused = RunTool(folder.string(), command + " 'a folder'");
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_TRUE(refused.err.starts_with("morphel: a folder: cannot write the "));
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+  }
+}
+
 }  // namespace

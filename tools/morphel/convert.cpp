@@ -10,6 +10,7 @@
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
+#include "qt_notes.h"
 
 namespace morphel::tool {
 
@@ -27,6 +28,7 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
 
   // The widgets are built, never shown.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QuietQtNotes();
   int argc = 1;
   char program[] = "morphel";
   char* argv[] = {program, nullptr};

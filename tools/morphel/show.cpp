@@ -15,6 +15,7 @@
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
+#include "qt_notes.h"
 
 namespace morphel::tool {
 
@@ -74,6 +75,7 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
   auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
 
+  QuietQtNotes();
   int argc = 1;
   char program[] = "morphel";
   char* argv[] = {program, nullptr};
