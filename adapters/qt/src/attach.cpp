@@ -1,7 +1,9 @@
 #include "morphel/qt/attach.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "morphel/qt/dialogs.h"
 #include "morphel/qt/screen.h"
@@ -63,6 +65,13 @@ bool Given(host::PropertyBag* bag, std::string_view key) {
 void HandLimitsToQt(QtForm& form, const control::Morphel& component) {
   form.SetOuterSizeLimits({component.MinFormWidth(), component.MinFormHeight()},
                           {component.MaxFormWidth(), component.MaxFormHeight()});
+}
+
+// An inner size and its frame, held to what a Long holds (a stored size may be the largest).
+std::int32_t PlusFrame(std::int32_t inner, int frame) {
+  const std::int64_t sum = std::int64_t{inner} + frame;
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool IsSizeLimit(std::string_view name) {
@@ -193,16 +202,15 @@ Attachment Attach(QWidget* window, AttachOptions options) {
            *frame_assumed = !form->FrameKnown() && extra.isEmpty();
            const QSize base =
                mdi ? inner : QSize(component->FormScaleWidthDT(), component->FormScaleHeightDT());
+           const std::int32_t width = PlusFrame(base.width(), extra.width());
+           const std::int32_t height = PlusFrame(base.height(), extra.height());
            if (!outer_width_given) {
-             component->SetFormWidthDT(base.width() + extra.width());
-             if (mdi && !scale_width_given)
-               component->SetFormScaleWidthDT(base.width() + extra.width());
+             component->SetFormWidthDT(width);
+             if (mdi && !scale_width_given) component->SetFormScaleWidthDT(width);
            }
            if (!outer_height_given) {
-             component->SetFormHeightDT(base.height() + extra.height());
-             if (mdi && !scale_height_given) {
-               component->SetFormScaleHeightDT(base.height() + extra.height());
-             }
+             component->SetFormHeightDT(height);
+             if (mdi && !scale_height_given) component->SetFormScaleHeightDT(height);
            }
          },
          {}});

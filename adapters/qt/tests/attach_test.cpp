@@ -162,6 +162,26 @@ TEST_F(AttachTest, ALayoutSavedToQSettingsIsRestoredOnTheNextLoad) {
   EXPECT_EQ(button->geometry(), QRect(60, 45, 150, 45));
 }
 
+TEST_F(AttachTest, ARestoredLayoutFarPastTheScreenIsHeldToAFewDesktops) {
+  auto morphel = Attach(&window_, options_);
+  window_.show();
+  morphel->SaveForm(morphel.form(), true, "Morphel Tests");
+  ASSERT_TRUE(
+      store_.SaveSetting("Morphel Tests", "Order", "LastSavedState", "0,0,16777215,16777215,0"));
+  morphel->RestoreForm(morphel.form(), true, "Morphel Tests");
+  QApplication::processEvents();
+  const QSize desktops = window_.screen()->virtualSize() * 4;
+  EXPECT_EQ(window_.size(), desktops);
+  EXPECT_FALSE(window_.grab().isNull());
+  // The next layout saved is the window as it is.
+  window_.resize(400, 300);
+  morphel->SaveForm(morphel.form(), true, "Morphel Tests");
+  auto saved = store_.GetSetting("Morphel Tests", "Order", "LastSavedState", "");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(*saved,
+            QStringLiteral("0,0,%1,%2,0").arg(OuterWidth()).arg(OuterHeight()).toStdString());
+}
+
 TEST_F(AttachTest, AWindowAlreadyShownIsLoadedAtOnce) {
   window_.show();
   auto morphel = Attach(&window_, options_);
