@@ -207,7 +207,14 @@ class Builder {
     return window;
   }
 
-  int Pixels(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
+  // Within the coordinates Qt gives a widget, so that sums and differences of them hold in an
+  // int whatever the file says (a line from -4e10 to 4e10 twips).
+  int Pixels(double twips) const {
+    const double pixels = twips / tpp_;
+    if (!std::isfinite(pixels)) return 0;
+    return static_cast<int>(
+        std::lround(std::clamp(pixels, -double{QWIDGETSIZE_MAX}, double{QWIDGETSIZE_MAX})));
+  }
 
  private:
   static float FormNumber(sim::SimForm& form, std::string_view member) {

@@ -41,13 +41,14 @@ struct Opened {
   std::optional<Window> window;
 };
 
-// Built with its component, shown and given the time to paint.
-void Open(Opened& opened, const std::string& text) {
+// Built with its component (unless `attach` is false), shown and given the time to paint.
+void Open(Opened& opened, const std::string& text, bool attach = true) {
   auto document = frm::ParseDocument(text, "hostile.frm");
   ASSERT_TRUE(document.has_value()) << document.error().Message();
   WindowOptions options;
   options.store = &opened.store;
   options.module = &opened.module;
+  options.attach = attach;
   auto window = BuildWindow(*document, "hostile.frm", options);
   ASSERT_TRUE(window.has_value()) << window.error();
   opened.window.emplace(std::move(*window));
@@ -95,6 +96,28 @@ TEST(HostileFile, ScrollSliderAndProgressRangesStayWithinWhatQtDraws) {
   EXPECT_EQ(std::pair(vsb->minimum(), vsb->maximum()), std::pair(-10, 10));
   EXPECT_TRUE(vsb->invertedAppearance());
   EXPECT_EQ(vsb->value(), 5);
+}
+
+TEST(HostileFile, PlacesPastWhatAnIntHoldsInPixelsStopAtQtsLargestCoordinate) {
+  // 4e10 twips are 2.7e9 pixels: the line's ends and their distance hold in no int.
+  const std::string controls =
+      "   Begin VB.Line lin\n      X1 = -4E+10\n      X2 = 4E+10\n      Y1 = 100\n"
+      "      Y2 = 100\n   End\n"
+      "   Begin VB.Shape shp\n      Left = -4E+10\n      Top = 4E+10\n      Width = 4E+10\n"
+      "      Height = 100\n   End\n";
+  Opened opened;
+  ASSERT_NO_FATAL_FAILURE(Open(opened, FormWith(kSize, controls), false));  // placed as built
+  QWidget& w = *opened.window->widget();
+  auto* line = w.findChild<QWidget*>(QStringLiteral("lin"));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->x(), -QWIDGETSIZE_MAX);
+  EXPECT_EQ(line->width(), QWIDGETSIZE_MAX);
+  auto* shape = w.findChild<QWidget*>(QStringLiteral("shp"));
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->pos(), QPoint(-QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  w.resize(w.size() * 2);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.grab().isNull());
 }
 
 TEST(HostileFile, TheWindowStaysWithinTheDesktopWhateverSizeTheFileGives) {
