@@ -62,7 +62,8 @@ class MORPHEL_EXPORT Attachment {
 
 // Attaches the component to `window` (a top-level widget). Attach before the first show: the
 // show is the form's Load. A window that is already shown gets its Load and Resize at once.
-// Throws host::HostError(91) for a null window. Keep the result: dropping it detaches at once.
+// Throws host::HostError(91) for a null window, and the component's error for a stored value it
+// refuses (the window is then left unattached). Keep the result: dropping it detaches at once.
 [[nodiscard("the window is detached when the attachment goes")]] MORPHEL_EXPORT Attachment
 Attach(QWidget* window, AttachOptions options = {});
 
