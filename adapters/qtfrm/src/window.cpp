@@ -297,7 +297,7 @@ class Builder {
       PlaceBox(control, *widget, unit_source,
                container ? placed_[container.get()].kind : WidgetKind::Group);
     }
-    if (kind == WidgetKind::Label) labels_.push_back(static_cast<QLabel*>(widget));
+    if (kind == WidgetKind::Label) labels_.emplace_back(static_cast<QLabel*>(widget), &block);
     if (kind == WidgetKind::Button && FlagOf(block, "Cancel", false)) {
       // The host presses the Cancel button for Escape anywhere on the form.
       auto* escape = new QAction(window_);
@@ -360,21 +360,21 @@ class Builder {
       if (previous != nullptr) QWidget::setTabOrder(previous, widget);
       previous = widget;
     }
-    for (QLabel* label : labels_) {
-      const frm::Block* block = nullptr;
-      for (const auto& [control, placed] : placed_) {
-        if (placed.widget == label) block = blocks_[control];
-      }
-      if (block == nullptr || !label->text().contains(QLatin1Char('&'))) continue;
+    // For each place in the tab order, the first control after it that takes the focus: found
+    // in one walk from the end, as a form may hold thousands of labels.
+    std::vector<QWidget*> focus_after(tab_order_.size() + 1, nullptr);
+    std::unordered_map<const QWidget*, std::size_t> place;
+    for (std::size_t i = tab_order_.size(); i-- > 0;) {
+      QWidget* widget = tab_order_[i].second;
+      focus_after[i] = widget->focusPolicy() != Qt::NoFocus ? widget : focus_after[i + 1];
+      place[widget] = i;
+    }
+    for (const auto& [label, block] : labels_) {
+      if (!label->text().contains(QLatin1Char('&'))) continue;
       if (!FlagOf(*block, "UseMnemonic", true)) continue;  // every '&' is shown
-      const auto self = std::find_if(tab_order_.begin(), tab_order_.end(),
-                                     [&](const auto& entry) { return entry.second == label; });
-      for (auto next = self == tab_order_.end() ? self : std::next(self); next != tab_order_.end();
-           ++next) {
-        if (next->second->focusPolicy() != Qt::NoFocus) {
-          label->setBuddy(next->second);
-          break;
-        }
+      const auto self = place.find(label);
+      if (self != place.end() && focus_after[self->second + 1] != nullptr) {
+        label->setBuddy(focus_after[self->second + 1]);
       }
       // Without a control to focus Qt shows the caption as written: the host shows "&&" as
       // "&" and underlines nothing.
@@ -401,7 +401,7 @@ class Builder {
   std::unordered_map<const sim::SimControl*, const frm::Block*> blocks_;
   std::unordered_map<const sim::SimControl*, Placed> placed_;
   std::vector<std::pair<double, QWidget*>> tab_order_;
-  std::vector<QLabel*> labels_;
+  std::vector<std::pair<QLabel*, const frm::Block*>> labels_;
 };
 
 double TwipsPerPixel(const WindowOptions& options) {
