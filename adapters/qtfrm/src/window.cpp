@@ -69,12 +69,14 @@ float SimNumber(sim::SimControl& control, std::string_view member, float fallbac
   return value->ToSingle().value_or(fallback);
 }
 
-// The host keeps a window within the desktop, however large a file makes its form: beyond it
-// a window only costs memory (Qt paints it whole, gigabytes for a damaged size).
+// As for any attached window, four times the desktop: a form designed on a larger screen than
+// this one keeps its size and every control (a picture of it shows it whole), while a damaged
+// size no longer asks Qt for a window of a million pixels and gigabytes to paint it.
 QSize LargestWindow() {
   constexpr QSize kNoScreen(4096, 4096);
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? screen->virtualSize().expandedTo(QSize(1, 1)) : kNoScreen;
+  const QSize desktop = screen != nullptr ? screen->virtualSize() : kNoScreen;
+  return (desktop * 4).expandedTo(QSize(1, 1));
 }
 
 class Builder {
@@ -361,7 +363,7 @@ struct OuterSizes {
 OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder) {
   const sim::FrameInsets frame = form.frame();
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
-  // Each within the desktop, as the window is built: a size beyond it would be the window's at
+  // Each within LargestWindow, as the window is built: a size beyond it would be the window's at
   // Load, or its minimum.
   const QSize largest = LargestWindow();
   const auto inner = [&](std::int32_t outer, double frame_size, int most) {
@@ -403,7 +405,7 @@ qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, in
   s.AutoCenterForm = c.AutoCenterForm();
   s.ResizeFormBackground = c.ResizeFormBackground();
   s.HideControlsOnResize = c.HideControlsOnResize();
-  // The design's inner size, within the desktop as the window is (a window without a stored
+  // The design's inner size, within LargestWindow as the window is (a window without a stored
   // outer size gets it from this one at Load).
   const QSize largest = LargestWindow();
   s.FormScaleWidthDT = std::min(

@@ -120,7 +120,7 @@ TEST(HostileFile, PlacesPastWhatAnIntHoldsInPixelsStopAtQtsLargestCoordinate) {
   EXPECT_FALSE(w.grab().isNull());
 }
 
-TEST(HostileFile, TheWindowStaysWithinTheDesktopWhateverSizeTheFileGives) {
+TEST(HostileFile, TheWindowStaysWithinFourDesktopsWhateverSizeTheFileGives) {
   struct Case {
     const char* what;
     std::string text;
@@ -137,9 +137,10 @@ TEST(HostileFile, TheWindowStaysWithinTheDesktopWhateverSizeTheFileGives) {
       {"maximum", FormWith(kSize, TextAnd("MaxFormWidth", "2147483647"))},
   };
   const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+  const QSize most = desktop * 4;
   // At Load the window may grow by the ratio of this screen to the one the form was designed
   // on; a million pixels it never becomes.
-  const QSize largest = desktop * 2;
+  const QSize largest = most * 2;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Opened opened;
@@ -148,8 +149,8 @@ TEST(HostileFile, TheWindowStaysWithinTheDesktopWhateverSizeTheFileGives) {
     const QSize frame = w.frameGeometry().size() - w.size();
     EXPECT_LE(w.width(), largest.width() + frame.width());
     EXPECT_LE(w.height(), largest.height() + frame.height());
-    EXPECT_LE(w.minimumWidth(), desktop.width());
-    EXPECT_LE(w.minimumHeight(), desktop.height());
+    EXPECT_LE(w.minimumWidth(), most.width());
+    EXPECT_LE(w.minimumHeight(), most.height());
     // The window goes on working: resized, saved and restored, closed.
     w.resize(desktop / 2);
     QApplication::processEvents();
@@ -164,6 +165,38 @@ TEST(HostileFile, TheWindowStaysWithinTheDesktopWhateverSizeTheFileGives) {
     EXPECT_FALSE(w.grab().isNull());
     EXPECT_TRUE(w.close());
   }
+}
+
+TEST(HostileFile, AFormLargerThanTheScreenKeepsItsSizeAndItsControls) {
+  // Designed on a larger screen than this one (offscreen: 800 x 600): the window is as the
+  // file says, the button at its right edge inside it.
+  const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+  const int width = desktop.width() + 200;
+  const int height = desktop.height() + 100;
+  const std::string size = "   ClientHeight = " + std::to_string(height * 15) +
+                           "\n   ClientWidth = " + std::to_string(width * 15) + "\n";
+  const std::string button =
+      "   Begin VB.CommandButton cmdRight\n      Left = " + std::to_string((width - 100) * 15) +
+      "\n      Top = " + std::to_string((height - 40) * 15) +
+      "\n      Width = 1200\n      Height = 450\n   End\n";
+  {
+    Opened opened;
+    ASSERT_NO_FATAL_FAILURE(Open(opened, FormWith(size, button), false));
+    QWidget& w = *opened.window->widget();
+    EXPECT_EQ(w.size(), QSize(width, height));
+    auto* right = w.findChild<QWidget*>("cmdRight");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->geometry(), QRect(width - 100, height - 40, 80, 30));
+  }
+  // With its component the form is scaled at Load from the screen it was designed on to this
+  // one; the button stays at the same place in proportion, inside the window.
+  Opened opened;
+  ASSERT_NO_FATAL_FAILURE(Open(opened, FormWith(size, button)));
+  QWidget& w = *opened.window->widget();
+  auto* right = w.findChild<QWidget*>("cmdRight");
+  ASSERT_NE(right, nullptr);
+  EXPECT_TRUE(w.rect().contains(right->geometry())) << right->geometry().x() << " " << w.width();
+  EXPECT_NEAR(right->geometry().right() / double(w.width()), (width - 21) / double(width), 0.02);
 }
 
 }  // namespace
