@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "morphel/host/step.h"
+#include "morphel/host/window_states.h"
 
 namespace morphel::engine {
 namespace {
@@ -79,8 +80,8 @@ std::optional<SavedLayout> ParseSavedLayout(std::string_view text) {
   return layout;
 }
 
-host::Status SetWindowState(host::Form& form, std::int16_t state) {
-  return form.Set("WindowState", host::Variant(state));
+host::Status SetWindowState(host::Form& form, host::WindowState state) {
+  return form.Set("WindowState", host::Variant(std::int16_t{state}));
 }
 
 host::Status MoveTo(host::Form& form, const std::optional<std::array<float, 4>>& bounds) {
@@ -94,13 +95,13 @@ host::Status MoveTo(host::Form& form, const std::optional<std::array<float, 4>>&
 
 // Applies a saved layout by its fifth field: maximized or minimized alone, or normal and moved.
 void Apply(host::Form& form, const SavedLayout& layout) {
-  if (layout.window_state == 2) {
-    host::Step([&] { return SetWindowState(form, 2); });
-  } else if (layout.window_state == 0) {
-    host::Step([&] { return SetWindowState(form, 0); });
+  if (layout.window_state == static_cast<double>(host::kWindowMaximized)) {
+    host::Step([&] { return SetWindowState(form, host::kWindowMaximized); });
+  } else if (layout.window_state == static_cast<double>(host::kWindowNormal)) {
+    host::Step([&] { return SetWindowState(form, host::kWindowNormal); });
     host::Step([&] { return MoveTo(form, layout.bounds); });
   } else {
-    host::Step([&] { return SetWindowState(form, 1); });
+    host::Step([&] { return SetWindowState(form, host::kWindowMinimized); });
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "morphel/control/morphel.h"
 #include "morphel/host/errors.h"
+#include "morphel/host/window_states.h"
 
 namespace morphel::control {
 namespace {
@@ -20,7 +21,7 @@ void Morphel::CenterForm() {
   // Only a Form parent: on an MDIForm MyParent is unset and the first read fails with 91.
   const host::ObjectPtr form = MyParent_.lock();
   const host::Variant state = host::ValueOrThrow(host::GetMember(form, "WindowState"), kSource);
-  if (host::ValueOrThrow(state.ToLong(), kSource) != 0) return;
+  if (host::ValueOrThrow(state.ToLong(), kSource) != host::kWindowNormal) return;
 
   const float scale_width = ReadSingle(form, "ScaleWidth");
   const float screen_width = host::ValueOrThrow(env_.screen->Width(), kSource);

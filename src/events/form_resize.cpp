@@ -6,13 +6,10 @@
 #include "morphel/control/morphel.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/step.h"
+#include "morphel/host/window_states.h"
 
 namespace morphel::control {
 namespace {
-
-constexpr std::int32_t kNormal = 0;
-constexpr std::int32_t kMinimized = 1;
-constexpr std::int32_t kMaximized = 2;
 
 // Every correction of the form raises a nested Resize. Well-behaved settings come to rest within
 // a handful of levels; this bound keeps a host that never comes to rest from exhausting the stack.
@@ -29,10 +26,10 @@ host::Result<double> Size(const host::ObjectPtr& form, std::string_view member) 
 }
 
 // Puts a maximized (minimized) form back to normal when that state is not allowed.
-host::Status EnforceWindowState(const host::ObjectPtr& form, std::int32_t refused) {
+host::Status EnforceWindowState(const host::ObjectPtr& form, host::WindowState refused) {
   return host::Then(WindowState(form), [&](std::int32_t state) -> host::Status {
     if (state != refused) return {};
-    return host::SetMember(form, "WindowState", host::Variant(std::int16_t{kNormal}));
+    return host::SetMember(form, "WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
   });
 }
 
@@ -69,9 +66,9 @@ void Morphel::HandleResize(const host::ObjectPtr& form) {
   } depth(resize_depth_);
 
   if (!properties_.AllowFormMaximized)
-    host::Step([&] { return EnforceWindowState(form, kMaximized); });
+    host::Step([&] { return EnforceWindowState(form, host::kWindowMaximized); });
   if (!properties_.AllowFormMinimized)
-    host::Step([&] { return EnforceWindowState(form, kMinimized); });
+    host::Step([&] { return EnforceWindowState(form, host::kWindowMinimized); });
   host::Step([&] { return EnforceMaximum(form, "Height", properties_.MaxFormHeight); });
   host::Step([&] { return EnforceMaximum(form, "Width", properties_.MaxFormWidth); });
   host::Step([&] {
@@ -94,7 +91,7 @@ void Morphel::HandleResize(const host::ObjectPtr& form) {
       return;
     }
     auto state = WindowState(form);
-    if (state && *state != kMinimized) {
+    if (state && *state != host::kWindowMinimized) {
       try {
         ResizeControls();
       } catch (const host::HostError&) {

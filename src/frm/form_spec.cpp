@@ -51,7 +51,8 @@ std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
                                                            const sim::FormSpec& desc,
                                                            const sim::SimScreen& screen,
                                                            float twips_per_pixel) {
-  if (desc.window_state != 2 || desc.scale_mode == sim::kScaleUser) return std::nullopt;
+  if (desc.window_state != host::kWindowMaximized || desc.scale_mode == sim::kScaleUser)
+    return std::nullopt;
   const Value* scale_width = NumberOf(block.properties, "ScaleWidth");
   const Value* scale_height = NumberOf(block.properties, "ScaleHeight");
   if (scale_width == nullptr || scale_height == nullptr) return std::nullopt;

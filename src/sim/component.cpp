@@ -8,6 +8,7 @@
 
 #include "morphel/host/errors.h"
 #include "morphel/host/names.h"
+#include "morphel/host/window_states.h"
 
 namespace morphel::sim {
 namespace {
@@ -66,16 +67,17 @@ host::MemoryPropertyBag DesignedProperties(Runtime& runtime, const SimControlPtr
   // The designer shows a maximized or minimized form at its normal size and saves that one.
   const SimFormPtr form = extender->form();
   const auto state = form ? form->Peek("WindowState") : std::nullopt;
-  const std::int16_t window_state = state ? state->ToInteger().value_or(0) : std::int16_t{0};
-  if (window_state != 0) (void)form->Set("WindowState", host::Variant(std::int16_t{0}));
+  constexpr std::int16_t kNormal = host::kWindowNormal;
+  const std::int16_t window_state = state ? state->ToInteger().value_or(kNormal) : kNormal;
+  if (window_state != kNormal) (void)form->Set("WindowState", host::Variant(kNormal));
   try {
     designer->WriteProperties(bag);
   } catch (...) {
-    if (window_state != 0) (void)form->Set("WindowState", host::Variant(window_state));
+    if (window_state != kNormal) (void)form->Set("WindowState", host::Variant(window_state));
     extender->SetInner(nullptr);
     throw;
   }
-  if (window_state != 0) (void)form->Set("WindowState", host::Variant(window_state));
+  if (window_state != kNormal) (void)form->Set("WindowState", host::Variant(window_state));
   extender->SetInner(nullptr);
   return bag;
 }

@@ -39,7 +39,7 @@ void SimControl::Impl::DockOwnForm() const {
 
 void SimForm::Impl::Dock() {
   // A minimized window lays nothing out: the bars keep their places for the restore.
-  if (window_state == 1) return;
+  if (window_state == host::kWindowMinimized) return;
   const double width = static_cast<double>(InnerWidth()) / UnitX();
   const double height = static_cast<double>(InnerHeight()) / UnitY();
   double top = 0, bottom = 0, left = 0, right = 0;

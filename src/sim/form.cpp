@@ -91,9 +91,10 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
         auto me = weak.lock();
         return me ? me->Controls() : std::vector<host::ObjectPtr>{};
       });
-  if (desc.window_state == 1 || desc.window_state == 2) {
-    c.window_state = desc.window_state;
-    if (c.window_state == 2) {
+  if (const auto state = host::WindowStateFrom(desc.window_state);
+      state && *state != host::kWindowNormal) {
+    c.window_state = *state;
+    if (c.window_state == host::kWindowMaximized) {
       c.rect = {0, 0, c.core->screen.width_twips(), c.core->screen.height_twips()};
     } else {
       c.rect.width = kMinimizedWidthPx * c.core->screen.twips_per_pixel_x();
@@ -118,13 +119,13 @@ FrameInsets SimForm::Impl::Frame() const {
 }
 
 float SimForm::Impl::InnerWidth() const {
-  if (window_state == 1) return 0;
+  if (window_state == host::kWindowMinimized) return 0;
   const FrameInsets f = Frame();
   return std::max(rect.width - f.left - f.right, 0.0f);
 }
 
 float SimForm::Impl::InnerHeight() const {
-  if (window_state == 1) return 0;
+  if (window_state == host::kWindowMinimized) return 0;
   const FrameInsets f = Frame();
   return std::max(rect.height - f.top - f.bottom, 0.0f);
 }
@@ -161,7 +162,7 @@ host::Status SimForm::Impl::Place(Rect r) {
   const bool resized = r.width != rect.width || r.height != rect.height;
   if (resized && TooDeep()) return Fail(kOutOfStackSpace);
   rect = r;
-  if (window_state == 0) normal = rect;
+  if (window_state == host::kWindowNormal) normal = rect;
   if (resized) {
     Dock();
     Raise(JournalKind::Resize);
@@ -169,21 +170,22 @@ host::Status SimForm::Impl::Place(Rect r) {
   return {};
 }
 
-host::Status SimForm::Impl::SetWindowState(int state) {
-  if (state < 0 || state > 2) return Fail(host::kInvalidPropertyValue);
-  if (state == window_state) return {};
+host::Status SimForm::Impl::SetWindowState(std::int64_t value) {
+  const auto state = host::WindowStateFrom(value);
+  if (!state) return Fail(host::kInvalidPropertyValue);
+  if (*state == window_state) return {};
   if (TooDeep()) return Fail(kOutOfStackSpace);
-  if (window_state == 0) normal = rect;
-  window_state = state;
-  switch (state) {
-    case 0:
+  if (window_state == host::kWindowNormal) normal = rect;
+  window_state = *state;
+  switch (*state) {
+    case host::kWindowNormal:
       rect = normal;
       break;
-    case 1:
+    case host::kWindowMinimized:
       rect.width = kMinimizedWidthPx * core->screen.twips_per_pixel_x();
       rect.height = kMinimizedHeightPx * core->screen.twips_per_pixel_y();
       break;
-    default:
+    case host::kWindowMaximized:
       rect = {0, 0, core->screen.width_twips(), core->screen.height_twips()};
       break;
   }
@@ -383,7 +385,7 @@ void SimForm::Show() {
 
 host::Status SimForm::UserResize(float outer_width, float outer_height) {
   Impl& s = *impl_;
-  if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+  if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   const auto w = Extent(Variant(outer_width));
   const auto h = Extent(Variant(outer_height));
   if (!w) return host::FailureOf(w);
@@ -393,7 +395,7 @@ host::Status SimForm::UserResize(float outer_width, float outer_height) {
 
 host::Status SimForm::UserMove(float left, float top) {
   Impl& s = *impl_;
-  if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+  if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   if (!std::isfinite(left) || !std::isfinite(top)) return Fail(host::kOverflow);
   return s.Place({left, top, s.rect.width, s.rect.height});
 }

@@ -9,6 +9,7 @@
 
 #include "collection.h"
 #include "morphel/host/names.h"
+#include "morphel/host/window_states.h"
 #include "morphel/sim/form.h"
 #include "morphel/sim/picture.h"
 #include "runtime_core.h"
@@ -46,7 +47,7 @@ struct SimForm::Impl {
   // nothing when Resize handlers have nested too deep (each resizing the form again).
   host::Status Place(Rect r);
   bool TooDeep() const { return resize_depth >= kMaxResizeNesting; }
-  host::Status SetWindowState(int state);
+  host::Status SetWindowState(std::int64_t state);
   // Re-expresses the geometry of the controls on the form after a change of unit.
   void RescaleChildren(double old_x, double old_y);
   // Lays the aligned controls along the edges of the inner area, in enumeration order.
@@ -71,7 +72,7 @@ struct SimForm::Impl {
   std::optional<float> client_left, client_top;
   Rect rect;
   Rect normal;  // the rectangle to go back to from minimized or maximized
-  int window_state = 0;
+  host::WindowState window_state = host::kWindowNormal;
   UserScale scale;
   bool visible = true;
   bool enabled = true;

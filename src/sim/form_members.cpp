@@ -75,7 +75,7 @@ host::Result<Variant> GetGeometry(const SimForm::Impl& s, MemberId id) {
     case MemberId::Height:
       return Variant(s.rect.height);
     case MemberId::WindowState:
-      return Variant(static_cast<std::int16_t>(s.window_state));
+      return Variant(std::int16_t{s.window_state});
     case MemberId::Visible:
       return Variant::FromBool(s.visible);
     default:
@@ -87,7 +87,7 @@ host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
   switch (id) {
     case MemberId::Left:
     case MemberId::Top: {
-      if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+      if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
       SimForm::Impl::Rect r = s.rect;
       if (auto v = host::Store(Coordinate(value), id == MemberId::Left ? r.left : r.top); !v) {
         return v;
@@ -96,7 +96,7 @@ host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
     }
     case MemberId::Width:
     case MemberId::Height: {
-      if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+      if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
       SimForm::Impl::Rect r = s.rect;
       if (auto v = host::Store(Extent(value), id == MemberId::Width ? r.width : r.height); !v) {
         return v;
@@ -117,7 +117,7 @@ host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
 
 host::Result<Variant> Move(SimForm::Impl& s, host::Args args) {
   if (args.empty() || args.size() > 4) return Fail(kWrongArguments);
-  if (s.window_state != 0) return Fail(host::kMinimizedOrMaximized);
+  if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   float v[4] = {s.rect.left, s.rect.top, s.rect.width, s.rect.height};
   // Every argument is checked before the form moves.
   for (std::size_t i = 0; i < args.size(); ++i) {

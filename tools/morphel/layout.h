@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "morphel/host/window_states.h"
 #include "morphel/sim/form.h"
 
 namespace morphel::tool {
@@ -60,8 +61,8 @@ struct FormLayout {
   double inner_width_twips = 0, inner_height_twips = 0;
   double frame_left = 0, frame_top = 0, frame_right = 0, frame_bottom = 0;
   std::optional<int> width_percent, height_percent;
-  int window_state = 0;
-  int saved_window_state = 0;       // as the file has it
+  int window_state = host::kWindowNormal;
+  int saved_window_state = host::kWindowNormal;  // as the file has it
   std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;
 };

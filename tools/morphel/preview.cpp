@@ -7,6 +7,7 @@
 #include "morphel/frm/form_builder.h"
 #include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
+#include "morphel/host/window_states.h"
 #include "morphel/sim/runtime.h"
 
 namespace morphel::tool {
@@ -102,7 +103,7 @@ std::pair<double, double> DesignSize(const frm::OpenedForm& opened, const FormLa
     if (!recorded) return {design.width.value, design.height.value};
     return {component.FormScaleWidthDT(), component.FormScaleHeightDT()};
   }
-  if (design.window_state == 0 || !recorded) {
+  if (design.window_state == host::kWindowNormal || !recorded) {
     return {design.inner_width_twips, design.inner_height_twips};
   }
   return {opened.form().FromScaleX(static_cast<float>(component.FormScaleWidthDT())),
@@ -190,8 +191,9 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
   try {
     // A size asked for is the normal window's.
     if (!request.empty() &&
-        form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0) != 0) {
-      (void)form.Set("WindowState", host::Variant(std::int16_t{0}));
+        form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0) !=
+            host::kWindowNormal) {
+      (void)form.Set("WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
     }
     std::optional<std::pair<double, double>> asked;  // outer size, twips
     if (request.size) {

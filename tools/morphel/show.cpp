@@ -12,6 +12,7 @@
 
 #include "command.h"
 #include "morphel/frm/reader.h"
+#include "morphel/host/window_states.h"
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
@@ -84,7 +85,7 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
   if (!window) return BadInput(err, window.error());
   QWidget& widget = *window->widget();
   if (!png_file) {
-    if (window->window_state() == 2) {
+    if (window->window_state() == host::kWindowMaximized) {
       widget.showMaximized();
     } else {
       widget.show();

@@ -67,10 +67,11 @@ std::string FormHeader(const FormLayout& layout) {
     out += " (" + std::to_string(*layout.width_percent) + "% x " +
            std::to_string(*layout.height_percent) + "% of design)";
   }
-  if (layout.window_state != 0) {
-    out += layout.window_state == 1 ? ", minimized" : ", maximized";
-  } else if (layout.saved_window_state != 0) {
-    out += layout.saved_window_state == 1 ? ", saved minimized" : ", saved maximized";
+  if (layout.window_state != host::kWindowNormal) {
+    out += layout.window_state == host::kWindowMinimized ? ", minimized" : ", maximized";
+  } else if (layout.saved_window_state != host::kWindowNormal) {
+    out += layout.saved_window_state == host::kWindowMinimized ? ", saved minimized"
+                                                               : ", saved maximized";
     out += ", shown normal at the size asked";
   }
   if (!layout.clamps.empty()) out += "; clamped to " + Joined(layout.clamps);

@@ -177,7 +177,7 @@ void QtForm::State::TrackFrame() {
     ApplyLimits();
   }
   if (!pending_frame) return;
-  if (WindowStateOf(window) != 0) {
+  if (WindowStateOf(window) != host::kWindowNormal) {
     pending_frame.reset();
     return;
   }

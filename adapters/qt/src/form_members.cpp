@@ -104,7 +104,7 @@ class PictureObject final : public host::Object {
 };
 
 bool IsSized(const QWidget& form) {
-  return WindowStateOf(form) != 0;
+  return WindowStateOf(form) != host::kWindowNormal;
 }
 
 host::Status MoveForm(QWidget& form, host::Args args) {
@@ -150,11 +150,11 @@ host::Status PaintPicture(QWidget& form, host::Args args) {
 
 }  // namespace
 
-std::int32_t WindowStateOf(const QWidget& form) {
+host::WindowState WindowStateOf(const QWidget& form) {
   const Qt::WindowStates state = form.windowState();
-  if (state & Qt::WindowMinimized) return 1;
-  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
-  return 0;
+  if (state & Qt::WindowMinimized) return host::kWindowMinimized;
+  if (state & (Qt::WindowMaximized | Qt::WindowFullScreen)) return host::kWindowMaximized;
+  return host::kWindowNormal;
 }
 
 host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member, host::Args) {
@@ -189,7 +189,7 @@ host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member
     case Member::ScaleMode:
       return host::Variant(static_cast<std::int16_t>(kPixelScaleMode));
     case Member::WindowState:
-      return host::Variant(static_cast<std::int16_t>(WindowStateOf(form)));
+      return host::Variant(std::int16_t{WindowStateOf(form)});
     case Member::Visible:
       return host::Variant::FromBool(form.isVisible());
     case Member::Tag:
@@ -263,14 +263,15 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
     case Member::Font:
       return host::Fail(host::kSetNotPermitted);
     case Member::WindowState: {
-      auto state = value.ToLong();
-      if (!state) return host::FailureOf(state);
-      if (*state < 0 || *state > 2) return host::Fail(host::kInvalidPropertyValue);
+      auto value_of_state = value.ToLong();
+      if (!value_of_state) return host::FailureOf(value_of_state);
+      const auto state = host::WindowStateFrom(*value_of_state);
+      if (!state) return host::Fail(host::kInvalidPropertyValue);
       const Qt::WindowStates keep =
           form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-      const Qt::WindowState wanted = *state == 1   ? Qt::WindowMinimized
-                                     : *state == 2 ? Qt::WindowMaximized
-                                                   : Qt::WindowNoState;
+      const Qt::WindowState wanted = *state == host::kWindowMinimized   ? Qt::WindowMinimized
+                                     : *state == host::kWindowMaximized ? Qt::WindowMaximized
+                                                                        : Qt::WindowNoState;
       if (WindowStateOf(form) != *state) form.setWindowState(keep | wanted);
       return {};
     }

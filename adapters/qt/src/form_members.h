@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "morphel/host/object.h"
+#include "morphel/host/window_states.h"
 
 namespace morphel::qt {
 
@@ -14,7 +15,7 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
                            host::Args args);
 host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view member, host::Args args);
 
-// The host's WindowState of a widget: 0 normal, 1 minimized, 2 maximized (full screen too).
-std::int32_t WindowStateOf(const QWidget& form);
+// The host's WindowState of a widget (full screen is maximized).
+host::WindowState WindowStateOf(const QWidget& form);
 
 }  // namespace morphel::qt

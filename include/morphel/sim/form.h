@@ -10,6 +10,7 @@
 
 #include "morphel/export.h"
 #include "morphel/host/form.h"
+#include "morphel/host/window_states.h"
 #include "morphel/sim/control.h"
 #include "morphel/sim/font.h"
 
@@ -33,7 +34,7 @@ struct FormSpec {
   float scale_height = 0;  // that runs the other way (0: twips)
   float scale_left = 0;    // user scale: the coordinates of the inner top-left corner
   float scale_top = 0;
-  int window_state = 0;
+  int window_state = host::kWindowNormal;  // a host::WindowState value
   bool control_box = true;  // with an empty caption and no control box there is no title bar
   bool visible = true;
   std::string tag = {};
