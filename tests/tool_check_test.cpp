@@ -1,6 +1,7 @@
 // 'morphel check': a project's forms read at once, one line each, in the order they were named.
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,29 @@ TEST(ToolCheck, WhatScalingDidThatTheDesignDidNot) {
             "(lblSmall 3)\n"
             "1 form: 1 read, 0 refused; 1 with findings at 150%, 50% x 60%; 0 not at 100% x "
             "100% at design size\n");
+}
+
+TEST(ToolCheck, ByDefaultOneThreadForEachCoreItMayRunOn) {
+  // The tool started from a process pinned to one or two of its cores, as taskset pins it: four
+  // forms are read on as many threads as it has cores, not as many as the machine has.
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  cpu_set_t pinned;
+  CPU_ZERO(&pinned);
+  int kept = 0;
+  for (int cpu = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &pinned);
+      ++kept;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof pinned, &pinned), 0);
+  const ToolRun run = Tool("check project/App.vbp --json");
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(run.exit_code, 1);  // two of the project's forms are refused
+  EXPECT_NE(run.out.find("\"threads\": " + std::to_string(kept) + "}"), std::string::npos)
+      << run.out;
 }
 
 TEST(ToolCheck, ManyFormsOnManyThreadsGiveWhatOneThreadGives) {

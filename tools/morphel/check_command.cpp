@@ -1,14 +1,17 @@
 // 'morphel check': every form of a project read, previewed at a few scales, and reported on one
-// line each, on as many threads as there are cores.
+// line each, on as many threads as there are cores it may run on.
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <thread>
+
+#include <sched.h>
 
 #include "builtin_commands.h"
 #include "check_findings.h"
@@ -26,6 +29,22 @@ namespace {
 
 constexpr std::size_t kNamesShown = 3;
 constexpr int kMostJobs = 1024;
+
+// The cores this process may run on: a process pinned to two (taskset, a container's cpuset)
+// gains nothing from more threads, and hardware_concurrency counts the whole machine.
+unsigned UsableCores() {
+  for (int cpus = CPU_SETSIZE; cpus <= (1 << 16); cpus *= 4) {
+    cpu_set_t* set = CPU_ALLOC(cpus);
+    if (set == nullptr) break;
+    const std::size_t size = CPU_ALLOC_SIZE(cpus);
+    const bool read = sched_getaffinity(0, size, set) == 0;
+    const int count = read ? CPU_COUNT_S(size, set) : 0;
+    CPU_FREE(set);
+    if (read) return static_cast<unsigned>(std::max(count, 1));
+    if (errno != EINVAL) break;  // EINVAL: the kernel's mask is wider than this one
+  }
+  return std::max(std::thread::hardware_concurrency(), 1u);
+}
 
 struct Scale {
   SizeRequest request;
@@ -83,7 +102,7 @@ std::expected<CheckOptions, std::string> ReadCheckOptions(const Arguments& argum
   if (!screens) return std::unexpected(screens.error());
   options.screen = screens->screen;
   options.design_screen = screens->design_screen;
-  options.jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 64u);
+  options.jobs = std::clamp(UsableCores(), 1u, 64u);
   if (const auto jobs = arguments.Value("--jobs")) {
     int value = 0;
     const auto [end, ec] = std::from_chars(jobs->data(), jobs->data() + jobs->size(), value);
