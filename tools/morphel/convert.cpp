@@ -10,6 +10,7 @@
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
+#include "posted_events.h"
 #include "qt_notes.h"
 
 namespace morphel::tool {
@@ -39,6 +40,7 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   if (!window) return BadInput(err, window.error());
   auto written = WriteOutputFile(*ui_file, qtfrm::DesignerFile(*window->widget()), {form_file},
                                  "the Designer file");
+  DeliverPostedEvents();
   if (!written) return BadInput(err, written.error());
   return kDone;
 }

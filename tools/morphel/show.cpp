@@ -16,6 +16,7 @@
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
+#include "posted_events.h"
 #include "qt_notes.h"
 
 namespace morphel::tool {
@@ -84,6 +85,8 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
   auto window = qtfrm::BuildWindow(*document, form_file);
   if (!window) return BadInput(err, window.error());
   QWidget& widget = *window->widget();
+  DeliverPostedEvents();
+  DeliverPostedEventsAtShow(widget);
   if (!png_file) {
     if (window->window_state() == host::kWindowMaximized) {
       widget.showMaximized();
@@ -100,6 +103,7 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
   QApplication::processEvents();
   const QPixmap resized = widget.grab();
   const QByteArray png = SideBySide(design, resized);
+  DeliverPostedEvents();
   auto written = WriteOutputFile(*png_file, std::string_view(png.constData(), png.size()),
                                  {form_file}, "the picture");
   if (!written) return BadInput(err, written.error());
