@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using morphel::tool_test::RunInShell;
 using morphel::tool_test::RunTool;
 using morphel::tool_test::Scratch;
 using morphel::tool_test::ToolRun;
@@ -195,6 +197,67 @@ TEST(ToolCheck, BrokenLinksAndProjectsThatAreNotFilesAreRefusedWithWhy) {
             "refused  long.vbp: the project is too large: more than 2097152 bytes\n"
             "6 forms: 1 read, 5 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
             "design size\n");
+}
+
+// A project's line is a file name and nothing else: one that names a device or a pipe, or holds
+// a NUL byte, is refused with why before anything is opened, and the project's other forms are
+// read. Reading such an entry would wait for a terminal or a writer, or read another file.
+TEST(ToolCheck, AProjectLineNamingNoFileIsRefusedBeforeItIsOpened) {
+  const auto folder = Scratch("not files");
+  fs::create_directories(folder);
+  fs::copy_file(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm", folder / "good.frm",
+                fs::copy_options::overwrite_existing);
+  // What the part before a NUL names is a form that must not be read in its place.
+  fs::copy_file(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm", folder / "a",
+                fs::copy_options::overwrite_existing);
+  fs::remove(folder / "pipe.frm");
+  ASSERT_EQ(mkfifo((folder / "pipe.frm").c_str(), 0600), 0);
+  fs::remove(folder / "to-zero.frm");
+  fs::create_symlink("/dev/zero", folder / "to-zero.frm");
+  std::ofstream(folder / "App.vbp", std::ios::binary)
+      << "Type=Exe\r\nForm=/dev/null\r\nForm=pipe.frm\r\nForm=TO-ZERO.FRM\r\n"
+      << std::string("Form=a\0b.frm\r\n", 14) << "Form=good.frm\r\n";
+  const ToolRun run = RunInShell(
+      folder.string(), "timeout 60 '" + morphel::tool_test::ToolPath() + "' check App.vbp");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(WithoutTime(run.out),
+            "refused  /dev/null: cannot open the file: it is a device, not a regular file\n"
+            "refused  pipe.frm: cannot open the file: it is a pipe, not a regular file\n"
+            "refused  to-zero.frm: cannot open the file: it is a device, not a regular file\n"
+            "refused  App.vbp:5: the form's file name holds a NUL byte\n"
+            "read     good.frm     100% x 100%  9 controls\n"
+            "5 forms: 1 read, 4 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "design size\n");
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe.frm"));
+}
+
+// The letter case of a project's lines is matched against one reading of each folder: a project
+// of many lines, most naming files the folder lacks, among many files, is answered line by line
+// in the project's order.
+TEST(ToolCheck, AProjectOfManyLinesInAFolderOfManyFilesIsMatchedInAnyCase) {
+  const auto folder = Scratch("many lines");
+  fs::create_directories(folder / "Forms");
+  constexpr int kFiles = 5000;
+  constexpr int kLines = 20000;
+  for (int i = 0; i < kFiles; ++i) {
+    std::ofstream(folder / "Forms" / ("Other" + std::to_string(i) + ".txt"));
+  }
+  fs::copy_file(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm",
+                folder / "Forms" / "Customer.Frm", fs::copy_options::overwrite_existing);
+  std::ofstream project(folder / "Big.vbp", std::ios::binary);
+  project << "Form=forms\\CUSTOMER.frm\r\n";
+  for (int i = 0; i < kLines; ++i) project << "Form=forms\\gone" << i << ".frm\r\n";
+  project.close();
+  const ToolRun run = RunTool(folder.string(), "check Big.vbp --jobs 2");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_TRUE(run.out.starts_with("read     Forms/Customer.Frm")) << run.out.substr(0, 200);
+  EXPECT_NE(run.out.find("\nrefused  forms/gone0.frm: cannot open the file: no such file\n"
+                         "refused  forms/gone1.frm: cannot open the file: no such file\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n" + std::to_string(kLines + 1) + " forms: 1 read, " +
+                         std::to_string(kLines) + " refused;"),
+            std::string::npos);
 }
 
 }  // namespace

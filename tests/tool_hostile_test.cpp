@@ -16,9 +16,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using morphel::tool_test::RunInShell;
 using morphel::tool_test::RunTool;
 using morphel::tool_test::Scratch;
 using morphel::tool_test::Slurp;
+using morphel::tool_test::ToolPath;
 using morphel::tool_test::ToolRun;
 using morphel::tool_test::XmlProblem;
 
@@ -105,14 +107,23 @@ std::string HostileForm(const std::string& text) {
 }
 
 // The first byte of `text` that a terminal takes as a command: a C0 control other than the
-// line ends the tool writes, DEL, or a C1 control in UTF-8. Empty when there is none.
+// line ends the tool writes, DEL, a C1 control in UTF-8, or a bidirectional control that turns
+// what follows around. Empty when there is none.
 std::string TerminalControl(const std::string& text) {
+  const auto byte = [&](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    const bool c1 = c == 0xC2 && i + 1 < text.size() &&
-                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                    static_cast<unsigned char>(text[i + 1]) < 0xA0;
-    if ((c < 0x20 && c != '\n') || c == 0x7F || c1) {
+    const bool c1 = c == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) < 0xA0;
+    // U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069.
+    const bool bidi =
+        (c == 0xD8 && byte(i + 1) == 0x9C) ||
+        (c == 0xE2 && byte(i + 1) == 0x80 &&
+         (byte(i + 2) == 0x8E || byte(i + 2) == 0x8F ||
+          (byte(i + 2) >= 0xAA && byte(i + 2) <= 0xAE))) ||
+        (c == 0xE2 && byte(i + 1) == 0x81 && byte(i + 2) >= 0xA6 && byte(i + 2) <= 0xA9);
+    if ((c < 0x20 && c != '\n') || c == 0x7F || c1 || bidi) {
       return "byte " + std::to_string(c) + " at " + std::to_string(i) +
              " in: " + text.substr(i > 40 ? i - 40 : 0, 80);
     }
@@ -141,6 +152,10 @@ TEST(ToolHostile, TextFromTheFileCannotDriveTheTerminal) {
        "2J\xC2\x85",
        "\\u009B2J\\u0085"},
       {"delete", "x\x7F", "x\\x7F"},
+      {"print the rest reversed", "abc\u202Edcb", "abc\\u202Edcb"},
+      {"isolates", "\u2066a\u2067b\u2068c\u2069", "\\u2066a\\u2067b\\u2068c\\u2069"},
+      {"embeddings and marks", "\u202A\u202B\u202C\u202D\u200E\u200F\u061C",
+       "\\u202A\\u202B\\u202C\\u202D\\u200E\\u200F\\u061C"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,15 +314,24 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
   } cases[] = {
       {"a folder", "a folder: cannot write the picture: is a directory"},
       {"missing/x.svg", "missing/x.svg: cannot write the picture: no such file or directory"},
-      {"/dev/full", "/dev/full: cannot write the picture: no space left on device"},
+      {"/dev/full", "/dev/full: cannot write the picture: is a device, not a regular file"},
+      {"/dev/stdout", "/dev/stdout: cannot write the picture: is a pipe, not a regular file"},
+      {"fifo", "fifo: cannot write the picture: is a pipe, not a regular file"},
+      {"to-fifo", "to-fifo: cannot write the picture: is a pipe, not a regular file"},
       {"loop.svg", "loop.svg: cannot write the picture: too many levels of symbolic links"},
   };
   fs::remove(folder / "loop.svg");
   fs::create_symlink("loop.svg", folder / "loop.svg");
+  // A named pipe that nobody reads, and a link to it: a write would wait for ever.
+  fs::remove(folder / "fifo");
+  fs::remove(folder / "to-fifo");
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", folder / "to-fifo");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.svg);
     const ToolRun run =
-        RunTool(folder.string(), "preview form.frm --svg '" + std::string(c.svg) + "'");
+        RunInShell(folder.string(), "timeout 60 '" + ToolPath() + "' preview form.frm --svg '" +
+                                        std::string(c.svg) + "'");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, "morphel: " + std::string(c.message) + "\n");
     EXPECT_EQ(run.out, "");
@@ -315,6 +339,10 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
   EXPECT_TRUE(fs::is_directory(folder / "a folder"));
   EXPECT_TRUE(fs::is_empty(folder / "a folder"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+  EXPECT_TRUE(fs::is_symlink(folder / "to-fifo"));
+  fs::remove(folder / "fifo");
+  fs::remove(folder / "to-fifo");
 
   // A picture written over an older one replaces it whole, and through a link the file it names.
   std::ofstream(folder / "old.svg") << "old";
@@ -335,11 +363,6 @@ TEST(ToolHostile, AFailedWriteSaysWhyAndLeavesNoHalfFile) {
   EXPECT_EQ(longest_run.exit_code, 0) << longest_run.err;
   EXPECT_EQ(XmlProblem(Slurp(folder / (longest + ".svg"))), "");
   fs::remove(folder / (longest + ".svg"));
-
-  // A pipe is written as it is.
-  const ToolRun piped = RunTool(folder.string(), "preview form.frm --svg /dev/stdout");
-  EXPECT_EQ(piped.exit_code, 0) << piped.err;
-  EXPECT_TRUE(piped.out.starts_with("<?xml")) << piped.out.substr(0, 40);
 }
 
 // The commands that build Qt widgets (where Qt is built) keep Qt's own notes off standard error:
@@ -365,6 +388,16 @@ TEST(ToolHostile, QtCommandsSayOnlyTheToolsOwnLines) {
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_TRUE(refused.err.starts_with("morphel: a folder: cannot write the "));
     EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    // A named pipe nobody reads is refused at once, not waited on.
+    fs::remove(folder / "fifo");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const ToolRun piped =
+        RunInShell(folder.string(), "timeout 60 '" + ToolPath() + "' " + command + " fifo");
+    EXPECT_EQ(piped.exit_code, 1);
+    EXPECT_TRUE(piped.err.starts_with("morphel: fifo: cannot write the ")) << piped.err;
+    EXPECT_TRUE(piped.err.ends_with(": is a pipe, not a regular file\n")) << piped.err;
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+    fs::remove(folder / "fifo");
   }
 }
 

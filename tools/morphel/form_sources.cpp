@@ -1,10 +1,13 @@
 #include "form_sources.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "morphel/frm/reader.h"
 
@@ -33,9 +36,39 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// The names of each folder a project's lines look into, read once and kept by their lower-case
+// spelling: a project of many lines in a folder of many files costs one scan of the folder, not
+// one per line.
+class FolderIndex {
+ public:
+  // The name in `folder` that is `wanted` in another letter case; empty when there is none.
+  std::string Find(const fs::path& folder, const std::string& wanted) {
+    auto [entry, added] = folders_.try_emplace(folder.string());
+    if (added) {
+      std::error_code ignored;
+      for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ignored), end;
+           !ignored && it != end; it.increment(ignored)) {
+        std::string name = it->path().filename().string();
+        // The first of the names that differ only in case, as the scan in order found it.
+        entry->second.try_emplace(Lower(name), std::move(name));
+      }
+    }
+    const auto found = entry->second.find(Lower(wanted));
+    return found == entry->second.end() ? std::string() : found->second;
+  }
+
+ private:
+  static std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+  }
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> folders_;
+};
+
 // `relative` under `folder`, each part matched without regard to case where the exact name is
 // not there: projects come from a file system that ignores case, and often differ from the disk.
-fs::path OnDisk(const fs::path& folder, const fs::path& relative) {
+fs::path OnDisk(const fs::path& folder, const fs::path& relative, FolderIndex& index) {
   fs::path at = folder;
   for (const fs::path& part : relative) {
     std::error_code ignored;
@@ -44,20 +77,26 @@ fs::path OnDisk(const fs::path& folder, const fs::path& relative) {
       at = std::move(exact);
       continue;
     }
-    const std::string wanted = part.string();
-    bool found = false;
-    for (fs::directory_iterator it(at.empty() ? fs::path(".") : at, ignored), end;
-         !ignored && it != end; it.increment(ignored)) {
-      const std::string name = it->path().filename().string();
-      if (name.size() == wanted.size() && EndsWithNoCase(name, wanted)) {
-        at /= name;
-        found = true;
-        break;
-      }
-    }
-    if (!found) return folder / relative;  // not there: named as the project has it
+    const std::string name = index.Find(at, part.string());
+    if (name.empty()) return folder / relative;  // not there: named as the project has it
+    at /= name;
   }
   return at;
+}
+
+// Why a project's line names no form that can be read, before anything is opened: a device or
+// a pipe would be read (or waited on) as if it were a form. Empty when it is a file, or when the
+// reader says best why not (not there, a folder, a loop of links).
+std::string NotAFile(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return "";
+  const mode_t type = status.st_mode;
+  if (S_ISREG(type) || S_ISDIR(type)) return "";
+  const std::string kind = S_ISFIFO(type)                   ? "a pipe, "
+                           : S_ISSOCK(type)                 ? "a socket, "
+                           : S_ISCHR(type) || S_ISBLK(type) ? "a device, "
+                                                            : "";
+  return path.string() + ": cannot open the file: it is " + kind + "not a regular file";
 }
 
 // A project lists its forms as "Form=frmMain.frm" or "Form=Forms\\frmMain.frm". It is read whole
@@ -75,8 +114,11 @@ void ProjectForms(const std::string& project, std::uint64_t max_bytes,
   }
   std::istringstream in(std::move(*contents));
   const fs::path folder = fs::path(project).parent_path();
+  FolderIndex index;
   std::string line;
+  std::uint64_t line_number = 0;
   while (std::getline(in, line)) {
+    ++line_number;
     std::string_view text = Trimmed(line);
     const auto equals = text.find('=');
     if (equals == std::string_view::npos) continue;
@@ -89,8 +131,17 @@ void ProjectForms(const std::string& project, std::uint64_t max_bytes,
       file = file.substr(1, file.size() - 2);
     }
     if (file.empty()) continue;
+    // The system would take the name only up to the NUL, and read another file than the line
+    // names.
+    if (file.find('\0') != std::string::npos) {
+      const std::string where = project + ":" + std::to_string(line_number);
+      out.push_back({where, where + ": the form's file name holds a NUL byte"});
+      continue;
+    }
     std::replace(file.begin(), file.end(), '\\', '/');
-    out.push_back({OnDisk(folder, file).string(), ""});
+    std::string path = OnDisk(folder, file, index).string();
+    std::string error = NotAFile(path);
+    out.push_back({std::move(path), std::move(error)});
   }
 }
 

@@ -16,7 +16,8 @@ struct FormSource {
 // Each operand in turn: a folder gives its .frm files (and those of its subfolders) sorted by
 // path; a .vbp project gives its Form= entries (MDI forms too), relative to the project's
 // folder, with either slash; anything else is taken as a form file. Every path is listed once.
-// A project larger than `max_project_bytes` gives an error in place of its forms.
+// A project larger than `max_project_bytes` gives an error in place of its forms; a project's
+// line that names a device or a pipe, or holds a NUL byte, gives an error in place of its form.
 std::vector<FormSource> FindForms(const std::vector<std::string>& operands,
                                   std::uint64_t max_project_bytes);
 

@@ -89,15 +89,16 @@ std::expected<void, std::string> WriteOutputFile(const std::string& target,
     }
   }
   if (exists && S_ISDIR(target_stat.st_mode)) return fail(EISDIR);
+  // A pipe would hold the tool until some reader came, and a device is no file to keep: only a
+  // regular file is written, and it is never opened, only renamed over.
   if (exists && !S_ISREG(target_stat.st_mode)) {
-    // A device or a pipe (/dev/stdout) is written as it is: there is nothing to rename over.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return fail(errno);
-    const bool written = WriteAll(fd, contents);
-    const int error = errno;
-    if (::close(fd) != 0 && written) return fail(errno);
-    if (!written) return fail(error);
-    return {};
+    const mode_t type = target_stat.st_mode;
+    const std::string kind = S_ISFIFO(type)                   ? "a pipe, "
+                             : S_ISSOCK(type)                 ? "a socket, "
+                             : S_ISCHR(type) || S_ISBLK(type) ? "a device, "
+                                                              : "";
+    return std::unexpected(target + ": cannot write " + std::string(what) + ": is " + kind +
+                           "not a regular file");
   }
   // Through a symbolic link the file it names is replaced, not the link.
   std::error_code ignored;

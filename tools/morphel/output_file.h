@@ -11,7 +11,8 @@ namespace morphel::tool {
 // Writes `contents` to `target` through a temporary file beside it that is renamed over it, so
 // a failed write leaves the target as it was and no half file. A target that is one of `inputs`
 // (the same file, also through a symbolic or a hard link) is refused before anything is written.
-// A target that is not a regular file (a device, a pipe such as /dev/stdout) is written directly.
+// A target that is there and is not a regular file (a device, a pipe, /dev/stdout) is refused
+// before anything is written.
 // The error is a one-line message that names the target, `what` ("the picture") and the
 // system's reason.
 std::expected<void, std::string> WriteOutputFile(const std::string& target,

@@ -14,6 +14,13 @@ std::string Hex(const char* format, unsigned value) {
   return text;
 }
 
+// The bidirectional formatting characters: the terminal would lay out what follows them in
+// another direction, so that a name could print reversed or hide part of a line.
+bool IsBidiControl(char32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
@@ -34,7 +41,7 @@ std::string Printable(std::string_view text) {
       out += "\\r";
     } else if (c.code < 0x20 || c.code == 0x7F) {
       out += Hex("\\x%02X", static_cast<unsigned>(c.code));
-    } else if (c.code >= 0x80 && c.code < 0xA0) {
+    } else if ((c.code >= 0x80 && c.code < 0xA0) || IsBidiControl(c.code)) {
       out += Hex("\\u%04X", static_cast<unsigned>(c.code));
     } else {
       out.append(text.substr(0, c.length));
