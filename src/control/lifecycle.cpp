@@ -11,8 +11,6 @@
 namespace morphel::control {
 namespace {
 
-constexpr float kSquareTwips = 480;
-
 // The form interface of an object handed in by the application: 91 when there is none, 13 when
 // it is neither a Form nor an MDIForm.
 host::Form& TakeAsForm(const host::ObjectPtr& object, std::string_view source) {

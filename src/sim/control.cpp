@@ -6,6 +6,7 @@
 
 #include "control_members.h"
 #include "form_impl.h"
+#include "morphel/control/binding.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/parking.h"
 #include "morphel/sim/form.h"
@@ -124,8 +125,9 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       break;
     case Special::UserControl:
       c.site = std::make_shared<SimSite>(control, c.core);
-      c.width = c.ToContainerX(480);
-      c.height = c.ToContainerY(480);
+      // The extender starts at the size the component keeps.
+      c.width = c.ToContainerX(control::kSquareTwips);
+      c.height = c.ToContainerY(control::kSquareTwips);
       break;
     case Special::Label:
     case Special::ComboBox: {

@@ -44,8 +44,8 @@ class WindowSite final : public host::Site {
  private:
   std::weak_ptr<QtForm> form_;
   std::function<void(std::string_view)> on_change_;
-  float width_ = 480;
-  float height_ = 480;
+  float width_ = control::kSquareTwips;
+  float height_ = control::kSquareTwips;
 };
 
 bool Has(host::PropertyBag* bag, std::string_view key, host::Variant& value) {

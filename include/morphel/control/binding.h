@@ -12,6 +12,9 @@ namespace morphel::control {
 
 class Morphel;
 
+// The side of the square the component keeps on its form, in twips, whatever it is sized to.
+inline constexpr float kSquareTwips = 480;
+
 // Run-time state of one instance (all False or empty when it is created).
 struct RunState {
   bool LoadInProgress = false;
@@ -26,7 +29,7 @@ class MORPHEL_EXPORT Binding {
  public:
   explicit Binding(Morphel& component) : component_(component) {}
 
-  // The container sized the extender: the component keeps its 480 x 480 twip square.
+  // The container sized the extender: the component keeps its kSquareTwips square.
   void UserControl_Resize();
   // The container unloads the component: it lets go of its parent form and its events.
   void UserControl_Terminate();
