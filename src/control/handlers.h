@@ -1,19 +1,16 @@
 #pragma once
 // The application's handlers of the component's two events.
 
-#include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include "morphel/control/morphel.h"
+#include "morphel/host/event_list.h"
 
 namespace morphel::control {
 
 struct Morphel::Handlers {
-  std::uint64_t next_id = 1;
-  std::vector<std::pair<std::uint64_t, std::function<void(host::Boolean&)>>> before_resize;
-  std::vector<std::pair<std::uint64_t, std::function<void()>>> resize_complete;
+  host::EventList<std::function<void(host::Boolean&)>> before_resize;
+  host::EventList<std::function<void()>> resize_complete;
 };
 
 }  // namespace morphel::control

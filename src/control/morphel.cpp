@@ -83,39 +83,23 @@ void Morphel::Let(const PropertyInfo& property, const host::Variant& value) {
 }
 
 host::Subscription Morphel::OnBeforeResize(std::function<void(host::Boolean& Cancel)> handler) {
-  const std::uint64_t id = handlers_->next_id++;
-  handlers_->before_resize.emplace_back(id, std::move(handler));
-  return host::Subscription([weak = std::weak_ptr<Handlers>(handlers_), id] {
-    if (auto handlers = weak.lock()) {
-      std::erase_if(handlers->before_resize, [id](const auto& entry) { return entry.first == id; });
-    }
-  });
+  return handlers_->before_resize.Add(std::move(handler));
 }
 
 host::Subscription Morphel::OnResizeComplete(std::function<void()> handler) {
-  const std::uint64_t id = handlers_->next_id++;
-  handlers_->resize_complete.emplace_back(id, std::move(handler));
-  return host::Subscription([weak = std::weak_ptr<Handlers>(handlers_), id] {
-    if (auto handlers = weak.lock()) {
-      std::erase_if(handlers->resize_complete,
-                    [id](const auto& entry) { return entry.first == id; });
-    }
-  });
+  return handlers_->resize_complete.Add(std::move(handler));
 }
 
 void Morphel::RaiseBeforeResize(host::Boolean& cancel) {
-  // A handler may register or release handlers while it runs: deliver to the ones present now.
-  const auto handlers = handlers_->before_resize;
-  for (const auto& [id, handler] : handlers) {
+  handlers_->before_resize.Raise([&cancel](const auto& handler) {
     if (handler) handler(cancel);
-  }
+  });
 }
 
 void Morphel::RaiseResizeComplete() {
-  const auto handlers = handlers_->resize_complete;
-  for (const auto& [id, handler] : handlers) {
+  handlers_->resize_complete.Raise([](const auto& handler) {
     if (handler) handler();
-  }
+  });
 }
 
 host::SettingsStore& Morphel::Settings() {

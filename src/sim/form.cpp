@@ -140,10 +140,8 @@ double SimForm::Impl::UnitY() const {
 
 void SimForm::Impl::Raise(JournalKind kind) {
   core->journal.Record({.kind = kind, .object = name, .text = {}, .title = {}, .args = {}});
-  // A snapshot: handlers may subscribe or unsubscribe while the event is delivered. The form is
-  // kept alive until delivery ends, whatever a handler releases.
+  // The form is kept alive until delivery ends, whatever a handler releases.
   auto keep = self.lock();
-  const auto snapshot = subscribers->items;
   // Counted also when a handler throws.
   struct Depth {
     int& depth;
@@ -151,11 +149,10 @@ void SimForm::Impl::Raise(JournalKind kind) {
     ~Depth() { depth -= step; }
   } depth{resize_depth, kind == JournalKind::Resize ? 1 : 0};
   resize_depth += depth.step;
-  for (const auto& s : snapshot) {
-    if (!s->active) continue;
-    const auto& handler = kind == JournalKind::Load ? s->events.load : s->events.resize;
+  subscribers.Raise([kind](const host::FormEvents& events) {
+    const auto& handler = kind == JournalKind::Load ? events.load : events.resize;
     if (handler) handler();
-  }
+  });
 }
 
 host::Status SimForm::Impl::Place(Rect r) {
@@ -229,7 +226,7 @@ FrameInsets SimForm::frame() const {
   return impl_->Frame();
 }
 std::size_t SimForm::subscriber_count() const {
-  return impl_->subscribers->items.size();
+  return impl_->subscribers.Size();
 }
 
 float SimForm::ToScaleX(float twips) const {
@@ -253,16 +250,7 @@ std::vector<SimControlPtr> SimForm::SimControls() const {
 }
 
 host::Subscription SimForm::Subscribe(host::FormEvents events) {
-  auto subscriber = std::make_shared<Subscriber>(Subscriber{std::move(events), true});
-  impl_->subscribers->items.push_back(subscriber);
-  std::weak_ptr<SubscriberList> list = impl_->subscribers;
-  std::weak_ptr<Subscriber> weak = subscriber;
-  return host::Subscription([list, weak] {
-    auto s = weak.lock();
-    if (!s) return;
-    s->active = false;
-    if (auto l = list.lock()) std::erase(l->items, s);
-  });
+  return impl_->subscribers.Add(std::move(events));
 }
 
 SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view name,
@@ -358,8 +346,7 @@ void SimForm::Load() {
 
 void SimForm::Unload() {
   Impl& s = *impl_;
-  for (auto& sub : s.subscribers->items) sub->active = false;
-  s.subscribers->items.clear();
+  s.subscribers.Clear();
   // Taken out first: releasing a component may call back into the form.
   auto controls = std::exchange(s.controls, {});
   s.dockable.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection.h"
+#include "morphel/host/event_list.h"
 #include "morphel/host/names.h"
 #include "morphel/host/window_states.h"
 #include "morphel/sim/form.h"
@@ -16,14 +17,6 @@
 #include "user_scale.h"
 
 namespace morphel::sim {
-
-struct Subscriber {
-  host::FormEvents events;
-  bool active = true;
-};
-struct SubscriberList {
-  std::vector<std::shared_ptr<Subscriber>> items;
-};
 
 struct SimForm::Impl {
   static SimFormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec desc);
@@ -92,7 +85,7 @@ struct SimForm::Impl {
     std::unordered_map<int, SimControlPtr> elements;
   };
   std::unordered_map<std::string, NameSlot, host::NameHash, host::NameEqual> by_name;
-  std::shared_ptr<SubscriberList> subscribers = std::make_shared<SubscriberList>();
+  host::EventList<host::FormEvents> subscribers;
   std::shared_ptr<SimCollection> controls_collection;
 };
 

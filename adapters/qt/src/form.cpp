@@ -22,6 +22,7 @@
 #include "frame.h"
 #include "geometry_batch.h"
 #include "mdi.h"
+#include "morphel/host/event_list.h"
 #include "morphel/host/names.h"
 #include "on_screen.h"
 #include "qt_values.h"
@@ -71,8 +72,7 @@ struct QtForm::State {
   // confirmation of a state), the host raises Resize only for a change.
   QSize reported_size;
   bool reported_minimized = false;
-  std::uint64_t next_id = 1;
-  std::vector<std::pair<std::uint64_t, std::shared_ptr<host::FormEvents>>> listeners;
+  host::EventList<host::FormEvents> listeners;
   // One control object per widget, kept while the widget lives, so that repeated
   // enumerations hand out the same objects cheaply.
   std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
@@ -99,13 +99,9 @@ struct QtForm::State {
 
   template <class Pick>
   void Raise(Pick pick) {
-    const auto snapshot = listeners;
-    for (const auto& [id, events] : snapshot) {
-      const bool still_subscribed =
-          std::any_of(listeners.begin(), listeners.end(),
-                      [id = id](const auto& listener) { return listener.first == id; });
-      const auto& handler = pick(*events);
-      if (!still_subscribed || !handler) continue;
+    listeners.Raise([&pick](const host::FormEvents& events) {
+      const auto& handler = pick(events);
+      if (!handler) return;
       // An exception must not cross Qt's event dispatch; the host drops a handler's failure too.
       try {
         handler();
@@ -114,7 +110,7 @@ struct QtForm::State {
       } catch (...) {
         qWarning("morphel: a form event handler failed");
       }
-    }
+    });
   }
   void RaiseLoad() {
     Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.load; });
@@ -406,15 +402,7 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
 }
 
 host::Subscription QtForm::Subscribe(host::FormEvents events) {
-  const std::uint64_t id = state_->next_id++;
-  state_->listeners.emplace_back(id, std::make_shared<host::FormEvents>(std::move(events)));
-  std::weak_ptr<host::Object> weak = weak_from_this();
-  return host::Subscription([weak, id] {
-    auto self = weak.lock();
-    if (!self) return;
-    auto& listeners = static_cast<QtForm&>(*self).state_->listeners;
-    std::erase_if(listeners, [id](const auto& listener) { return listener.first == id; });
-  });
+  return state_->listeners.Add(std::move(events));
 }
 
 std::shared_ptr<QtForm> MakeForm(QWidget* widget) {

@@ -7,6 +7,7 @@
 
 #include "morphel/export.h"
 #include "morphel/host/object.h"
+#include "morphel/host/subscription.h"
 
 namespace morphel::host {
 
@@ -14,25 +15,6 @@ namespace morphel::host {
 struct FormEvents {
   std::function<void()> load;
   std::function<void()> resize;
-};
-
-// Keeps a subscription to a form's events alive; releasing or destroying it ends it. It does not
-// keep the form alive, and outliving the form is safe.
-class MORPHEL_EXPORT Subscription {
- public:
-  Subscription() = default;
-  explicit Subscription(std::function<void()> release) : release_(std::move(release)) {}
-  Subscription(Subscription&& other) noexcept : release_(std::exchange(other.release_, {})) {}
-  Subscription& operator=(Subscription&& other) noexcept;
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
-  ~Subscription() { Release(); }
-
-  void Release();
-  bool Active() const { return static_cast<bool>(release_); }
-
- private:
-  std::function<void()> release_;
 };
 
 class MORPHEL_EXPORT Form : public Object {
