@@ -3,6 +3,7 @@
 // host's failure, never throws.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "morphel/host/object.h"
@@ -19,6 +20,9 @@ inline host::Result<std::int32_t> GetLong(host::Object& object, std::string_view
                                           host::Args args = {}) {
   return host::Then(object.Get(member, args), [](const host::Variant& v) { return v.ToLong(); });
 }
+
+// A value read as text: text as the host holds it, any other type converted.
+host::Result<std::string> TextOf(const host::Result<host::Variant>& value);
 
 inline host::Result<bool> GetBool(host::Object& object, std::string_view member) {
   return host::Then(object.Get(member), [](const host::Variant& v) { return v.ToBool(); });

@@ -32,4 +32,38 @@ host::Result<double> ScaledEntry(std::optional<std::string_view> entry, double f
   return *value * factor;
 }
 
+namespace {
+
+std::optional<double> Planned(std::optional<std::string_view> entry, double factor) {
+  auto width = ScaledEntry(entry, factor);
+  if (!width) return std::nullopt;
+  return *width;
+}
+
+}  // namespace
+
+ColumnPlan PlanColumns(std::string_view list, std::int32_t width_percent) {
+  const double factor = static_cast<double>(width_percent) / 100.0;
+  ColumnPlan plan;
+  Pieces group_texts(list, '|');
+  auto text = group_texts.Next();
+  while (text) {
+    auto next = group_texts.Next();
+    if (!next) break;  // the piece behind the last "|"
+    Pieces entries(*text, ',');
+    ColumnGroupPlan group;
+    group.width = Planned(entries.Next(), factor);
+    for (auto entry = entries.Next(); entry; entry = entries.Next()) {
+      group.columns.push_back(Planned(entry, factor));
+    }
+    plan.groups.push_back(std::move(group));
+    text = next;
+  }
+  Pieces entries(list, ',');
+  for (auto entry = entries.Next(); entry; entry = entries.Next()) {
+    plan.entries.push_back(Planned(entry, factor));
+  }
+  return plan;
+}
+
 }  // namespace morphel::engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "morphel/engine/ports.h"
 #include "morphel/host/result.h"
 
 namespace morphel::engine {
@@ -32,5 +33,9 @@ class Pieces {
 // An entry as a number; Type mismatch (13) for an empty or malformed entry, and the factor
 // applied in double precision.
 host::Result<double> ScaledEntry(std::optional<std::string_view> entry, double factor);
+
+// The widths of a captured list scaled by `width_percent`, read both ways: by group (each piece
+// that a "|" closes) and as one list of entries.
+ColumnPlan PlanColumns(std::string_view list, std::int32_t width_percent);
 
 }  // namespace morphel::engine

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "morphel/engine/ports.h"
 #include "morphel/engine/registry.h"
-#include "morphel/host/form.h"
 
 namespace morphel::engine {
 
@@ -13,7 +13,7 @@ namespace morphel::engine {
 // Height); fails without an entry there (9), for a reference of 0 (11) and for a size that
 // cannot be read.
 host::Result<std::int32_t> PercentAt(const LayoutRegistry& registry,
-                                     std::optional<std::int32_t> position, host::Form& form,
+                                     std::optional<std::int32_t> position, FormPort& form,
                                      bool width);
 
 }  // namespace morphel::engine

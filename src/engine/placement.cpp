@@ -1,11 +1,12 @@
 #include "morphel/engine/placement.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "engine/access.h"
+#include "engine/column_list.h"
+#include "engine/late_bound.h"
+#include "engine/on_ports.h"
 #include "engine/placement_plan.h"
 
 namespace morphel::engine {
@@ -23,35 +24,28 @@ std::size_t HostLength(std::string_view text) {
   return count;
 }
 
-// The Tag as text; empty when it cannot be read.
-std::string TagOf(host::Object& control) {
-  auto tag = control.Get("Tag");
-  if (!tag) return {};
-  auto text = tag->ToText();
-  return text ? std::move(*text) : std::string();
-}
-
-std::optional<double> Current(host::Object& control, std::string_view member) {
-  auto value = GetNumber(control, member);
+std::optional<double> Current(ControlPort& control, Coordinate coordinate) {
+  auto value = control.Geometry(coordinate);
   if (!value) return std::nullopt;
   return *value;
 }
 
 // The route and the current positions; `tagged` when the Tag sends the control through the
 // property-by-property route.
-Reading Read(host::Object& control, bool tagged, const Exclusions& exclusions) {
+Reading Read(ControlPort& control, bool tagged, const Exclusions& exclusions) {
   Reading reading;
-  if (control.IsLine()) {
+  const ControlKind kind = control.LayoutKind();
+  if (kind == ControlKind::Line) {
     reading.route = Route::EndPoints;
-    reading.left = Current(control, "X1");
-    reading.x2 = Current(control, "X2");
+    reading.left = Current(control, Coordinate::X1);
+    reading.x2 = Current(control, Coordinate::X2);
   } else {
-    reading.left = Current(control, "Left");
+    reading.left = Current(control, Coordinate::Left);
     if (tagged) {
       reading.route = Route::Properties;
-    } else if (control.IsLabel()) {
+    } else if (kind == ControlKind::Label) {
       // A label that sizes itself keeps the size it gives itself.
-      auto auto_size = GetBool(control, "AutoSize");
+      auto auto_size = control.AutoSize();
       reading.route = auto_size && *auto_size ? Route::PositionMove : Route::OneMove;
     }
   }
@@ -59,94 +53,7 @@ Reading Read(host::Object& control, bool tagged, const Exclusions& exclusions) {
   return reading;
 }
 
-// A planned value in the container's units: whole units as the host's Long, finer steps as a
-// Double.
-host::Variant InUnits(std::int32_t value, std::int32_t steps) {
-  if (steps == 1) return host::Variant(value);
-  return host::Variant(static_cast<double>(value) / steps);
-}
-
-template <std::size_t N>
-host::Status Move(host::Object& control, std::int32_t steps,
-                  const std::array<std::int32_t, N>& values) {
-  // Made in place: a default Variant assigned over costs as much again as the call's dispatch.
-  const auto args = [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<host::Variant, N>{InUnits(values[I], steps)...};
-  }(std::make_index_sequence<N>{});
-  auto result = control.Call("Move", host::Args(args));
-  if (!result) return std::unexpected(result.error());
-  return {};
-}
-
-void SetIf(host::Object& control, std::string_view member, std::optional<std::int32_t> value,
-           std::int32_t steps) {
-  if (value) host::Step([&] { return control.Set(member, InUnits(*value, steps)); });
-}
-
-// The writes in the order the behaviour gives; each is a step of its own.
-void Apply(host::Object& control, const Plan& plan) {
-  if (plan.route == Route::EndPoints) {
-    SetIf(control, "X1", plan.left, plan.steps);
-    SetIf(control, "Y1", plan.top, plan.steps);
-    SetIf(control, "X2", plan.width, plan.steps);
-    SetIf(control, "Y2", plan.height, plan.steps);
-    return;
-  }
-  for (std::size_t i = 0; i < plan.fonts.size(); ++i) {
-    if (plan.fonts[i])
-      host::Step([&] { return SetFontSize(control, kFontMembers[i], *plan.fonts[i]); });
-  }
-  if (plan.route == Route::Properties) {
-    SetIf(control, "Left", plan.left, plan.steps);
-    SetIf(control, "Top", plan.top, plan.steps);
-    SetIf(control, "Height", plan.height, plan.steps);
-    SetIf(control, "ButtonHeight", plan.button_height, plan.steps);
-    SetIf(control, "Width", plan.width, plan.steps);
-    SetIf(control, "ButtonWidth", plan.button_width, plan.steps);
-    return;
-  }
-  SetIf(control, "TabHeight", plan.tab_height, plan.steps);
-  SetIf(control, "ButtonHeight", plan.button_height, plan.steps);
-  SetIf(control, "ButtonWidth", plan.button_width, plan.steps);
-  const std::int32_t left = plan.left.value_or(0);
-  const std::int32_t top = plan.top.value_or(0);
-  const std::int32_t width = plan.width.value_or(0);
-  const std::int32_t height = plan.height.value_or(0);
-  switch (plan.route) {
-    case Route::PositionMove:
-      host::Step([&] { return Move<2>(control, plan.steps, {left, top}); });
-      break;
-    case Route::OneMove:
-      host::Step([&] { return Move<4>(control, plan.steps, {left, top, width, height}); });
-      break;
-    default: {
-      // Three calls, all made: a control that refuses a size still gets what it accepts. Where
-      // the host says a repeat changes nothing, the shorter Moves follow only a refusal.
-      const bool full = Move<4>(control, plan.steps, {left, top, width, height}).has_value();
-      if (full && control.RepeatedMovesChangeNothing()) break;
-      const bool three = Move<3>(control, plan.steps, {left, top, width}).has_value();
-      if (three && control.RepeatedMovesChangeNothing()) break;
-      host::Step([&] { return Move<2>(control, plan.steps, {left, top}); });
-      break;
-    }
-  }
-}
-
-// What the host says the control lacks is not asked for: the write would fail and be ignored.
-void LeaveOutLacked(Plan& plan, host::ProbeSet lacked) {
-  if (lacked.Empty()) return;
-  using host::Probe;
-  if (lacked.Contains(Probe::TabHeight)) plan.tab_height.reset();
-  if (lacked.Contains(Probe::ButtonHeight)) plan.button_height.reset();
-  if (lacked.Contains(Probe::ButtonWidth)) plan.button_width.reset();
-  constexpr Probe kFontProbes[] = {Probe::TitleFont, Probe::DayFont, Probe::GridFont,
-                                   Probe::HeadFont};
-  for (std::size_t i = 0; i < std::size(kFontProbes); ++i) {
-    if (lacked.Contains(kFontProbes[i])) plan.fonts[i + 1].reset();
-  }
-}
-
-std::optional<std::int32_t> Place(Module& module, host::Object& control, std::string_view form_name,
+std::optional<std::int32_t> Place(Module& module, ControlPort& control, std::string_view form_name,
                                   std::int32_t width_percent, std::int32_t height_percent,
                                   bool resize_fonts, bool tagged, std::string_view tag) {
   const Exclusions exclusions = tagged ? ReadExclusions(tag) : Exclusions{};
@@ -158,50 +65,50 @@ std::optional<std::int32_t> Place(Module& module, host::Object& control, std::st
   const Reading reading = Read(control, tagged, exclusions);
   const ControlLayout& layout = module.registry.LayoutAt(*position);
   Plan plan = PlanPlacement(layout, reading, width_percent, height_percent, resize_fonts);
-  LeaveOutLacked(plan, control.LackedProbes());
-  // Copied before the first write: a write may raise an event whose handler captures more
-  // controls, and the table may then move. An empty one is not looked up.
-  const std::string column_widths =
-      plan.columns && layout.has_column_widths
-          ? module.registry.ControlRecords()[static_cast<std::size_t>(*position)].ColumnWidths
-          : std::string();
-  Apply(control, plan);
-  if (plan.columns) ApplyColumnWidths(control, column_widths, width_percent);
+  // Worked out before the first write: a write may raise an event whose handler captures more
+  // controls, and the table may then move. An empty list is not looked up.
+  if (plan.columns && layout.has_column_widths) {
+    plan.column_widths = PlanColumns(
+        module.registry.ControlRecords()[static_cast<std::size_t>(*position)].ColumnWidths,
+        width_percent);
+  }
+  control.Place(plan);
   return position;
 }
 
 }  // namespace
 
-std::optional<std::int32_t> PlaceControl(Module& module, host::Object& control,
+std::optional<std::int32_t> PlaceControl(Module& module, ControlPort& control,
                                          std::string_view form_name, std::int32_t width_percent,
                                          std::int32_t height_percent, bool resize_fonts) {
   // An unreadable Tag counts as a long one: the keyword-aware route then finds no keyword.
-  auto tag = control.Get("Tag");
-  std::string converted;
-  std::string_view text;
-  bool tagged = !tag;
-  if (tag) {
-    // Text is looked at where the host put it; only a Tag of another type is converted.
-    if (const std::string* as_string = tag->AsString()) {
-      text = *as_string;
-      tagged = HostLength(text) > 4;
-    } else if (auto as_text = tag->ToText()) {
-      converted = std::move(*as_text);
-      text = converted;
-      tagged = HostLength(text) > 4;
-    } else {
-      tagged = true;
-    }
-  }
+  const auto tag = control.Tag();
+  const bool tagged = !tag || HostLength(*tag) > 4;
   return Place(module, control, form_name, width_percent, height_percent, resize_fonts, tagged,
-               text);
+               tag ? std::string_view(*tag) : std::string_view());
+}
+
+void PlaceTaggedControl(Module& module, ControlPort& control, std::string_view form_name,
+                        std::int32_t width_percent, std::int32_t height_percent,
+                        bool resize_fonts) {
+  const std::string tag = control.Tag().value_or(std::string());
+  Place(module, control, form_name, width_percent, height_percent, resize_fonts, true, tag);
+}
+
+std::optional<std::int32_t> PlaceControl(Module& module, host::Object& control,
+                                         std::string_view form_name, std::int32_t width_percent,
+                                         std::int32_t height_percent, bool resize_fonts) {
+  return WithPort(control, [&](ControlPort& port) {
+    return PlaceControl(module, port, form_name, width_percent, height_percent, resize_fonts);
+  });
 }
 
 void PlaceTaggedControl(Module& module, host::Object& control, std::string_view form_name,
                         std::int32_t width_percent, std::int32_t height_percent,
                         bool resize_fonts) {
-  Place(module, control, form_name, width_percent, height_percent, resize_fonts, true,
-        TagOf(control));
+  WithPort(control, [&](ControlPort& port) {
+    PlaceTaggedControl(module, port, form_name, width_percent, height_percent, resize_fonts);
+  });
 }
 
 }  // namespace morphel::engine

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/control_layout.h"
+#include "morphel/engine/ports.h"
 #include "morphel/engine/registry.h"
 
 namespace morphel::engine {
@@ -28,15 +29,6 @@ struct Exclusions {
 };
 Exclusions ReadExclusions(std::string_view tag);
 
-// How position and size reach the control.
-enum class Route {
-  ThreeMoves,    // Move with four, three and two arguments, each made
-  OneMove,       // a label that does not size itself: Move with four arguments
-  PositionMove,  // a label that sizes itself: Move with two arguments
-  Properties,    // a tagged control: Left, Top, Height and Width one by one
-  EndPoints,     // a line: X1, Y1, X2, Y2
-};
-
 // What placement reads of the control before it plans.
 struct Reading {
   Route route = Route::ThreeMoves;
@@ -46,22 +38,9 @@ struct Reading {
   std::optional<double> x2;
 };
 
-// The font members placement scales, in the order it sets them.
-inline constexpr std::array<std::string_view, 5> kFontMembers = {"Font", "TitleFont", "DayFont",
-                                                                 "GridFont", "HeadFont"};
-
-// Every value to write; nothing for a value that is left out or whose arithmetic fails.
-struct Plan {
-  Route route = Route::ThreeMoves;
-  // Position and size for the Move routes (a failed value is 0 there, as the Move is still
-  // made), property by property for Properties, and X1, Y1, X2, Y2 for EndPoints.
-  std::optional<std::int32_t> left, top, width, height;
-  std::array<std::optional<double>, kFontMembers.size()> fonts;
-  std::optional<std::int32_t> tab_height, button_height, button_width;
-  bool columns = true;
-  // Steps per unit of the values above (the record's UnitSteps): they are written divided by it.
-  std::int32_t steps = 1;
-};
+// The font members placement scales, in the order it sets them (by FontSlot).
+inline constexpr std::array<std::string_view, kFontSlots> kFontMembers = {
+    "Font", "TitleFont", "DayFont", "GridFont", "HeadFont"};
 
 Plan PlanPlacement(const ControlLayout& record, const Reading& reading, std::int32_t width_percent,
                    std::int32_t height_percent, bool resize_fonts);

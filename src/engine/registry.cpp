@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/control_layout.h"
+#include "engine/late_bound.h"
+#include "engine/on_ports.h"
 
 namespace morphel::engine {
 namespace {
@@ -214,49 +216,48 @@ host::Status LayoutRegistry::SetSavedState(std::int32_t position, std::string sa
 }
 
 host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& registry,
-                                                         host::Form& form) {
-  auto name = form.Get("Name");
+                                                         FormPort& form) {
+  auto name = form.Name();
   if (!name) return std::unexpected(name.error());
-  if (const std::string* text = name->AsString()) return registry.FindForm(*text);
-  auto text = name->ToText();
-  if (!text) return std::unexpected(text.error());
-  return registry.FindForm(*text);
+  return registry.FindForm(*name);
 }
 
-void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control) {
-  const host::RegistrySlot* slot = control.EngineSlot();
+host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& registry,
+                                                         host::Form& form) {
+  return WithPort(form, [&](FormPort& port) { return FindFormRecord(registry, port); });
+}
+
+void PrefetchControlRecord(const LayoutRegistry& registry, ControlPort& control) {
+  const host::RegistrySlot* slot = control.Slot();
   if (slot != nullptr && slot->registry == registry.Id() && slot->position >= 0 &&
       slot->position < registry.ControlCount()) {
     __builtin_prefetch(&registry.LayoutAt(slot->position));
   }
 }
 
-std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
+void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control) {
+  WithPort(control, [&](ControlPort& port) { PrefetchControlRecord(registry, port); });
+}
+
+std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, ControlPort& control,
                                               std::string_view form_name) {
-  host::RegistrySlot* slot = control.EngineSlot();
+  host::RegistrySlot* slot = control.Slot();
   if (slot != nullptr && slot->registry == registry.Id() &&
       registry.IsControlOf(slot->position, form_name)) {
     return slot->position;
   }
-  // The name is looked at where the host put it; only a name of another type is converted.
-  const auto name_value = control.Get("Name");
-  std::string converted;
-  std::string_view name;
-  if (name_value) {
-    if (const std::string* text = name_value->AsString()) {
-      name = *text;
-    } else if (auto as_text = name_value->ToText()) {
-      converted = std::move(*as_text);
-      name = converted;
-    }
-  }
-  std::int32_t index = 0;
-  if (auto value = control.Get("Index")) {
-    if (auto as_long = value->ToLong()) index = *as_long;
-  }
+  // An unreadable Name counts as empty text, an unreadable Index as 0.
+  const std::string name = control.Name().value_or(std::string());
+  const std::int32_t index = control.Index().value_or(0);
   const auto position = registry.FindControl(form_name, name, index);
   if (slot != nullptr && position) *slot = {registry.Id(), *position};
   return position;
+}
+
+std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, host::Object& control,
+                                              std::string_view form_name) {
+  return WithPort(control,
+                  [&](ControlPort& port) { return FindControlRecord(registry, port, form_name); });
 }
 
 }  // namespace morphel::engine

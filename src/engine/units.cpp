@@ -68,8 +68,7 @@ std::optional<double> TwipsPerUnit(host::Object& container) {
   return TwipsPerUnitAt(container, 0);
 }
 
-std::optional<FormUnit> CoarseFormUnit(host::Object& form) {
-  const auto mode = GetLong(form, "ScaleMode");
+std::optional<FormUnit> CoarseFormUnit(const host::Result<std::int32_t>& mode) {
   if (!mode || *mode == host::kScaleTwips) return std::nullopt;
   const auto x = host::TwipsPerFixedUnit(*mode, true);
   const auto y = host::TwipsPerFixedUnit(*mode, false);

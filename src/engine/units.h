@@ -19,12 +19,12 @@ std::int32_t StepsFor(double twips_per_unit);
 // where it cannot be told.
 std::optional<double> TwipsPerUnit(host::Object& container);
 
-// Twips in one unit of a form's own scale along each axis, where that unit is of a fixed size
-// coarser than a twip (points, characters, inches, millimetres, centimetres).
+// Twips in one unit of a form's own scale (`scale_mode`, as read) along each axis, where that unit
+// is of a fixed size coarser than a twip (points, characters, inches, millimetres, centimetres).
 struct FormUnit {
   double x = 1;
   double y = 1;
 };
-std::optional<FormUnit> CoarseFormUnit(host::Object& form);
+std::optional<FormUnit> CoarseFormUnit(const host::Result<std::int32_t>& scale_mode);
 
 }  // namespace morphel::engine

@@ -1,0 +1,79 @@
+#pragma once
+// The ports over host::Object: every read and write is the member access by name that the
+// behaviour describes, in its order and with its failures, so that a host speaking by name
+// observes exactly the calls it always did. A host object that implements a port itself is
+// driven through that port instead.
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "morphel/engine/ports.h"
+#include "morphel/host/form.h"
+
+namespace morphel::engine {
+
+class LateBoundForm final : public FormPort {
+ public:
+  explicit LateBoundForm(host::Form& form) : form_(form) {}
+
+  host::Result<std::string> Name() override;
+  bool IsMDI() const override { return form_.IsMDIForm(); }
+  host::Result<double> Extent(FormExtent extent) override;
+  host::Result<std::int32_t> ScaleMode() override;
+  host::Result<double> FontSize() override;
+  host::Status SetFontSize(double points) override;
+  std::vector<std::shared_ptr<ControlPort>> ControlPorts() override;
+  void PaintBackground() override;
+
+ private:
+  host::Form& form_;
+};
+
+class LateBoundControl final : public ControlPort {
+ public:
+  explicit LateBoundControl(host::Object& control) : control_(control) {}
+
+  host::Result<std::string> Name() override;
+  host::Result<std::int32_t> Index() override;
+  host::RegistrySlot* Slot() override { return control_.EngineSlot(); }
+  ControlKind LayoutKind() const override;
+  host::Result<bool> AutoSize() override;
+  host::Result<std::string> Tag() override;
+  host::Result<bool> Visible() override;
+  host::Status SetVisible(bool visible) override;
+  host::Result<double> Geometry(Coordinate coordinate) override;
+  std::optional<double> UnitTwips() override;
+  std::shared_ptr<FormPort> ParentForm() override;
+  host::Result<double> FontSize(FontSlot font) override;
+  host::Result<double> Bar(BarSize bar) override;
+  ColumnReading Columns() override;
+  void Place(const Plan& plan) override;
+
+ private:
+  host::Object& control_;
+};
+
+// The port of a host form: its own where it has one, else one over its members.
+template <class F>
+decltype(auto) WithPort(host::Form& form, F&& use) {
+  if (auto* native = dynamic_cast<FormPort*>(&form)) return std::forward<F>(use)(*native);
+  LateBoundForm late_bound(form);
+  return std::forward<F>(use)(static_cast<FormPort&>(late_bound));
+}
+template <class F>
+decltype(auto) WithPort(host::Object& control, F&& use) {
+  if (auto* native = dynamic_cast<ControlPort*>(&control)) return std::forward<F>(use)(*native);
+  LateBoundControl late_bound(control);
+  return std::forward<F>(use)(static_cast<ControlPort&>(late_bound));
+}
+
+// The port of a form held by a shared pointer, sharing its ownership.
+std::shared_ptr<FormPort> PortOf(const host::ObjectPtr& form_object);
+
+// Reading and writing column widths by member name (late_bound_columns.cpp).
+ColumnReading ReadColumnsByName(host::Object& control);
+void WriteColumnsByName(host::Object& control, const ColumnPlan& plan);
+
+}  // namespace morphel::engine
