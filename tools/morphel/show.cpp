@@ -7,10 +7,12 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 
 #include "command.h"
+#include "large_stack.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/window_states.h"
 #include "morphel/qtfrm/window.h"
@@ -42,8 +44,28 @@ QSize ResizedSize(const SizeRequest& request, QSize design) {
           static_cast<int>(std::lround(design.height() * height / 100))};
 }
 
+// The largest window drawn after the resize: the offscreen window, its copy and the picture each
+// hold 4 bytes a pixel, so this bounds the memory a picture takes to a few hundred megabytes.
+constexpr int kLargestSide = 8192;
+constexpr std::int64_t kLargestArea = std::int64_t{4096} * 4096;
+
+// Why the window cannot be drawn at `size`; empty when it can.
+std::string TooLargeToDraw(QSize size) {
+  const std::int64_t area = std::int64_t{size.width()} * size.height();
+  if (size.width() <= kLargestSide && size.height() <= kLargestSide && area <= kLargestArea) {
+    return "";
+  }
+  return "the window after the resize would be " + std::to_string(size.width()) + " x " +
+         std::to_string(size.height()) + " pixels; the picture is drawn up to " +
+         std::to_string(kLargestSide) + " pixels a side and " + std::to_string(kLargestArea) +
+         " pixels in all (4096 x 4096)";
+}
+
+// The two sides as one PNG; empty when it cannot be made (no memory for it, an encoder failure).
 QByteArray SideBySide(const QPixmap& left, const QPixmap& right) {
+  if (left.isNull() || right.isNull()) return {};
   QPixmap canvas(left.width() + kGap + right.width(), std::max(left.height(), right.height()));
+  if (canvas.isNull()) return {};
   canvas.fill(QColor(0xe8, 0xe8, 0xe8));
   {
     QPainter painter(&canvas);
@@ -53,11 +75,11 @@ QByteArray SideBySide(const QPixmap& left, const QPixmap& right) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  canvas.save(&buffer, "PNG");
+  if (!canvas.save(&buffer, "PNG")) return {};
   return png;
 }
 
-int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
+int ShowOnThisThread(const Arguments& arguments, std::ostream& err) {
   const std::string form_file = arguments.operands().front();
   const auto png_file = arguments.Value("--png");
   if (png_file && png_file->empty()) return UsageError(err, "option --png needs a file name");
@@ -96,18 +118,31 @@ int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
     return QApplication::exec() == 0 ? kDone : kBadInput;
   }
   const QSize built = widget.size();
+  const QSize asked = ResizedSize(*request, built);
+  if (auto too_large = TooLargeToDraw(asked); !too_large.empty()) {
+    return BadInput(err, form_file + ": " + too_large);
+  }
   widget.show();
   QApplication::processEvents();
   const QPixmap design = widget.grab();
-  widget.resize(ResizedSize(*request, built));
+  widget.resize(asked);
   QApplication::processEvents();
   const QPixmap resized = widget.grab();
   const QByteArray png = SideBySide(design, resized);
+  if (png.isEmpty()) return BadInput(err, *png_file + ": cannot draw the picture");
   DeliverPostedEvents();
   auto written = WriteOutputFile(*png_file, std::string_view(png.constData(), png.size()),
                                  {form_file}, "the picture");
   if (!written) return BadInput(err, written.error());
   return kDone;
+}
+
+// Qt paints the children of one widget by a call per sibling, one inside the other: a form of
+// 100,000 controls side by side goes about 30 MB deep, far past the 8 MB of a main thread.
+constexpr std::size_t kPaintStackBytes = std::size_t{512} << 20;
+
+int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
+  return RunWithStack(kPaintStackBytes, [&] { return ShowOnThisThread(arguments, err); });
 }
 
 Command ShowCommand() {
