@@ -1,36 +1,31 @@
-// CenterForm: the parent form centered on the screen from its inner size. No error trap: the
-// first failure ends the method and goes to the caller.
+// Centering: the parent form placed on the screen from its inner size. No error trap: the first
+// failure ends it and goes to the caller.
 
-#include "morphel/control/morphel.h"
+#include "events/form_events.h"
 #include "morphel/host/errors.h"
-#include "morphel/host/window_states.h"
 
-namespace morphel::control {
+namespace morphel::events {
 namespace {
 
-constexpr std::string_view kSource = "Morphel::CenterForm";
-
-float ReadSingle(const host::ObjectPtr& form, std::string_view member) {
-  const host::Variant value = host::ValueOrThrow(host::GetMember(form, member), kSource);
-  return host::ValueOrThrow(value.ToSingle(), kSource);
+float ReadSingle(const host::ObjectPtr& form, std::string_view member, std::string_view source) {
+  const host::Variant value = host::ValueOrThrow(host::GetMember(form, member), source);
+  return host::ValueOrThrow(value.ToSingle(), source);
 }
 
 }  // namespace
 
-void Morphel::CenterForm() {
-  // Only a Form parent: on an MDIForm MyParent is unset and the first read fails with 91.
-  const host::ObjectPtr form = MyParent_.lock();
-  const host::Variant state = host::ValueOrThrow(host::GetMember(form, "WindowState"), kSource);
-  if (host::ValueOrThrow(state.ToLong(), kSource) != host::kWindowNormal) return;
+void CenterOnScreen(const host::ObjectPtr& form, host::Screen& screen, std::string_view source) {
+  const host::Variant state = host::ValueOrThrow(host::GetMember(form, "WindowState"), source);
+  if (host::ValueOrThrow(state.ToLong(), source) != host::kWindowNormal) return;
 
-  const float scale_width = ReadSingle(form, "ScaleWidth");
-  const float screen_width = host::ValueOrThrow(env_.screen->Width(), kSource);
+  const float scale_width = ReadSingle(form, "ScaleWidth", source);
+  const float screen_width = host::ValueOrThrow(screen.Width(), source);
   host::ValueOrThrow(host::SetMember(form, "Left", host::Variant((screen_width - scale_width) / 2)),
-                     kSource);
-  const float scale_height = ReadSingle(form, "ScaleHeight");
-  const float screen_height = host::ValueOrThrow(env_.screen->Height(), kSource);
+                     source);
+  const float scale_height = ReadSingle(form, "ScaleHeight", source);
+  const float screen_height = host::ValueOrThrow(screen.Height(), source);
   host::ValueOrThrow(
-      host::SetMember(form, "Top", host::Variant((screen_height - scale_height) / 2)), kSource);
+      host::SetMember(form, "Top", host::Variant((screen_height - scale_height) / 2)), source);
 }
 
-}  // namespace morphel::control
+}  // namespace morphel::events
