@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "frx_corpus.h"
 #include "tool_harness.h"
 
 namespace {
@@ -258,6 +259,36 @@ TEST(ToolCheck, AProjectOfManyLinesInAFolderOfManyFilesIsMatchedInAnyCase) {
   EXPECT_NE(run.out.find("\n" + std::to_string(kLines + 1) + " forms: 1 read, " +
                          std::to_string(kLines) + " refused;"),
             std::string::npos);
+}
+
+TEST(ToolCheck, WhatTheFrxCouldNotGiveOncePerFile) {
+  const fs::path folder = Scratch("check_frx");
+  morphel::frx_corpus::WriteCorpus(folder);
+  const ToolRun run = RunTool(folder.string(), "check Pictures.frm Missing.frm CaseName.frm");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(WithoutTime(run.out),
+            "read     Pictures.frm  100% x 100%  12 controls\n"
+            "         note: Pictures.frx: metafiles are shown as placeholders: Image3.Picture\n"
+            "read     Missing.frm   100% x 100%  3 controls\n"
+            "         note: Missing.frx: not found beside the form; 3 properties keep their "
+            "defaults: Image1.Picture, List1.List, Label1.Caption\n"
+            "read     CaseName.frm  100% x 100%  3 controls\n"
+            "3 forms: 3 read, 0 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "design size\n");
+  const ToolRun json = RunTool(folder.string(), "check Short.frm --json");
+  EXPECT_NE(json.out.find("\"notes\": [\"Short.frx: a block runs past its end, offset past its "
+                          "end; 3 properties keep their defaults: Image1.Picture, List1.List, "
+                          "Label1.Caption\"]"),
+            std::string::npos)
+      << json.out;
+  const ToolRun inspect = RunTool(folder.string(), "inspect PastEnd.frm");
+  EXPECT_NE(inspect.out.find("\nnote: PastEnd.frx: offset past its end; 3 properties keep their "
+                             "defaults: Image1.Picture, List1.List, Label1.Caption\n"),
+            std::string::npos)
+      << inspect.out;
+  const ToolRun pictures = RunTool(folder.string(), "inspect Pictures.frm");
+  EXPECT_NE(pictures.out.find("    Picture from the .frx: JPEG, 652 bytes\n"), std::string::npos);
+  EXPECT_NE(pictures.out.find("    List from the .frx: 3 items\n"), std::string::npos);
 }
 
 }  // namespace

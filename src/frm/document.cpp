@@ -29,4 +29,11 @@ const PropertyGroup* Block::FindGroup(std::string_view group_name) const {
   return FindNamed(groups, group_name);
 }
 
+const FileData* Block::DataOf(std::string_view property_name) const {
+  for (const FileData& data : file_data) {
+    if (host::SameName(data.property, property_name)) return &data;
+  }
+  return nullptr;
+}
+
 }  // namespace morphel::frm

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morphel/frm/code_page.h"
+#include "morphel/frm/file_data.h"
 #include "morphel/host/names.h"
 #include "value_parser.h"
 
@@ -437,7 +438,9 @@ std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& pat
                                                 const ReadLimits& limits) {
   auto content = ReadFileBytes(path, limits.max_bytes);
   if (!content) return std::unexpected(std::move(content.error()));
-  return ParseDocument(*content, path.string(), limits);
+  auto document = ParseDocument(*content, path.string(), limits);
+  if (document) ResolveFileData(*document, path, limits.max_bytes);
+  return document;
 }
 
 }  // namespace morphel::frm

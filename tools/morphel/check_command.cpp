@@ -73,6 +73,7 @@ struct FormReport {
   std::size_t controls = 0;
   std::optional<int> width_percent, height_percent;  // at design size
   std::vector<ScaleReport> scales;
+  std::vector<std::string> notes;  // what the .frx files could not give
 
   bool read() const { return error.empty(); }
   bool has_findings() const {
@@ -133,6 +134,7 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   };
   auto document = frm::ReadDocument(source.path, options.limits);
   if (!document) return fail(document.error().Message());
+  report.notes = document->data_notes;
   PreviewOptions preview{source.path, options.screen, options.design_screen, {}, options.limits};
   auto session = FormSession::Open(*document, preview);
   if (!session) return fail(session.error());
@@ -210,6 +212,7 @@ std::string FormLine(const FormReport& report, std::size_t path_width) {
     for (std::size_t i = 0; i < parts.size(); ++i)
       line += (i > 0 ? ", " : "") + Printable(parts[i]);
   }
+  for (const std::string& note : report.notes) line += "\n         note: " + Printable(note);
   return line;
 }
 
@@ -281,7 +284,7 @@ std::string Json(const std::vector<FormReport>& reports, double seconds, unsigne
       out += ", \"small_fonts\": " + JsonList(s.findings.small_fonts);
       out += "}";
     }
-    out += "]}";
+    out += "], \"notes\": " + JsonList(r.notes) + "}";
   }
   const Totals totals = Count(reports);
   char time[32];

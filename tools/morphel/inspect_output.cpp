@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "morphel/host/names.h"
 #include "morphel/host/variant.h"
 #include "terminal_text.h"
 
@@ -44,10 +45,50 @@ void Group(std::string& out, const frm::PropertyGroup& group, const std::string&
   for (const frm::PropertyGroup& inner : group.groups) Group(out, inner, indent + "  ");
 }
 
+std::string_view FormatName(frm::PictureFormat format) {
+  switch (format) {
+    case frm::PictureFormat::None:
+      return "empty picture";
+    case frm::PictureFormat::Bitmap:
+      return "bitmap";
+    case frm::PictureFormat::Icon:
+      return "icon";
+    case frm::PictureFormat::Cursor:
+      return "cursor";
+    case frm::PictureFormat::Gif:
+      return "GIF";
+    case frm::PictureFormat::Jpeg:
+      return "JPEG";
+    case frm::PictureFormat::Metafile:
+      return "metafile";
+  }
+  return "?";
+}
+
+// What the .frx gave a block's properties: "Picture: bitmap, 70 bytes", "List: 3 items".
+void FileData(std::string& out, const frm::Block& block, const std::string& indent) {
+  for (const frm::FileData& data : block.file_data) {
+    out += indent + Printable(data.property) + " from the .frx: ";
+    if (!data.items.empty() || host::SameName(data.property, "List")) {
+      out += std::to_string(data.items.size()) + (data.items.size() == 1 ? " item" : " items");
+    } else if (!data.item_data.empty() || host::SameName(data.property, "ItemData")) {
+      out += std::to_string(data.item_data.size()) +
+             (data.item_data.size() == 1 ? " value" : " values");
+    } else {
+      out += std::string(FormatName(data.picture.format));
+      if (!data.picture.bytes.empty()) {
+        out += ", " + std::to_string(data.picture.bytes.size()) + " bytes";
+      }
+    }
+    out += "\n";
+  }
+}
+
 void Block(std::string& out, const frm::Block& block, const std::string& indent) {
   out += indent + Printable(block.class_name) + " " + Printable(block.name) + "  (line " +
          std::to_string(block.line) + ", code page " + std::to_string(block.code_page) + ")\n";
   Properties(out, block.properties, indent + "  ");
+  FileData(out, block, indent + "  ");
   for (const frm::PropertyGroup& group : block.groups) Group(out, group, indent + "  ");
   for (const frm::Block& child : block.children) Block(out, child, indent + "  ");
 }
@@ -61,6 +102,7 @@ std::string DocumentTree(const frm::Document& document) {
            (object.file.empty() ? "" : "; " + Printable(object.file)) + "\n";
   }
   Block(out, document.form, "");
+  for (const std::string& note : document.data_notes) out += "note: " + Printable(note) + "\n";
   return out;
 }
 

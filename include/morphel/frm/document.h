@@ -34,6 +34,26 @@ struct Property {
   std::int64_t line = 0;
 };
 
+// The image formats the designer keeps pictures in; None is a picture property cleared in the
+// designer (a block with no data).
+enum class PictureFormat : std::uint8_t { None, Bitmap, Icon, Cursor, Gif, Jpeg, Metafile };
+
+// A picture as the .frx file holds it: the bytes of a whole .bmp, .ico, .cur, .gif, .jpg, .wmf
+// or .emf file.
+struct Picture {
+  PictureFormat format = PictureFormat::None;
+  std::string bytes;
+};
+
+// One property's data read from the .frx file beside the form: a picture, or a list box's items
+// and item data. Long texts are not here: they become the property's String value.
+struct FileData {
+  std::string property;  // as written: Picture, Icon, DownPicture, List, ItemData
+  Picture picture;
+  std::vector<std::string> items;       // List: UTF-8, in the file's code page
+  std::vector<std::int32_t> item_data;  // ItemData
+};
+
 // BeginProperty NAME [{GUID}] ... EndProperty.
 struct MORPHEL_EXPORT PropertyGroup {
   std::string name;  // Font, ColumnHeader(1), Button1
@@ -55,10 +75,13 @@ struct MORPHEL_EXPORT Block {
   std::vector<PropertyGroup> groups;
   std::vector<Block> children;  // in file order
   std::int64_t line = 0;
-  int code_page = 1252;  // the ANSI code page its texts were read in
+  int code_page = 1252;             // the ANSI code page its texts were read in
+  std::vector<FileData> file_data;  // what its properties keep in the .frx, once it was read
 
   const Property* Find(std::string_view property_name) const;
   const PropertyGroup* FindGroup(std::string_view group_name) const;
+  // The .frx data of that property (letter case ignored), or null.
+  const FileData* DataOf(std::string_view property_name) const;
 };
 
 // Object = "{GUID}#2.0#0"; "MSCOMCTL.OCX" (or "*\Aproject.vbp" for a project's own control).
@@ -72,6 +95,9 @@ struct Document {
   std::string version;  // from the VERSION header: "5.00"
   std::vector<ObjectLine> objects;
   Block form;
+  // What could not be read from the .frx files, one line per file ("Form1.frx: not found beside
+  // the form; 2 properties keep their defaults: Image1.Picture, List1.List").
+  std::vector<std::string> data_notes;
 };
 
 }  // namespace morphel::frm
