@@ -1,8 +1,11 @@
-// The layout engine's costs: registering a form, a resize pass over 1,000 and 10,000 controls,
-// and a pass against a replay of the very host calls it makes (its floor).
+// The layout engine's costs: registering a form, a resize pass over 1,000 to 100,000 controls
+// (alone, and among other forms' passes that leave the cache cold), and a pass against a replay
+// of the very host calls it makes (its floor). Run each size in a process of its own
+// (--benchmark_filter) to compare sizes: a larger form made first leaves the heap behind it.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -121,9 +124,34 @@ void BM_ResizePass(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ResizePass)
+    ->ArgNames({"controls", "hide"})
     ->Args({1000, 0})
     ->Args({10000, 0})
+    ->Args({100000, 0})
     ->Args({1000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// What an application with many forms meets: each form's pass comes after the other forms'
+// passes, so its controls are no longer in the cache. Forms of `controls` each, together about
+// 100,000 controls (past any cache); the time is that of one form's pass.
+void BM_ResizePassAmongForms(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const int forms = std::max(2, 100000 / count);
+  std::vector<std::unique_ptr<ResizedForm>> fixtures;
+  for (int i = 0; i < forms; ++i) fixtures.push_back(std::make_unique<ResizedForm>(count));
+  for (auto _ : state) {
+    for (auto& fixture : fixtures)
+      engine::ResizePass(fixture->module, *fixture->form, fixture->pass);
+  }
+  state.SetItemsProcessed(state.iterations() * forms * count);
+  state.counters["forms"] = forms;
+  state.counters["one_pass"] = benchmark::Counter(
+      forms, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ResizePassAmongForms)
+    ->ArgNames({"controls"})
+    ->Arg(1000)
+    ->Arg(10000)
     ->Unit(benchmark::kMillisecond);
 
 // One host call as the pass made it, with its arguments precomputed.
