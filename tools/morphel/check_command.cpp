@@ -136,6 +136,7 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   if (!document) return fail(document.error().Message());
   report.notes = document->data_notes;
   PreviewOptions preview{source.path, options.screen, options.design_screen, {}, options.limits};
+  preview.design_controls = false;
   auto session = FormSession::Open(*document, preview);
   if (!session) return fail(session.error());
   if (auto shown = (*session)->Show(); !shown) return fail(shown.error());

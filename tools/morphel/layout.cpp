@@ -1,6 +1,7 @@
 #include "layout.h"
 
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
@@ -108,7 +109,7 @@ std::string NumberText(const Number& number) {
 }
 
 FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
-                      const sim::SimControlPtr& skip) {
+                      const sim::SimControlPtr& skip, bool with_controls) {
   FormLayout layout;
   layout.name = form.name();
   layout.mdi = form.mdi();
@@ -126,13 +127,16 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
   layout.frame_right = frame.right;
   layout.frame_bottom = frame.bottom;
   if (auto state = form.Peek("WindowState")) layout.window_state = state->ToLong().value_or(0);
+  if (!with_controls) return layout;
 
   struct Place {
     double left = 0, top = 0;
     bool visible = true;
   };
-  std::map<const sim::SimControl*, Place> places;  // each container's inner corner, in twips
-  for (const sim::SimControlPtr& control : form.SimControls()) {
+  std::unordered_map<const sim::SimControl*, Place> places;  // each container's inner corner
+  const std::vector<sim::SimControlPtr>& controls = form.SimControls();
+  layout.controls.reserve(controls.size());
+  for (const sim::SimControlPtr& control : controls) {
     if (control == skip) continue;
     ControlLayout c;
     c.name = control->name();
@@ -215,13 +219,14 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     layout.controls.push_back(std::move(c));
   }
   // A control inside a parked one is parked too.
-  std::map<std::string, bool> parked;
+  std::unordered_set<std::string> parked;
   for (ControlLayout& c : layout.controls) {
-    const std::string display = DisplayName(c);
-    if (c.container) {
-      if (auto it = parked.find(*c.container); it != parked.end() && it->second) c.parked = true;
+    if (c.container && !parked.empty() && parked.contains(*c.container)) c.parked = true;
+    if (c.parked) {
+      parked.insert(DisplayName(c));
+    } else if (!parked.empty()) {
+      parked.erase(DisplayName(c));
     }
-    parked[display] = c.parked;
   }
   return layout;
 }

@@ -170,8 +170,9 @@ std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
   const frm::OpenedForm& form = *state->opened;
   state->added = form.component_added() ? form.extender() : nullptr;
   std::unique_ptr<FormSession> session(new FormSession(std::move(state)));
-  session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added);
-  AddFileDetails(document.form, session->design_);
+  session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added,
+                                command.design_controls);
+  if (command.design_controls) AddFileDetails(document.form, session->design_);
   return session;
 }
 
@@ -226,6 +227,10 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
   return layout;
 }
 
+FormLayout FormSession::TakeDesign() {
+  return std::move(design_);
+}
+
 std::vector<engine::ControlRecord> FormSession::Reference() const {
   return state_->module.registry.ControlRecords();
 }
@@ -237,12 +242,12 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
   {
     auto session = FormSession::Open(*document, command);
     if (!session) return std::unexpected(session.error());
-    result.design = (*session)->design();
     if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
     auto resized = (*session)->SizeTo(command.request);
     if (!resized) return std::unexpected(resized.error());
     result.resized = std::move(*resized);
-    result.reference = (*session)->Reference();
+    if (command.reference) result.reference = (*session)->Reference();
+    result.design = (*session)->TakeDesign();
   }
   result.document = std::move(*document);
   return result;

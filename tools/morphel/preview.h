@@ -19,6 +19,10 @@ struct PreviewOptions {
   std::optional<PixelSize> design_screen;  // pixels; unset: from the file, else 1024x768
   SizeRequest request;                     // then size the form so; empty: leave it
   frm::ReadLimits limits;                  // what the file may ask of the reader
+  // What to keep beyond the resized layout: a large form's layouts and records take more memory
+  // than the runtime form itself, so a command keeps only what it prints.
+  bool design_controls = true;  // the design layout's controls (else only the form's own numbers)
+  bool reference = true;        // the layout the component captured
 };
 
 struct PreviewResult {
@@ -48,6 +52,8 @@ class FormSession {
   std::expected<FormLayout, std::string> SizeTo(const SizeRequest& request);
   // The layout the component captured.
   std::vector<engine::ControlRecord> Reference() const;
+  // Hands the design layout over; the session is done with it after the last SizeTo.
+  FormLayout TakeDesign();
 
  private:
   struct State;

@@ -36,6 +36,8 @@ int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!options) return UsageError(err, options.error());
   const auto svg_file = arguments.Value("--svg");
   if (svg_file && svg_file->empty()) return UsageError(err, "option --svg needs a file name");
+  options->design_controls = svg_file.has_value();
+  options->reference = false;
   auto preview = RunPreview(*options);
   if (!preview) return BadInput(err, preview.error());
   if (svg_file) {
@@ -53,6 +55,7 @@ int Inspect(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   auto limits = ReadLimitsOption(arguments);
   if (!limits) return UsageError(err, limits.error());
   options.limits = *limits;
+  options.design_controls = false;
   auto preview = RunPreview(options);
   if (!preview) return BadInput(err, preview.error());
   out << DocumentTree(preview->document) << "\n" << ReferenceTable(preview->reference);
