@@ -11,23 +11,22 @@ namespace morphel::qt {
 
 namespace {
 
-bool IsHorizontal(const QWidget& line) {
-  return static_cast<const QFrame&>(line).frameShape() == QFrame::HLine;
+bool InLayout(const QLayout& layout, const QWidget& widget) {
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem* item = layout.itemAt(i);
+    if (item->widget() == &widget) return true;
+    if (item->layout() != nullptr && InLayout(*item->layout(), widget)) return true;
+  }
+  return false;
 }
 
-// A frame line drawn along the middle of its rectangle: a horizontal one runs from (X1, Y) to
-// (X2, Y), a vertical one from (X, Y1) to (X, Y2). Both ends of the other axis are the middle.
-struct LineEnds {
-  int x1, y1, x2, y2;
-};
+bool IsLineEnd(Member member) {
+  return member == Member::X1 || member == Member::Y1 || member == Member::X2 ||
+         member == Member::Y2;
+}
 
-LineEnds EndsOf(const QWidget& line, const QRect& g) {
-  if (IsHorizontal(line)) {
-    const int y = g.y() + g.height() / 2;
-    return {g.x(), y, g.x() + g.width(), y};
-  }
-  const int x = g.x() + g.width() / 2;
-  return {x, g.y(), x, g.y() + g.height()};
+bool IsHorizontal(const QWidget& line) {
+  return static_cast<const QFrame&>(line).frameShape() == QFrame::HLine;
 }
 
 QRect PlaceLine(const QWidget& line, const QRect& g, const LineEnds& ends) {
@@ -37,6 +36,17 @@ QRect PlaceLine(const QWidget& line, const QRect& g, const LineEnds& ends) {
   }
   return QRect(ends.x1 - g.width() / 2, std::min(ends.y1, ends.y2), g.width(),
                std::abs(ends.y2 - ends.y1));
+}
+
+}  // namespace
+
+LineEnds EndsOf(const QWidget& line, const QRect& g) {
+  if (IsHorizontal(line)) {
+    const int y = g.y() + g.height() / 2;
+    return {g.x(), y, g.x() + g.width(), y};
+  }
+  const int x = g.x() + g.width() / 2;
+  return {x, g.y(), x, g.y() + g.height()};
 }
 
 // Only the ends along the line move it lengthwise; a coordinate across it moves the whole line.
@@ -63,22 +73,6 @@ QRect SetLineEnd(const QWidget& line, const QRect& g, Member which, int value) {
   }
   return PlaceLine(line, g, ends);
 }
-
-bool InLayout(const QLayout& layout, const QWidget& widget) {
-  for (int i = 0; i < layout.count(); ++i) {
-    QLayoutItem* item = layout.itemAt(i);
-    if (item->widget() == &widget) return true;
-    if (item->layout() != nullptr && InLayout(*item->layout(), widget)) return true;
-  }
-  return false;
-}
-
-bool IsLineEnd(Member member) {
-  return member == Member::X1 || member == Member::Y1 || member == Member::X2 ||
-         member == Member::Y2;
-}
-
-}  // namespace
 
 bool IsLineWidget(const QWidget& widget, ControlObject::Shape shape) {
   if (shape != ControlObject::Shape::Frame) return false;

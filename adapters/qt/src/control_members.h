@@ -116,6 +116,15 @@ const ClassMembers& MembersOf(const QMetaObject* meta, ControlObject::Shape shap
 // A horizontal or vertical QFrame line.
 bool IsLineWidget(const QWidget& widget, ControlObject::Shape shape);
 
+// A frame line drawn along the middle of its rectangle: a horizontal one runs from (X1, Y) to
+// (X2, Y), a vertical one from (X, Y1) to (X, Y2). Both ends of the other axis are the middle.
+struct LineEnds {
+  int x1, y1, x2, y2;
+};
+LineEnds EndsOf(const QWidget& line, const QRect& g);
+// The line's rectangle `g` with one end (X1, Y1, X2 or Y2) moved to `value`.
+QRect SetLineEnd(const QWidget& line, const QRect& g, Member which, int value);
+
 // Left, Top, Width, Height and the ends of a line, read from the widget's rectangle `rect`; a
 // write and Move give the rectangle they ask for, which the caller places.
 host::Result<host::Variant> GetGeometry(const QWidget& widget, const QRect& rect, Member member,

@@ -198,7 +198,7 @@ ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
   }
 }
 
-void ControlObject::Place(const QRect& rect) {
+void ControlObject::PlaceRect(const QRect& rect) {
   if (batch_ && batch_->holding()) {
     if (!held_) batch_->Hold(std::static_pointer_cast<ControlObject>(shared_from_this()));
     held_ = rect;
@@ -342,7 +342,7 @@ host::Status ControlObject::Set(std::string_view member, const host::Variant& va
   if (IsGeometry(which)) {
     auto rect = SetGeometry(w, Rect(), which, value, line);
     if (!rect) return host::FailureOf(rect);
-    Place(*rect);
+    PlaceRect(*rect);
     return {};
   }
   if (IsColumnOrBar(which)) return SetColumnsOrBars(w, shape_, which, value, args);
@@ -402,7 +402,7 @@ host::Result<host::Variant> ControlObject::Call(std::string_view member, host::A
     if (IsLineWidget(*widget_, shape_)) return host::Fail(host::kNoSuchMember);
     auto moved = MoveWidget(*widget_, Rect(), args);
     if (!moved) return host::FailureOf(moved);
-    Place(*moved);
+    PlaceRect(*moved);
     return host::Variant();
   }
   if (found->member == Member::ColWidth) return Get(member, args);

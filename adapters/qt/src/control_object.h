@@ -2,16 +2,19 @@
 // A widget on a form as the host's control: geometry, visibility, Tag, Name, Index, Parent and
 // Font for every widget; end points for a frame line; column widths for table and tree views;
 // TabHeight for a tab widget; button sizes for a tool bar; any other Qt property by its name.
+// The engine reaches the same widget natively, through its control port (control_port.cpp).
 
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "morphel/engine/ports.h"
 #include "morphel/host/object.h"
 
 namespace morphel::qt {
@@ -22,7 +25,7 @@ class ControlWatch;
 struct ResolvedMember;
 class ClassMembers;
 
-class ControlObject final : public host::Object {
+class ControlObject final : public host::Object, public engine::ControlPort {
  public:
   // `batch`: the form's, which holds geometry written during the form's Resize; `watch`: the
   // form's, which tells when what the object keeps of its widget is out of date. Null: none
@@ -46,13 +49,31 @@ class ControlObject final : public host::Object {
   // A Move only sets the rectangle, and Qt ignores a rectangle the widget already has.
   bool RepeatedMovesChangeNothing() const override { return true; }
 
+  // The control port: the widget's geometry, fonts, bars and columns, without member names.
+  host::Result<std::string> Name() override;
+  host::Result<std::int32_t> Index() override;
+  host::RegistrySlot* Slot() override { return EngineSlot(); }
+  engine::ControlKind LayoutKind() const override;
+  host::Result<bool> AutoSize() override;
+  host::Result<std::string> Tag() override;
+  host::Result<bool> Visible() override;
+  host::Status SetVisible(bool visible) override;
+  host::Result<double> Geometry(engine::Coordinate coordinate) override;
+  // Pixels, for the form and for every container on it.
+  std::optional<double> UnitTwips() override { return std::nullopt; }
+  std::shared_ptr<engine::FormPort> ParentForm() override;
+  host::Result<double> FontSize(engine::FontSlot font) override;
+  host::Result<double> Bar(engine::BarSize bar) override;
+  engine::ColumnReading Columns() override;
+  void Place(const engine::Plan& plan) override;
+
   QWidget* widget() const { return widget_.data(); }
 
   // The widget's rectangle as the host sees it: one written and held by the form's batch, else
   // the widget's own.
   QRect Rect() const { return held_ ? *held_ : widget_->geometry(); }
   // Gives the widget `rect`, at once or, while the form's batch holds writes, when it applies.
-  void Place(const QRect& rect);
+  void PlaceRect(const QRect& rect);
   // Gives the widget the rectangle held for it, if any.
   void ApplyHeldRect();
 
@@ -93,6 +114,11 @@ class ControlObject final : public host::Object {
   // While the form's Resize is dispatched, turns the widget's updates off before the first
   // thing the pass does to it.
   void QuietInPass();
+  // The rectangle of a Move to `values` (left, top, width, height: as many as given); nothing
+  // when the widget refuses it.
+  std::optional<QRect> Moved(std::initializer_list<double> values) const;
+  void PlaceBars(const engine::Plan& plan);
+  void PlaceColumns(const engine::ColumnPlan& plan);
 
   std::shared_ptr<ControlWatch> watch_;
   std::uint64_t seen_changes_ = 0;

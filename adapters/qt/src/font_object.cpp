@@ -53,6 +53,20 @@ bool IsAutoSizeLabel(const QWidget& widget) {
   return qobject_cast<const QLabel*>(&widget) != nullptr && widget.property("autoSize").toBool();
 }
 
+host::Status SetPointSize(QWidget& widget, double size, bool owns_child_fonts) {
+  if (!std::isfinite(size) || size <= 0 || size > kLargestPointSize) {
+    return host::Fail(host::kInvalidPropertyValue);
+  }
+  QFont font = widget.font();
+  // A pass sets every font again at every resize; an unchanged size must not cost a relayout.
+  if (font.pointSizeF() == size) return {};
+  font.setPointSizeF(size);
+  if (owns_child_fonts) KeepChildFonts(widget);
+  widget.setFont(font);
+  if (IsAutoSizeLabel(widget)) widget.adjustSize();
+  return {};
+}
+
 host::Result<host::Variant> FontObject::Get(std::string_view member, host::Args) {
   const FontMember which = Lookup(member);
   if (which == FontMember::None) return host::Fail(host::kNoSuchMember);
@@ -81,17 +95,13 @@ host::Status FontObject::Set(std::string_view member, const host::Variant& value
   const FontMember which = Lookup(member);
   if (which == FontMember::None) return host::Fail(host::kNoSuchMember);
   if (!widget_) return host::Fail(host::kObjectNotSet);
-  QFont font = widget_->font();
   if (which == FontMember::Size) {
     auto size = value.ToDouble();
     if (!size) return host::FailureOf(size);
-    if (!std::isfinite(*size) || *size <= 0 || *size > kLargestPointSize) {
-      return host::Fail(host::kInvalidPropertyValue);
-    }
-    // A pass sets every font again at every resize; an unchanged size must not cost a relayout.
-    if (font.pointSizeF() == *size) return {};
-    font.setPointSizeF(*size);
-  } else if (which == FontMember::Name) {
+    return SetPointSize(*widget_, *size, owns_child_fonts_);
+  }
+  QFont font = widget_->font();
+  if (which == FontMember::Name) {
     auto name = value.ToText();
     if (!name) return host::FailureOf(name);
     font.setFamily(ToQString(*name));

@@ -29,6 +29,10 @@ class FontObject final : public host::Object {
 // The point size of a widget's font; a font set in pixels is converted at the widget's DPI.
 double PointSize(const QWidget& widget);
 
+// Gives the widget's font `size` points: 380 outside what the host's font takes. A form's font
+// (`owns_child_fonts`) leaves its controls' fonts as they are.
+host::Status SetPointSize(QWidget& widget, double size, bool owns_child_fonts = false);
+
 // True for a label that sizes itself to its text (dynamic property "autoSize").
 bool IsAutoSizeLabel(const QWidget& widget);
 

@@ -401,6 +401,16 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
   return list;
 }
 
+std::vector<std::shared_ptr<engine::ControlPort>> QtForm::ControlPorts() {
+  const std::vector<host::ObjectPtr> controls = Controls();
+  std::vector<std::shared_ptr<engine::ControlPort>> ports;
+  ports.reserve(controls.size());
+  for (const host::ObjectPtr& control : controls) {
+    ports.push_back(std::static_pointer_cast<ControlObject>(control));
+  }
+  return ports;
+}
+
 host::Subscription QtForm::Subscribe(host::FormEvents events) {
   return state_->listeners.Add(std::move(events));
 }

@@ -10,6 +10,7 @@
 #include "meta_properties.h"
 #include "morphel/host/member_table.h"
 #include "morphel/host/names.h"
+#include "morphel/host/scale_modes.h"
 #include "qt_values.h"
 
 namespace morphel::qt {
@@ -60,8 +61,6 @@ const MemberTable& Members() {
   };
   return table;
 }
-
-constexpr std::int32_t kPixelScaleMode = 3;  // vbPixels
 
 // The background picture of a form is the QPixmap in its dynamic property "picture".
 QPixmap PictureOf(const QWidget& form) {
@@ -118,6 +117,22 @@ host::Status MoveForm(QWidget& form, host::Args args) {
 
 // Stretches the picture over the rectangle as the form's background, which Qt repaints itself:
 // the background stays whether AutoRedraw is set or not.
+void StretchPicture(QWidget& form, const QPixmap& pixmap, const QRect& rect) {
+  if (rect.width() <= 0 || rect.height() <= 0 || form.width() <= 0 || form.height() <= 0) return;
+  // Only the client area shows; what falls outside it is clipped, however large the rectangle.
+  QPixmap background(form.size());
+  background.fill(form.palette().color(QPalette::Window));
+  {
+    QPainter painter(&background);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect, pixmap);
+  }
+  QPalette palette = form.palette();
+  palette.setBrush(QPalette::Window, QBrush(background));
+  form.setPalette(palette);
+  form.setAutoFillBackground(true);
+}
+
 host::Status PaintPicture(QWidget& form, host::Args args) {
   if (args.size() < 5) return host::Fail(host::kInvalidCall);
   auto source = args[0].ToObject();
@@ -132,23 +147,22 @@ host::Status PaintPicture(QWidget& form, host::Args args) {
     if (!value) return host::FailureOf(value);
     rect[i] = *value;
   }
-  if (rect[2] <= 0 || rect[3] <= 0 || form.width() <= 0 || form.height() <= 0) return {};
-  // Only the client area shows; what falls outside it is clipped, however large the rectangle.
-  QPixmap background(form.size());
-  background.fill(form.palette().color(QPalette::Window));
-  {
-    QPainter painter(&background);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRect(rect[0], rect[1], rect[2], rect[3]), pixmap);
-  }
-  QPalette palette = form.palette();
-  palette.setBrush(QPalette::Window, QBrush(background));
-  form.setPalette(palette);
-  form.setAutoFillBackground(true);
+  StretchPicture(form, pixmap, QRect(rect[0], rect[1], rect[2], rect[3]));
   return {};
 }
 
 }  // namespace
+
+void PaintBackground(QWidget& form) {
+  const QPixmap pixmap = PictureOf(form);
+  if (pixmap.isNull()) return;
+  // As the host does it: drawn with AutoRedraw on, which is put back as it was.
+  const bool auto_redraw = form.property("autoRedraw").toBool();
+  if (!auto_redraw) form.setProperty("autoRedraw", true);
+  const QRect outer = OuterGeometry(form);
+  StretchPicture(form, pixmap, QRect(0, 0, outer.width(), outer.height()));
+  if (!auto_redraw) form.setProperty("autoRedraw", false);
+}
 
 host::WindowState WindowStateOf(const QWidget& form) {
   const Qt::WindowStates state = form.windowState();
@@ -187,7 +201,7 @@ host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member
     case Member::ScaleHeight:
       return Single(form.height());
     case Member::ScaleMode:
-      return host::Variant(static_cast<std::int16_t>(kPixelScaleMode));
+      return host::Variant(static_cast<std::int16_t>(host::kScalePixels));
     case Member::WindowState:
       return host::Variant(std::int16_t{WindowStateOf(form)});
     case Member::Visible:

@@ -15,6 +15,10 @@ host::Status SetFormMember(QWidget& form, std::string_view member, const host::V
                            host::Args args);
 host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view member, host::Args args);
 
+// Stretches the form's background picture (dynamic property "picture") over its outer size, as
+// PaintPicture with the form's Picture, Width and Height does; nothing without a picture.
+void PaintBackground(QWidget& form);
+
 // The host's WindowState of a widget (full screen is maximized).
 host::WindowState WindowStateOf(const QWidget& form);
 

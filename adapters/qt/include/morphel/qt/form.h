@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morphel/engine/ports.h"
 #include "morphel/export.h"
 #include "morphel/host/form.h"
 
@@ -16,7 +17,7 @@ namespace morphel::qt {
 
 class FormEventPump;
 
-class MORPHEL_EXPORT QtForm final : public host::Form {
+class MORPHEL_EXPORT QtForm final : public host::Form, public engine::FormPort {
  public:
   // The form for `widget`, which should be a window or an MDI sub-window (or the widget inside
   // one). Use MakeForm: controls refer back to it.
@@ -41,6 +42,17 @@ class MORPHEL_EXPORT QtForm final : public host::Form {
   // Load is the first Show of the widget; Resize follows every change of its size, and the
   // minimizing and restoring of the window.
   host::Subscription Subscribe(host::FormEvents events) override;
+
+  // The engine's form port: the same form read and written natively (the controls' ports are
+  // their widgets', in the order of Controls()).
+  host::Result<std::string> Name() override;
+  bool IsMDI() const override;
+  host::Result<double> Extent(engine::FormExtent extent) override;
+  host::Result<std::int32_t> ScaleMode() override;
+  host::Result<double> FontSize() override;
+  host::Status SetFontSize(double points) override;
+  std::vector<std::shared_ptr<engine::ControlPort>> ControlPorts() override;
+  void PaintBackground() override;
 
   // The widget, or null once it has been destroyed. For a child form of an MDI area (made from
   // a QMdiSubWindow or the widget inside one) the sub-window, which frames it.
