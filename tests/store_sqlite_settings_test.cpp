@@ -164,6 +164,95 @@ TEST(SqliteSettingsStore, AnUnwritableLocationReadsAsEmptyAndAWriteFails) {
   EXPECT_EQ(ReadBytes(dir.path() / "plain-file"), "x");
 }
 
+// The store file is never followed through a symbolic link: whatever the link names (another
+// database, an empty file, a store of entries, nothing at all), the store reads as empty, says
+// why, refuses writes and changes and makes nothing through it. Links among the folders on the
+// way are the user's own arrangement and are followed.
+TEST(SqliteSettingsStore, ALinkedStoreReadsAsEmptySaysWhyAndNothingChangesThroughIt) {
+  TempDir dir;
+  const fs::path victim_db = dir.path() / "other.sqlite";
+  {
+    RawDb other(victim_db);
+    ASSERT_EQ(other.Exec("CREATE TABLE mine (x); INSERT INTO mine VALUES (1)"), SQLITE_OK);
+  }
+  const fs::path empty = dir.path() / "empty";
+  WriteBytes(empty, "");
+  const fs::path store_file = dir.path() / "real-store.sqlite";
+  {
+    SqliteSettingsStore real(store_file);
+    ASSERT_TRUE(real.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  }
+  const fs::path missing = dir.path() / "never-made.sqlite";
+  const fs::path cases[] = {victim_db, empty, store_file, missing};
+  for (const fs::path& target : cases) {
+    SCOPED_TRACE(target.filename().string());
+    const bool existed = fs::exists(target);
+    const std::string before = existed ? ReadBytes(target) : "";
+    const fs::path link = dir.path() / "linked" / "settings.sqlite";
+    fs::remove_all(link.parent_path());
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+    SqliteSettingsStore store(link);
+    EXPECT_EQ(Get(store, "App", "frmMain"), "<none>");
+    EXPECT_EQ(store.last_error(), "settings store " + link.string() +
+                                      ": is a symbolic link, which the store does not follow");
+    const auto written = store.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().number, host::kInvalidCall);
+    EXPECT_EQ(store.last_error(), "settings store " + link.string() +
+                                      ": is a symbolic link, which the store does not follow");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::exists(target), existed);
+    if (existed) {
+      EXPECT_EQ(ReadBytes(target), before);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+      EXPECT_FALSE(fs::exists(target.string() + suffix)) << suffix;
+      EXPECT_FALSE(fs::exists(link.string() + suffix)) << suffix;
+    }
+  }
+  {
+    RawDb other(victim_db);
+    EXPECT_EQ(other.Exec("SELECT * FROM settings"), SQLITE_ERROR) << "no table was added";
+  }
+  SqliteSettingsStore real(store_file);
+  EXPECT_EQ(Get(real, "App", "frmMain"), "1,2,3,4,0");
+
+  // A linked folder on the way is followed: the store is the file inside the folder it names.
+  fs::create_directories(dir.path() / "config-elsewhere");
+  fs::create_directory_symlink(dir.path() / "config-elsewhere", dir.path() / "config");
+  SqliteSettingsStore through_folder(dir.path() / "config" / "morphel" / "settings.sqlite");
+  ASSERT_TRUE(through_folder.SaveSetting("App", "frmMain", "LastSavedState", "5,6,7,8,0"))
+      << through_folder.last_error();
+  EXPECT_EQ(Get(through_folder, "App", "frmMain"), "5,6,7,8,0");
+  EXPECT_TRUE(fs::is_regular_file(dir.path() / "config-elsewhere" / "morphel" / "settings.sqlite"));
+}
+
+// The log and journal beside the store are not followed either: a link in their place cannot
+// have a write land in another file.
+TEST(SqliteSettingsStore, ALinkInPlaceOfTheLogChangesNothingThroughIt) {
+  TempDir dir;
+  const fs::path file = dir.path() / "settings.sqlite";
+  {
+    SqliteSettingsStore store(file);
+    ASSERT_TRUE(store.SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+  }
+  const fs::path victim = dir.path() / "victim";
+  WriteBytes(victim, "keep me");
+  for (const char* suffix : {"-wal", "-journal"}) {
+    SCOPED_TRACE(suffix);
+    const fs::path side = file.string() + suffix;
+    fs::remove(side);
+    fs::remove(file.string() + "-shm");
+    fs::create_symlink(victim, side);
+    SqliteSettingsStore store(file);
+    (void)store.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2");
+    (void)Get(store, "App", "frmMain");
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    fs::remove(side);
+  }
+}
+
 TEST(SqliteSettingsStore, ARelativeNameStaysWhereItWasWhenTheStoreWasMade) {
   TempDir first, second;
   const fs::path previous = fs::current_path();

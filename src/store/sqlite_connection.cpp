@@ -59,18 +59,37 @@ SqlResult<std::optional<std::string>> SqliteStatement::Step() {
   return std::optional<std::string>(std::string(text, static_cast<std::size_t>(size)));
 }
 
-SqlResult<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, Mode mode,
-                                                   std::chrono::milliseconds busy_budget) {
+SqlResult<std::filesystem::path> SqliteConnection::Unlinked(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
   // An absolute name is never taken for a "file:" URI.
   std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+  const fs::path absolute = fs::absolute(file, ec);
   if (ec) return std::unexpected(ec.message());
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+  if (fs::is_symlink(fs::symlink_status(absolute, ec))) return std::unexpected(kSymbolicLink);
+  // The folders on the way are the user's to link (a configuration folder kept elsewhere); only
+  // the file itself is not followed, so the name handed to SQLite holds no link at all.
+  const fs::path folder = fs::canonical(absolute.parent_path(), ec);
+  if (ec) return std::unexpected(ec.message());
+  return folder / absolute.filename();
+}
+
+SqlResult<SqliteConnection> SqliteConnection::Open(const std::filesystem::path& file, Mode mode,
+                                                   std::chrono::milliseconds busy_budget) {
+  const auto unlinked = Unlinked(file);
+  if (!unlinked) return std::unexpected(unlinked.error());
+  // Not followed either when a link was put in place since the look above: through a link the
+  // store would write to another file, or make the file a dangling link names.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
   if (mode == Mode::kCreate) flags |= SQLITE_OPEN_CREATE;
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(absolute.c_str(), &raw, flags, nullptr);
+  const int rc = sqlite3_open_v2(unlinked->c_str(), &raw, flags, nullptr);
   SqliteConnection connection(raw);
-  if (rc != SQLITE_OK) return std::unexpected(Message(raw));
+  if (rc != SQLITE_OK) {
+    if (raw != nullptr && sqlite3_extended_errcode(raw) == SQLITE_CANTOPEN_SYMLINK) {
+      return std::unexpected(kSymbolicLink);
+    }
+    return std::unexpected(Message(raw));
+  }
   // The file may come from anywhere: its schema gets no power to run functions or to write
   // where a plain statement could not.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);

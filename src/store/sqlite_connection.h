@@ -42,8 +42,14 @@ class SqliteConnection {
   };
   // `busy_budget` is how long, from now on, the connection's calls together may wait for other
   // connections' locks before they fail with SQLITE_BUSY.
+  // A file that is a symbolic link is refused (kSymbolicLink), and nothing is made through it.
   static SqlResult<SqliteConnection> Open(const std::filesystem::path& file, Mode mode,
                                           std::chrono::milliseconds busy_budget);
+  // `file` made absolute with every link in its folders resolved; kSymbolicLink when the file
+  // itself is a link.
+  static SqlResult<std::filesystem::path> Unlinked(const std::filesystem::path& file);
+  static constexpr const char* kSymbolicLink =
+      "is a symbolic link, which the store does not follow";
 
   SqlResult<void> Execute(const char* sql);
   SqlResult<SqliteStatement> Prepare(std::string_view sql);

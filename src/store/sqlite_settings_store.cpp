@@ -136,8 +136,13 @@ host::Result<std::string> SqliteSettingsStore::GetSetting(std::string_view appli
                                                           std::string_view default_value) {
   last_error_.clear();
   std::error_code ec;
-  // A store that was never written is empty; reading it must not make the file.
-  if (file_.empty() || !std::filesystem::exists(file_, ec)) return std::string(default_value);
+  // A store that was never written is empty; reading it must not make the file. A link, even one
+  // that leads nowhere, is not a store that was never written: it reads as empty and says why.
+  if (file_.empty()) return std::string(default_value);
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ec)) &&
+      !std::filesystem::exists(file_, ec)) {
+    return std::string(default_value);
+  }
   auto db = SqliteConnection::Open(file_, SqliteConnection::Mode::kExisting, options_.read_timeout);
   if (!db) {
     last_error_ = "settings store " + file_.string() + ": " + db.error();

@@ -23,7 +23,8 @@ struct SqliteSettingsOptions {
 // Application, section and key are compared without regard to ASCII case, as in the in-memory
 // store. A store that is missing, unreadable, locked or damaged reads as empty, and a write to
 // it fails with Invalid procedure call (5) without touching the file's other entries. The file
-// and its folder are made at the first write. Every call opens its own connection, so processes
+// and its folder are made at the first write. A file that is a symbolic link is never followed:
+// it reads as empty and a write to it fails. Every call opens its own connection, so processes
 // and threads may share the file; one instance serves one thread at a time.
 class MORPHEL_EXPORT SqliteSettingsStore final : public host::SettingsStore {
  public:
