@@ -62,12 +62,19 @@ struct SavedLayout {
   std::optional<std::array<float, 4>> bounds;
 };
 
-// A text without five fields, or whose fifth field is not a number, is not a saved layout.
+// A text without five fields, or whose fifth field is not a window state (0, 1 or 2), is not a
+// saved layout. SaveLayout writes only those three; any other number is damage, and taking it as
+// minimized left the user a window that came back minimized at every start.
 std::optional<SavedLayout> ParseSavedLayout(std::string_view text) {
   const auto fields = FirstFields(text);
   if (!fields) return std::nullopt;
   const auto window_state = host::ParseNumber((*fields)[4]);
   if (!window_state) return std::nullopt;
+  if (*window_state != static_cast<double>(host::kWindowNormal) &&
+      *window_state != static_cast<double>(host::kWindowMinimized) &&
+      *window_state != static_cast<double>(host::kWindowMaximized)) {
+    return std::nullopt;
+  }
   SavedLayout layout;
   layout.window_state = *window_state;
   std::array<float, 4> bounds{};

@@ -106,11 +106,24 @@ bool IsSized(const QWidget& form) {
   return WindowStateOf(form) != host::kWindowNormal;
 }
 
+// Less than this inside the frame is no window a user can see or work in.
+constexpr QSize kSmallestClient(16, 16);
+
+// Whether `outer` leaves the window less than its minimum inside the frame. Such a Move comes
+// above all from a layout saved while the window was collapsed (0 x 0, or the frame alone):
+// taken, it would collapse the window again, and be saved so, at every start.
+bool BelowTheWindowsMinimum(const QWidget& form, const QRect& outer) {
+  const QSize client = outer.marginsRemoved(ToldFrame(form).value_or(QMargins())).size();
+  const QSize minimum = form.minimumSize().expandedTo(kSmallestClient);
+  return client.width() < minimum.width() || client.height() < minimum.height();
+}
+
 host::Status MoveForm(QWidget& form, host::Args args) {
   if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
   if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
   const auto outer = MovedRect(OuterGeometry(form), args);
   if (!outer) return host::FailureOf(outer);
+  if (BelowTheWindowsMinimum(form, *outer)) return host::Fail(host::kInvalidPropertyValue);
   SetOuterGeometry(form, *outer);
   return {};
 }

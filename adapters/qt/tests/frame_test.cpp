@@ -130,5 +130,72 @@ TEST_F(FrameTest, ARestoreOffEveryScreenLandsOnOneOnlyWhenAsked) {
   }
 }
 
+// A stored layout that leaves the window less than its minimum inside the frame (the component's
+// MinFormWidth and MinFormHeight, and never less than 16 x 16 pixels) is not restored: the window
+// keeps its design size, the user can size it, and what is saved next is that size. So is one
+// whose fifth field is no window state: it is not taken as minimized.
+TEST_F(FrameTest, ARestoreBelowTheWindowsMinimumIsIgnoredAndTheDesignSizeHolds) {
+  const struct {
+    const char* stored;
+    int min_width = 0, min_height = 0;  // the component's, outer
+  } cases[] = {
+      {"0,0,0,0,0"},       {"0,0,1,1,0"},        {"1e-45,1e-45,1e-45,1e-45,0"},
+      {"0,0,2,25,0"},  // the frame alone, as a collapsed window under a window manager saved
+      {"40,40,10,300,0"},  {"40,40,300,10,0"},   {"40,40,300,200,0", 320, 240},
+      {"40,40,500,400,7"}, {"40,40,500,400,-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine::Module module;
+    host::MemorySettingsStore store;
+    ASSERT_TRUE(store.SaveSetting("App", "Collapsed", "LastSavedState", c.stored));
+    QWidget window;
+    window.setObjectName("Collapsed");
+    window.resize(400, 300);
+    AttachOptions options;
+    options.store = &store;
+    options.module = &module;
+    options.settings.MinFormWidth = c.min_width;
+    options.settings.MinFormHeight = c.min_height;
+    auto morphel = Attach(&window, options);
+    morphel->RestoreForm(morphel.form(), true, "App");
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(400, 300));
+    EXPECT_FALSE(window.isMinimized());
+    // Restored after the show too, with the frame known.
+    morphel->RestoreForm(morphel.form(), true, "App");
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(400, 300));
+    window.resize(520, 410);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(520, 410));
+    morphel->SaveForm(morphel.form(), true, "App");
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(store.GetSetting("App", "Collapsed", "LastSavedState", "").value(),
+              std::to_string(frame.x()) + "," + std::to_string(frame.y()) + "," +
+                  std::to_string(frame.width()) + "," + std::to_string(frame.height()) + ",0");
+  }
+  // At the window's minimum a restore is taken.
+  engine::Module module;
+  host::MemorySettingsStore store;
+  QWidget window;
+  window.setObjectName("Small");
+  window.resize(400, 300);
+  AttachOptions options;
+  options.store = &store;
+  options.module = &module;
+  auto morphel = Attach(&window, options);
+  window.show();
+  QApplication::processEvents();
+  const QSize frame = window.frameGeometry().size() - window.size();
+  const std::string smallest =
+      "40,40," + std::to_string(16 + frame.width()) + "," + std::to_string(16 + frame.height());
+  ASSERT_TRUE(store.SaveSetting("App", "Small", "LastSavedState", smallest + ",0"));
+  morphel->RestoreForm(morphel.form(), true, "App");
+  QApplication::processEvents();
+  EXPECT_EQ(window.size(), QSize(16, 16));
+}
+
 }  // namespace
 }  // namespace morphel::qt

@@ -115,6 +115,43 @@ INSTANTIATE_TEST_SUITE_P(NormalAndMaximized, Restart, ::testing::Bool(),
                            return param.param ? "Maximized" : "Normal";
                          });
 
+// A layout stored while the window was collapsed (nothing inside the frame, 0 or 1 pixels)
+// restores nothing under a window manager either: the window opens at its own size, a resize
+// holds, and what is saved then comes back at the next start.
+TEST(CollapsedLayout, TheWindowOpensAtItsOwnSizeAndTheNextStartKeepsTheUsersSize) {
+  for (const char* stored : {"0,0,0,0,0", "0,0,1,1,0", "0,0,2,25,0"}) {
+    SCOPED_TRACE(stored);
+    QTemporaryDir dir;
+    QtSettingsStore store(dir.filePath("settings.ini"));
+    ASSERT_TRUE(store.SaveSetting(kApp, "frmOrder", "LastSavedState", stored));
+    QSize saved;
+    for (int run = 0; run < 2; ++run) {
+      engine::Module module;
+      QWidget window;
+      example::BuildOrderForm(window);
+      window.setObjectName("frmOrder");
+      AttachOptions options;
+      options.store = &store;
+      options.module = &module;
+      auto morphel = Attach(&window, options);
+      morphel->RestoreForm(morphel.form(), true, kApp);
+      window.show();
+      ASSERT_TRUE(WaitSettled(window)) << "run " << run;
+      if (run == 0) {
+        EXPECT_EQ(window.size(), QSize(480, 360));
+        window.resize(520, 410);
+        ASSERT_TRUE(WaitFor([&] { return window.size() == QSize(520, 410); }, 5000))
+            << window.width() << "x" << window.height();
+        saved = window.size();
+      } else {
+        EXPECT_EQ(window.size(), saved);
+      }
+      window.close();
+      morphel->SaveForm(morphel.form(), true, kApp);
+    }
+  }
+}
+
 TEST(FrameLimits, TheSizeLimitsGoToQtWithTheFrameTakenOff) {
   QWidget window;
   example::BuildOrderForm(window);
