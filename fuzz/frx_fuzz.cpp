@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const frm::FileData& file_data : document->form.children.front().file_data) {
     if (file_data.picture.bytes.size() > frx.size() + 14) __builtin_trap();
     (void)frm::MimeTypeOf(file_data.picture.format);
+    (void)frm::PixelSizeOf(file_data.picture);
   }
   return 0;
 }

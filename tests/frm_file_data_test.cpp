@@ -237,6 +237,38 @@ TEST(FrxBlocks, NamesInANoteStopAtEight) {
                                      "I4.Picture, I5.Picture, I6.Picture, I7.Picture, and 3 more"});
 }
 
+TEST(FrxBlocks, PixelSizesFromTheHeaders) {
+  struct Case {
+    PictureFormat format;
+    std::string bytes;
+    std::int64_t width, height;  // 0: no size
+  };
+  std::string top_down = frx_corpus::Bmp2x2();
+  top_down[22] = '\xFE';
+  top_down[23] = top_down[24] = top_down[25] = '\xFF';
+  const Case cases[] = {
+      {PictureFormat::Bitmap, frx_corpus::Bmp2x2(), 2, 2},
+      {PictureFormat::Bitmap, top_down, 2, 2},
+      {PictureFormat::Icon, frx_corpus::Ico16(), 16, 16},
+      {PictureFormat::Cursor, frx_corpus::Ico16(true), 16, 16},
+      {PictureFormat::Gif, frx_corpus::Gif1x1(), 1, 1},
+      {PictureFormat::Jpeg, frx_corpus::Jpeg4x4(), 4, 4},
+      {PictureFormat::Jpeg, frx_corpus::Jpeg4x4().substr(0, 100), 0, 0},
+      {PictureFormat::Bitmap, "BM", 0, 0},
+      {PictureFormat::Metafile, frx_corpus::Wmf(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto size = PixelSizeOf(Picture{c.format, c.bytes});
+    if (c.width == 0) {
+      EXPECT_FALSE(size.has_value()) << c.bytes.size();
+      continue;
+    }
+    ASSERT_TRUE(size.has_value()) << c.bytes.size();
+    EXPECT_EQ(size->width, c.width);
+    EXPECT_EQ(size->height, c.height);
+  }
+}
+
 TEST(FrxBlocks, MimeTypesNeedNoCodec) {
   EXPECT_EQ(MimeTypeOf(PictureFormat::Bitmap), "image/bmp");
   EXPECT_EQ(MimeTypeOf(PictureFormat::Icon), "image/x-icon");

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "command.h"
 #include "morphel/frm/reader.h"
@@ -38,8 +40,20 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   options.attach = false;
   auto window = qtfrm::BuildWindow(*document, form_file, options);
   if (!window) return BadInput(err, window.error());
-  auto written = WriteOutputFile(*ui_file, qtfrm::DesignerFile(*window->widget()), {form_file},
-                                 "the Designer file");
+  // The pictures go beside the .ui, named after it: Form1.ui refers to Form1_Image1.png.
+  const std::filesystem::path ui_path(*ui_file);
+  std::vector<qtfrm::DesignerPicture> pictures;
+  const std::string designer =
+      qtfrm::DesignerFile(*window->widget(), ui_path.stem().string() + "_", pictures);
+  for (const qtfrm::DesignerPicture& picture : pictures) {
+    const std::string target = (ui_path.parent_path() / picture.file_name).string();
+    auto saved = WriteOutputFile(target, picture.png, {form_file}, "the picture");
+    if (!saved) {
+      DeliverPostedEvents();
+      return BadInput(err, saved.error());
+    }
+  }
+  auto written = WriteOutputFile(*ui_file, designer, {form_file}, "the Designer file");
   DeliverPostedEvents();
   if (!written) return BadInput(err, written.error());
   return kDone;
@@ -51,7 +65,8 @@ Command ConvertCommand() {
       .usage = "FORM.frm -o FORM.ui [--max-file-size MB]",
       .summary =
           "convert  writes the form as a Qt Designer file: its widgets with absolute geometry\n"
-          "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.",
+          "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.\n"
+          "         Each picture goes beside it as a PNG named after it (FORM_Image1.png).",
       .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"}, MaxFileSizeOption()},
       .operand = "form file",
       .run = Convert,

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
+
+#include "designer_pictures.h"
+#include "pictures.h"
 
 namespace morphel::qtfrm {
 
@@ -66,7 +70,9 @@ QString AlignmentText(Qt::Alignment alignment) {
 
 class Writer {
  public:
-  explicit Writer(QString& out) : xml_(&out) { xml_.setAutoFormatting(true); }
+  Writer(QString& out, PictureFiles pictures) : xml_(&out), pictures_(std::move(pictures)) {
+    xml_.setAutoFormatting(true);
+  }
 
   void Run(const QWidget& window) {
     xml_.writeStartDocument();
@@ -188,6 +194,47 @@ class Writer {
     }
     if (widget.property("autoSize").toBool()) Bool("autoSize", true, false);
     if (widget.property("cancel").toBool()) Bool("cancel", true, false);
+    if (top) IconSet("windowIcon", widget, widget.windowIcon(), QSize());
+    Background(widget);
+  }
+
+  // A form's or a picture box's picture, in the top left corner over its colour.
+  void Background(const QWidget& widget) {
+    const QVariant picture = widget.property(kPictureProperty);
+    if (!picture.canConvert<QPixmap>()) return;
+    const QString file = pictures_.Add(widget.objectName(), "", picture.value<QPixmap>());
+    if (file.isEmpty()) return;
+    const QString colour = widget.palette().color(QPalette::Window).name();
+    String("styleSheet", QStringLiteral("#%1 { background: %2 url(%3) no-repeat top left; }")
+                             .arg(widget.objectName(), colour, file));
+  }
+
+  void IconSet(const char* name, const QWidget& widget, const QIcon& icon, QSize size) {
+    if (icon.isNull()) return;
+    const QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty()) return;
+    if (!size.isValid()) size = sizes.front();
+    const std::string_view suffix = std::string_view(name) == "windowIcon" ? "_icon" : "";
+    const QString normal = pictures_.Add(widget.objectName(), suffix, icon.pixmap(size));
+    if (normal.isEmpty()) return;
+    Start("property");
+    xml_.writeAttribute(QStringLiteral("name"), QString::fromLatin1(name));
+    Start("iconset");
+    xml_.writeTextElement(QStringLiteral("normaloff"), normal);
+    // What a button shows pressed in or checked, and disabled, where the file gives it.
+    const auto state = [&](const char* element, std::string_view file_suffix, QIcon::Mode mode,
+                           QIcon::State on) {
+      const QPixmap other = icon.pixmap(size, mode, on);
+      if (other.toImage() == icon.pixmap(size).toImage()) return;
+      const QString file = pictures_.Add(widget.objectName(), file_suffix, other);
+      if (!file.isEmpty()) xml_.writeTextElement(QString::fromLatin1(element), file);
+    };
+    if (std::string_view(name) == "icon") {
+      state("normalon", "_down", QIcon::Normal, QIcon::On);
+      state("activeoff", "_down", QIcon::Active, QIcon::Off);
+    }
+    End();
+    End();
   }
 
   void Frame(const QFrame& frame) {
@@ -198,6 +245,16 @@ class Writer {
   }
 
   void Specific(const QWidget& w) {
+    if (auto* shown = qobject_cast<const QAbstractButton*>(&w); shown && !shown->icon().isNull()) {
+      IconSet("icon", w, shown->icon(), shown->iconSize());
+      Start("property");
+      xml_.writeAttribute(QStringLiteral("name"), QStringLiteral("iconSize"));
+      Start("size");
+      xml_.writeTextElement(QStringLiteral("width"), QString::number(shown->iconSize().width()));
+      xml_.writeTextElement(QStringLiteral("height"), QString::number(shown->iconSize().height()));
+      End();
+      End();
+    }
     if (auto* button = qobject_cast<const QPushButton*>(&w)) {
       String("text", button->text());
       Bool("autoDefault", false);
@@ -234,6 +291,11 @@ class Writer {
       Property("alignment", "set", AlignmentText(label->alignment()));
       if (label->wordWrap()) Bool("wordWrap", true);
       if (label->buddy() != nullptr) Property("buddy", "cstring", label->buddy()->objectName());
+      if (const QPixmap pixmap = label->pixmap(); !pixmap.isNull()) {
+        const QString file = pictures_.Add(label->objectName(), "", pixmap);
+        if (!file.isEmpty()) Property("pixmap", "pixmap", file);
+        if (label->hasScaledContents()) Bool("scaledContents", true);
+      }
     } else if (auto* group = qobject_cast<const QGroupBox*>(&w)) {
       String("title", group->title());
     } else if (auto* combo = qobject_cast<const QComboBox*>(&w)) {
@@ -289,6 +351,12 @@ class Writer {
       Bool("floatable", false);
       Enum("toolButtonStyle", EnumText("Qt", tools->toolButtonStyle()));
       AddActions(*tools);
+    } else if (auto* list = qobject_cast<const QListWidget*>(&w)) {
+      for (int i = 0; i < list->count(); ++i) {
+        Start("item");
+        String("text", list->item(i)->text());
+        End();
+      }
     } else if (auto* frame = qobject_cast<const QFrame*>(&w)) {
       Frame(*frame);
     }
@@ -404,6 +472,7 @@ class Writer {
         Start("widget");
         xml_.writeAttribute(QStringLiteral("class"), QStringLiteral("QWidget"));
         xml_.writeAttribute(QStringLiteral("name"), main->centralWidget()->objectName());
+        Background(*main->centralWidget());
         for (QWidget* child : DesignChildren(*main->centralWidget())) Widget(*child);
         End();
       }
@@ -438,6 +507,7 @@ class Writer {
   }
 
   QXmlStreamWriter xml_;
+  PictureFiles pictures_;
   std::vector<const QAction*> actions_;
   QSet<QString> written_;
 };
@@ -446,7 +516,14 @@ class Writer {
 
 std::string DesignerFile(const QWidget& window) {
   QString out;
-  Writer(out).Run(window);
+  Writer(out, PictureFiles({}, nullptr)).Run(window);
+  return out.toStdString();
+}
+
+std::string DesignerFile(const QWidget& window, std::string_view prefix,
+                         std::vector<DesignerPicture>& pictures) {
+  QString out;
+  Writer(out, PictureFiles(prefix, &pictures)).Run(window);
   return out.toStdString();
 }
 

@@ -25,11 +25,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include "block_values.h"
 #include "form_values.h"
 #include "morphel/host/names.h"
 #include "painted.h"
+#include "pictures.h"
 
 namespace morphel::qtfrm {
 
@@ -148,13 +150,36 @@ QWidget* MakeButton(const ControlSource& s, QWidget* parent) {
   button->setProperty("cancel", FlagOf(s.block, "Cancel", false));
   // A graphical button shows its own colours.
   if (IntOf(s.block, "Style") == 1) button->setAutoFillBackground(true);
+  ShowButtonPictures(s.block, *button);
   return button;
+}
+
+// The items of a list or combo box, from the .frx, each with its ItemData.
+template <class Widget>
+void AddItems(const frm::Block& block, Widget& widget) {
+  const frm::FileData* list = block.DataOf("List");
+  if (list == nullptr) return;
+  const frm::FileData* data = block.DataOf("ItemData");
+  for (std::size_t i = 0; i < list->items.size(); ++i) {
+    const QString text = QString::fromStdString(list->items[i]);
+    const QVariant value =
+        data != nullptr && i < data->item_data.size() ? QVariant(data->item_data[i]) : QVariant();
+    if constexpr (std::is_same_v<Widget, QComboBox>) {
+      widget.addItem(text, value);
+    } else {
+      auto* item = new QListWidgetItem(text, &widget);
+      if (value.isValid()) item->setData(Qt::UserRole, value);
+    }
+  }
 }
 
 QWidget* MakeCombo(const ControlSource& s, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   const bool drive = host::SameName(s.block.class_name, "VB.DriveListBox");
   combo->setEditable(!drive && IntOf(s.block, "Style") != 2);
+  AddItems(s.block, *combo);
+  // Nothing is chosen until the program chooses (ListIndex -1).
+  combo->setCurrentIndex(-1);
   if (combo->isEditable()) {
     combo->setEditText(TextOf(s.block, "Text").value_or(QString()));
   } else if (drive) {
@@ -415,11 +440,13 @@ QWidget* CreateWidget(const ControlSource& s, QWidget* parent) {
       check->setCheckState(value == 1   ? Qt::Checked
                            : value == 2 ? Qt::PartiallyChecked
                                         : Qt::Unchecked);
+      ShowButtonPictures(b, *check);
       return check;
     }
     case WidgetKind::Option: {
       auto* option = new QRadioButton(Caption(b), parent);
       option->setChecked(FlagOf(b, "Value", false));
+      ShowButtonPictures(b, *option);
       return option;
     }
     case WidgetKind::Group:
@@ -431,10 +458,14 @@ QWidget* CreateWidget(const ControlSource& s, QWidget* parent) {
         frame->setFrameShadow(QFrame::Sunken);
       }
       frame->setAutoFillBackground(true);
+      ShowBackground(*frame, PixmapOf(b, "Picture"));
       return frame;
     }
-    case WidgetKind::List:
-      return new QListWidget(parent);
+    case WidgetKind::List: {
+      auto* list = new QListWidget(parent);
+      AddItems(b, *list);
+      return list;
+    }
     case WidgetKind::Combo:
       return MakeCombo(s, parent);
     case WidgetKind::HScroll:
@@ -446,6 +477,7 @@ QWidget* CreateWidget(const ControlSource& s, QWidget* parent) {
     case WidgetKind::Shape:
       return MakeShape(s, parent);
     case WidgetKind::Image:
+      if (QWidget* image = MakeImage(b, parent)) return image;
       return MakePlaceholder(s, parent, QString::fromStdString(b.name));
     case WidgetKind::TabStrip:
     case WidgetKind::TabbedBox:

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/runtime.h"
+#include "pictures.h"
 #include "widget_kinds.h"
 
 namespace morphel::qtfrm {
@@ -103,6 +105,11 @@ class Builder {
     }
     window->setObjectName(QString::fromStdString(form_block.name));
     window->setWindowTitle(TextOf(form_block, "Caption").value_or(window->objectName()));
+    if (const QPixmap icon = PixmapOf(form_block, "Icon"); !icon.isNull()) {
+      window->setWindowIcon(QIcon(icon));
+    }
+    ShowBackground(*client, PixmapOf(form_block, "Picture"));
+    ShowMouseIcon(form_block, *window);
     if (auto font = form_.font()) window->setFont(FontOf(font->style()));
     const bool mdi = form_.mdi();
     ApplyColors(*window, form_block, WidgetKind::Group);
@@ -209,6 +216,7 @@ class Builder {
     widget->setObjectName(ObjectNameOf(block));
     if (auto font = control.font()) widget->setFont(FontOf(font->style()));
     ApplyColors(*widget, block, kind);
+    ShowMouseIcon(block, *widget);
     widget->setEnabled(FlagOf(block, "Enabled", true));
     if (auto visible = control.Peek("Visible"))
       widget->setHidden(!visible->ToBool().value_or(true));

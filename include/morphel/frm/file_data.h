@@ -6,6 +6,7 @@
 #include <expected>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ MORPHEL_EXPORT void ResolveFileData(Document& document, const FrxOpener& open);
 // file past `max_bytes` is not read.
 MORPHEL_EXPORT void ResolveFileData(Document& document, const std::filesystem::path& form_path,
                                     std::uint64_t max_bytes);
+
+struct PixelSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+
+// A picture's size in pixels from its header (the first image of an icon); null for None, a
+// metafile, and a header that gives no size from 1 to 65535.
+MORPHEL_EXPORT std::optional<PixelSize> PixelSizeOf(const Picture& picture);
 
 // The MIME type of a picture's bytes (image/bmp ...); empty for None and Metafile.
 MORPHEL_EXPORT std::string_view MimeTypeOf(PictureFormat format);
