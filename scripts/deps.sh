@@ -27,6 +27,19 @@ if [ "${1:-}" = "test" ]; then
   want qt6-tools-dev-tools
   want libqt6uitools6
   want libqt6opengl6-dev
+  # Faces with the widths of the designer's Windows fonts, so that captions of form files fit
+  # their controls in Qt windows (adapters/qtfrm/src/designer_fonts.cpp names which draws which).
+  want fonts-liberation2
+  want fonts-liberation
+  want fonts-dejavu-core
+  want fonts-wine
+  want fonts-crosextra-carlito
+  want fonts-crosextra-caladea
+  want fonts-arphic-uming
+  want fonts-arphic-ukai
+  want fonts-ipafont-gothic
+  want fonts-ipafont-mincho
+  want fonts-unfonts-core
 fi
 if [ "${1:-}" = "docs" ]; then
   want doxygen

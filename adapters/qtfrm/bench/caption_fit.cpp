@@ -146,7 +146,7 @@ int DesignWidth(std::mt19937& rng, int kind, int text, bool& auto_size) {
     case 1:  // button
       return std::max(text + (roll < 25 ? pick(6, 9) : pick(10, 40)), roll < 60 ? 75 : 0);
     default:  // check box, option button
-      return 16 + text + (roll < 35 ? pick(0, 3) : pick(4, 50));
+      return 17 + text + (roll < 35 ? pick(0, 3) : pick(4, 50));
   }
 }
 
@@ -258,7 +258,8 @@ int Measure(const fs::path& dir, bool list) {
     }
     const QString face = window->widget()->windowTitle();
     for (QWidget* widget : window->widget()->findChildren<QWidget*>()) {
-      const char* kind = qobject_cast<QLabel*>(widget)         ? "label"
+      const bool auto_size = widget->property("autoSize").toBool();
+      const char* kind = qobject_cast<QLabel*>(widget) ? (auto_size ? "label, AutoSize" : "label")
                          : qobject_cast<QPushButton*>(widget)  ? "button"
                          : qobject_cast<QCheckBox*>(widget)    ? "check box"
                          : qobject_cast<QRadioButton*>(widget) ? "option button"

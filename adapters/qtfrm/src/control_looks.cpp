@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <utility>
 
+#include "designer_fonts.h"
 #include "form_values.h"
 
 namespace morphel::qtfrm {
@@ -33,13 +34,7 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> ColorRoles(WidgetKind kind) 
 }  // namespace
 
 QFont FontOf(const sim::FontSpec& desc) {
-  QFont font(QString::fromStdString(desc.name));
-  font.setPointSizeF(desc.size > 0 ? desc.size : 8.25);
-  font.setBold(desc.bold);
-  font.setItalic(desc.italic);
-  font.setUnderline(desc.underline);
-  font.setStrikeOut(desc.strikethrough);
-  return font;
+  return DesignerFont(desc);
 }
 
 void ApplyColors(QWidget& widget, const frm::Block& block, WidgetKind kind) {

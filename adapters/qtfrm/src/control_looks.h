@@ -11,7 +11,8 @@
 
 namespace morphel::qtfrm {
 
-// The Qt font for a runtime font; a size of 0 or less is the designer's 8.25 points.
+// The Qt font for a runtime font, in the designer's metrics (designer_fonts.h); a size of 0 or
+// less is the designer's 8.25 points.
 QFont FontOf(const sim::FontSpec& desc);
 
 // Shows the block's ForeColor and BackColor in the palette roles its kind draws with.

@@ -20,6 +20,7 @@
 #include "block_values.h"
 #include "control_looks.h"
 #include "form_values.h"
+#include "indicator_style.h"
 #include "kind_widgets.h"
 #include "menus.h"
 #include "morphel/frm/reader.h"
@@ -215,6 +216,7 @@ class Builder {
 
     widget->setObjectName(ObjectNameOf(block));
     if (auto font = control.font()) widget->setFont(FontOf(font->style()));
+    UseDesignerIndicator(*widget);
     ApplyColors(*widget, block, kind);
     ShowMouseIcon(block, *widget);
     widget->setEnabled(FlagOf(block, "Enabled", true));
