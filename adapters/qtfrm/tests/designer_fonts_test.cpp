@@ -22,7 +22,10 @@ namespace {
 using morphel::qtfrm::DesignerFont;
 using morphel::qtfrm::StandInFamily;
 
+// Whether `family` can be drawn, once the table has registered the faces fontconfig does not
+// list (Wine's).
 bool Installed(const QString& family) {
+  StandInFamily("MS Sans Serif");
   return QFontDatabase::families().contains(family);
 }
 

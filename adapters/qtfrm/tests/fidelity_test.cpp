@@ -94,6 +94,9 @@ class SimLayout {
       Expected e;
       if (auto v = c->Peek("Visible")) e.visible = v->ToBool().value_or(true);
       if (auto a = c->Peek("AutoSize")) e.auto_size = a->ToBool().value_or(false);
+      // Qt places a tab's controls from its page, below a tab bar whose height is scaled on its
+      // own: after a resize two roundings to whole pixels stand where the runtime has one.
+      if (c->tab() >= 0) e.leeway_px = 2;
       const auto mode = container ? container->Peek("ScaleMode") : form().Peek("ScaleMode");
       if (mode && mode->ToLong().value_or(1) == 0) {
         const float unit = container ? std::max(container->FromScaleX(1), container->FromScaleY(1))
