@@ -37,53 +37,23 @@ class MORPHEL_EXPORT Morphel final : public host::Object {
   Morphel(const Morphel&) = delete;
   Morphel& operator=(const Morphel&) = delete;
 
-  // Properties (each field of Properties says its unit and what 0 means). The lets of
-  // Resolution, ScreenHeightDT and ScreenWidthDT ask the user first; ScreenHeight and ScreenWidth
-  // are read-only (387 in the designer, 382 at run time).
-  ScreenResolution Resolution() const { return properties_.Resolution; }
-  void SetResolution(ScreenResolution value) { Let(&Properties::Resolution, value); }
-  bool ResizeFonts() const { return properties_.ResizeFonts; }
-  void SetResizeFonts(bool value) { Let(&Properties::ResizeFonts, value); }
-  std::int32_t ScreenHeight() const { return properties_.ScreenHeight; }
-  void SetScreenHeight(std::int32_t value) { Let(&Properties::ScreenHeight, value); }
-  std::int32_t ScreenWidth() const { return properties_.ScreenWidth; }
-  void SetScreenWidth(std::int32_t value) { Let(&Properties::ScreenWidth, value); }
-  std::int32_t ScreenHeightDT() const { return properties_.ScreenHeightDT; }
-  void SetScreenHeightDT(std::int32_t value) { Let(&Properties::ScreenHeightDT, value); }
-  std::int32_t ScreenWidthDT() const { return properties_.ScreenWidthDT; }
-  void SetScreenWidthDT(std::int32_t value) { Let(&Properties::ScreenWidthDT, value); }
-  bool AutoResizeControls() const { return properties_.AutoResizeControls; }
-  void SetAutoResizeControls(bool value) { Let(&Properties::AutoResizeControls, value); }
-  bool AutoResizeOnLoad() const { return properties_.AutoResizeOnLoad; }
-  void SetAutoResizeOnLoad(bool value) { Let(&Properties::AutoResizeOnLoad, value); }
-  std::int32_t MaxFormHeight() const { return properties_.MaxFormHeight; }
-  void SetMaxFormHeight(std::int32_t value) { Let(&Properties::MaxFormHeight, value); }
-  std::int32_t MaxFormWidth() const { return properties_.MaxFormWidth; }
-  void SetMaxFormWidth(std::int32_t value) { Let(&Properties::MaxFormWidth, value); }
-  bool AllowFormMaximized() const { return properties_.AllowFormMaximized; }
-  void SetAllowFormMaximized(bool value) { Let(&Properties::AllowFormMaximized, value); }
-  bool AllowFormMinimized() const { return properties_.AllowFormMinimized; }
-  void SetAllowFormMinimized(bool value) { Let(&Properties::AllowFormMinimized, value); }
-  std::int32_t MinFormHeight() const { return properties_.MinFormHeight; }
-  void SetMinFormHeight(std::int32_t value) { Let(&Properties::MinFormHeight, value); }
-  std::int32_t MinFormWidth() const { return properties_.MinFormWidth; }
-  void SetMinFormWidth(std::int32_t value) { Let(&Properties::MinFormWidth, value); }
-  bool AutoCenterForm() const { return properties_.AutoCenterForm; }
-  void SetAutoCenterForm(bool value) { Let(&Properties::AutoCenterForm, value); }
-  std::int32_t FormHeightDT() const { return properties_.FormHeightDT; }
-  void SetFormHeightDT(std::int32_t value) { Let(&Properties::FormHeightDT, value); }
-  std::int32_t FormWidthDT() const { return properties_.FormWidthDT; }
-  void SetFormWidthDT(std::int32_t value) { Let(&Properties::FormWidthDT, value); }
-  std::int32_t FormScaleHeightDT() const { return properties_.FormScaleHeightDT; }
-  void SetFormScaleHeightDT(std::int32_t value) { Let(&Properties::FormScaleHeightDT, value); }
-  std::int32_t FormScaleWidthDT() const { return properties_.FormScaleWidthDT; }
-  void SetFormScaleWidthDT(std::int32_t value) { Let(&Properties::FormScaleWidthDT, value); }
-  bool ResizeFormBackground() const { return properties_.ResizeFormBackground; }
-  void SetResizeFormBackground(bool value) { Let(&Properties::ResizeFormBackground, value); }
-  bool HideControlsOnResize() const { return properties_.HideControlsOnResize; }
-  void SetHideControlsOnResize(bool value) { Let(&Properties::HideControlsOnResize, value); }
+  // Properties: each `X` of type T in morphel/control/property_list.h (which says its unit and
+  // what 0 means) has `T X() const` and `void SetX(T value)`. The lets of Resolution,
+  // ScreenHeightDT and ScreenWidthDT ask the user first; ScreenHeight and ScreenWidth are
+  // read-only (387 in the designer, 382 at run time).
+#define MORPHEL_PROPERTY_ACCESSORS(Name, Type, Default, DispId, Rule, Description) \
+  Type Name() const {                                                              \
+    return properties_.Name;                                                       \
+  }                                                                                \
+  void Set##Name(Type value) {                                                     \
+    Let(&Properties::Name, value);                                                 \
+  }
+  MORPHEL_PROPERTIES(MORPHEL_PROPERTY_ACCESSORS)
+#undef MORPHEL_PROPERTY_ACCESSORS
   // All of them at once, as the table of properties describes them.
-  const Properties& properties() const { return properties_; }
+  const Properties& properties() const {
+    return properties_;
+  }
 
   // Persistence with the form. ReadProperties also binds the instance to its parent form.
   void InitProperties();
@@ -110,7 +80,9 @@ class MORPHEL_EXPORT Morphel final : public host::Object {
   host::Status Set(std::string_view member, const host::Variant& value,
                    host::Args args = {}) override;
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
-  std::string_view ClassName() const override { return "Morphel"; }
+  std::string_view ClassName() const override {
+    return "Morphel";
+  }
 
   // Late-bound access by dispatch identifier (438 for an unknown one or a kind it lacks).
   static std::optional<std::int32_t> DispIdOf(std::string_view name);

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "morphel/control/property_list.h"
 #include "morphel/control/screen_resolution.h"
 #include "morphel/export.h"
 #include "morphel/host/result.h"
@@ -13,50 +14,12 @@
 
 namespace morphel::control {
 
-// The values of the 21 properties, as a new instance has them. Sizes are twips unless said.
+// The values of the 21 properties, as a new instance has them; each is described where it is
+// listed (morphel/control/property_list.h).
 struct Properties {
-  // Class of the design-time screen; informational (nothing reads it but its own get).
-  ScreenResolution Resolution = ScreenResolution::Res_640x480;
-  // Scale control fonts, and the form's font, with the form.
-  bool ResizeFonts = true;
-  // Current screen height in pixels; read-only, measured whenever properties are read.
-  std::int32_t ScreenHeight = 0;
-  // Current screen width in pixels; read-only, likewise.
-  std::int32_t ScreenWidth = 0;
-  // Design-time screen height in pixels; 0 is taken as 768 when properties are read.
-  std::int32_t ScreenHeightDT = 0;
-  // Design-time screen width in pixels; 0 is taken as 1024 when properties are read.
-  std::int32_t ScreenWidthDT = 0;
-  // Every Resize of the form runs a resize pass.
-  bool AutoResizeControls = true;
-  // The first Resize after each Load runs a resize pass.
-  bool AutoResizeOnLoad = true;
-  // Largest outer form height; 0 (or below): unlimited.
-  std::int32_t MaxFormHeight = 0;
-  // Largest outer form width; 0 (or below): unlimited.
-  std::int32_t MaxFormWidth = 0;
-  // False: a maximized form is put back to normal.
-  bool AllowFormMaximized = true;
-  // False: a minimized form is put back to normal.
-  bool AllowFormMinimized = true;
-  // Smallest outer form height; 0 (or below): no minimum.
-  std::int32_t MinFormHeight = 0;
-  // Smallest outer form width; 0 (or below): no minimum.
-  std::int32_t MinFormWidth = 0;
-  // Center the form on the screen when it loads.
-  bool AutoCenterForm = false;
-  // Outer form height when last saved in the designer; 0: never saved (Load keeps the height).
-  std::int32_t FormHeightDT = 0;
-  // Outer form width when last saved in the designer; 0: never saved (Load keeps the width).
-  std::int32_t FormWidthDT = 0;
-  // Inner form height (ScaleHeight; outer height for an MDI form) when last saved; 0: never.
-  std::int32_t FormScaleHeightDT = 0;
-  // Inner form width (ScaleWidth; outer width for an MDI form) when last saved; 0: never.
-  std::int32_t FormScaleWidthDT = 0;
-  // Stretch the form's background picture over the form after each pass.
-  bool ResizeFormBackground = false;
-  // Hide all controls while a pass places them.
-  bool HideControlsOnResize = false;
+#define MORPHEL_PROPERTY_FIELD(Name, Type, Default, DispId, Rule, Description) Type Name = Default;
+  MORPHEL_PROPERTIES(MORPHEL_PROPERTY_FIELD)
+#undef MORPHEL_PROPERTY_FIELD
 };
 
 enum class PropertyType { Boolean, Long, Resolution };
