@@ -37,7 +37,6 @@ class LateBoundControl final : public ControlPort {
 
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;
-  host::RegistrySlot* Slot() override { return control_.EngineSlot(); }
   ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
   host::Result<std::string> Tag() override;

@@ -102,18 +102,14 @@ ColumnReading ReadColumnsByName(Object& control) {
 }
 
 void WriteColumnsByName(Object& control, const ColumnPlan& plan) {
-  const host::ProbeSet lacked = control.LackedProbes();
-  using host::Probe;
-  if (auto groups = lacked.Contains(Probe::Groups) ? host::Fail(host::kNoSuchMember)
-                                                   : GetObject(control, "Groups")) {
+  if (auto groups = GetObject(control, "Groups")) {
     auto count = GetLong(**groups, "Count");
     if (count && *count > 0) {
       WriteGroups(**groups, plan);
       return;
     }
   }
-  if (auto columns = lacked.Contains(Probe::Columns) ? host::Fail(host::kNoSuchMember)
-                                                     : GetObject(control, "Columns")) {
+  if (auto columns = GetObject(control, "Columns")) {
     auto count = GetLong(**columns, "Count");
     if (count && *count > 0) {
       for (std::int32_t j = 0; j < *count; ++j) {
@@ -122,7 +118,6 @@ void WriteColumnsByName(Object& control, const ColumnPlan& plan) {
       return;
     }
   }
-  if (lacked.Contains(Probe::Cols)) return;
   auto cols = GetLong(control, "Cols");
   if (!cols || *cols <= 0) return;
   for (std::int32_t j = 0; j < *cols; ++j) {

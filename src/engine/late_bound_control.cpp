@@ -91,29 +91,12 @@ void Apply(host::Object& control, const Plan& plan) {
     case Route::OneMove:
       host::Step([&] { return Move<4>(control, plan.steps, {left, top, width, height}); });
       break;
-    default: {
-      // Three calls, all made: a control that refuses a size still gets what it accepts. Where
-      // the host says a repeat changes nothing, the shorter Moves follow only a refusal.
-      const bool full = Move<4>(control, plan.steps, {left, top, width, height}).has_value();
-      if (full && control.RepeatedMovesChangeNothing()) break;
-      const bool three = Move<3>(control, plan.steps, {left, top, width}).has_value();
-      if (three && control.RepeatedMovesChangeNothing()) break;
+    default:
+      // Three calls, all made: a control that refuses a size still gets what it accepts.
+      host::Step([&] { return Move<4>(control, plan.steps, {left, top, width, height}); });
+      host::Step([&] { return Move<3>(control, plan.steps, {left, top, width}); });
       host::Step([&] { return Move<2>(control, plan.steps, {left, top}); });
       break;
-    }
-  }
-}
-
-// What the host says the control lacks is not asked for: the write would fail and be ignored.
-void LeaveOutLacked(Plan& plan, host::ProbeSet lacked) {
-  using host::Probe;
-  if (lacked.Contains(Probe::TabHeight)) plan.tab_height.reset();
-  if (lacked.Contains(Probe::ButtonHeight)) plan.button_height.reset();
-  if (lacked.Contains(Probe::ButtonWidth)) plan.button_width.reset();
-  constexpr Probe kFontProbes[] = {Probe::TitleFont, Probe::DayFont, Probe::GridFont,
-                                   Probe::HeadFont};
-  for (std::size_t i = 0; i < std::size(kFontProbes); ++i) {
-    if (lacked.Contains(kFontProbes[i])) plan.fonts[i + 1].reset();
   }
 }
 
@@ -177,16 +160,9 @@ ColumnReading LateBoundControl::Columns() {
   return ReadColumnsByName(control_);
 }
 
-void LateBoundControl::Place(const Plan& planned) {
-  const host::ProbeSet lacked = control_.LackedProbes();
-  if (lacked.Empty()) {
-    Apply(control_, planned);
-  } else {
-    Plan plan = planned;
-    LeaveOutLacked(plan, lacked);
-    Apply(control_, plan);
-  }
-  if (planned.columns) WriteColumnsByName(control_, planned.column_widths);
+void LateBoundControl::Place(const Plan& plan) {
+  Apply(control_, plan);
+  if (plan.columns) WriteColumnsByName(control_, plan.column_widths);
 }
 
 }  // namespace morphel::engine

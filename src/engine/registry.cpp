@@ -228,7 +228,7 @@ host::Result<std::optional<std::int32_t>> FindFormRecord(const LayoutRegistry& r
 }
 
 void PrefetchControlRecord(const LayoutRegistry& registry, ControlPort& control) {
-  const host::RegistrySlot* slot = control.Slot();
+  const RegistrySlot* slot = control.Slot();
   if (slot != nullptr && slot->registry == registry.Id() && slot->position >= 0 &&
       slot->position < registry.ControlCount()) {
     __builtin_prefetch(&registry.LayoutAt(slot->position));
@@ -241,7 +241,7 @@ void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control
 
 std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry, ControlPort& control,
                                               std::string_view form_name) {
-  host::RegistrySlot* slot = control.Slot();
+  RegistrySlot* slot = control.Slot();
   if (slot != nullptr && slot->registry == registry.Id() &&
       registry.IsControlOf(slot->position, form_name)) {
     return slot->position;

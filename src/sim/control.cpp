@@ -303,9 +303,6 @@ host::ObjectKind SimControl::Kind() const {
 std::string_view SimControl::ClassName() const {
   return impl_->kind->type_name;
 }
-host::RegistrySlot* SimControl::EngineSlot() {
-  return &impl_->engine_slot;
-}
 const std::string& SimControl::name() const {
   return impl_->name;
 }

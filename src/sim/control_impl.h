@@ -76,7 +76,6 @@ struct SimControl::Impl {
   std::weak_ptr<SimControl> container;
   std::string name;
   std::optional<int> index;
-  host::RegistrySlot engine_slot;
   int tab = -1;
   bool holds_controls = false;  // a container whatever its kind says
   std::string tag;

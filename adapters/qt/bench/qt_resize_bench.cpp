@@ -7,6 +7,11 @@
 // pair of windows in a process of its own, and the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
+//       [--buttons=10000] [--grid-first] [--against-qt-only]
+//
+// --buttons: the windows against QGridLayout hold 1,000 (40 x 25) or 10,000 (100 x 100) buttons;
+// --grid-first: the QGridLayout window is made before Morphel's (where Qt's heap puts the widgets
+// moves a resize by 15 %, so both orders are measured); --against-qt-only: nothing else.
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
@@ -35,8 +40,8 @@
 
 namespace {
 
-constexpr int kColumns = 40;
-constexpr int kRows = 25;  // 1,000 widgets
+int grid_columns = 40;
+int grid_rows = 25;  // 1,000 widgets; 100 x 100 with --buttons=10000
 constexpr QSize kDesigned(1000, 800);
 constexpr QSize kLarger(1200, 960);
 constexpr double kPointSize = 9;
@@ -64,7 +69,7 @@ double TimeResize(QWidget& window, QSize size) {
 }
 
 QPushButton* Cell(QWidget* parent, int row, int column) {
-  auto* button = new QPushButton(QString::number(row * kColumns + column), parent);
+  auto* button = new QPushButton(QString::number(row * grid_columns + column), parent);
   // Both sides may give each cell any size, so the layout spreads the space as Morphel does.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   QFont font = button->font();
@@ -81,10 +86,10 @@ struct PlacedWindow {
   explicit PlacedWindow(const char* name) {
     window.setObjectName(name);
     window.resize(kDesigned);
-    const int w = kDesigned.width() / kColumns;
-    const int h = kDesigned.height() / kRows;
-    for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column) {
+    const int w = kDesigned.width() / grid_columns;
+    const int h = kDesigned.height() / grid_rows;
+    for (int row = 0; row < grid_rows; ++row) {
+      for (int column = 0; column < grid_columns; ++column) {
         buttons.push_back(Cell(&window, row, column));
         buttons.back()->setGeometry(column * w, row * h, w, h);
       }
@@ -154,8 +159,8 @@ struct GridWindow {
     auto* grid = new QGridLayout(&window);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column) {
+    for (int row = 0; row < grid_rows; ++row) {
+      for (int column = 0; column < grid_columns; ++column) {
         grid->addWidget(Cell(&window, row, column), row, column);
       }
     }
@@ -182,10 +187,14 @@ void Interleave(std::vector<Variant>& variants, int rounds) {
   }
 }
 
-void ResizeAgainstQt(int rounds) {
+void ResizeAgainstQt(int rounds, bool grid_first) {
+  std::optional<GridWindow> early_grid;
+  if (grid_first) early_grid.emplace();
   MorphelWindow morphel("Placed", false);
   MorphelWindow morphel_fonts("PlacedFonts", true);
-  GridWindow grid;
+  std::optional<GridWindow> late_grid;
+  if (!grid_first) late_grid.emplace();
+  GridWindow& grid = grid_first ? *early_grid : *late_grid;
   FloorWindow floor("Floor", false);
   FloorWindow floor_fonts("FloorFonts", true);
   std::vector<Variant> variants = {{"morphel", &morphel.window, {}},
@@ -197,7 +206,8 @@ void ResizeAgainstQt(int rounds) {
   // A pass that did not run would look fast: the buttons must have followed.
   morphel.window.resize(kLarger);
   floor.window.resize(kLarger);
-  if (morphel.buttons[kColumns + 1]->geometry() != floor.buttons[kColumns + 1]->geometry()) {
+  if (morphel.buttons[grid_columns + 1]->geometry() !=
+      floor.buttons[grid_columns + 1]->geometry()) {
     std::printf("warning: the attached window's buttons did not follow its size\n");
   }
   std::vector<double> medians;
@@ -386,13 +396,28 @@ int main(int argc, char** argv) {
   }
   // scripts/bench.sh hands every bench Google Benchmark's flags: they are not this one's numbers.
   std::vector<int> numbers;
+  bool grid_first = false;
+  bool against_qt_only = false;
   for (int i = 1; i < argc; ++i) {
-    if (!std::string_view(argv[i]).starts_with("--")) numbers.push_back(std::atoi(argv[i]));
+    const std::string_view arg(argv[i]);
+    if (arg == "--buttons=10000") {
+      grid_columns = 100;
+      grid_rows = 100;
+    } else if (arg == "--grid-first") {
+      grid_first = true;
+    } else if (arg == "--against-qt-only") {
+      against_qt_only = true;
+    } else if (!arg.starts_with("--")) {
+      numbers.push_back(std::atoi(argv[i]));
+    }
   }
   const int rounds = !numbers.empty() ? std::max(2, numbers[0]) : 60;
   const int largest = numbers.size() > 1 ? numbers[1] : 100000;
-  MemberReads();
-  ResizeAgainstQt(rounds);
+  std::printf("%d buttons, QGridLayout's window made %s\n", grid_columns * grid_rows,
+              grid_first ? "first" : "after Morphel's");
+  if (!against_qt_only) MemberReads();
+  ResizeAgainstQt(rounds, grid_first);
+  if (against_qt_only) return 0;
   std::error_code error;
   const std::string self = std::filesystem::read_symlink("/proc/self/exe", error).string();
   for (int count = 1000; count <= largest; count *= 10) {

@@ -188,14 +188,6 @@ ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
       batch_(std::move(batch)),
       watch_(std::move(watch)) {
   if (watch_ && widget != nullptr) watch_->Watch(*widget);
-  // A class's members are fixed, so what it lacks now it lacks for good (Get, Set and Call all
-  // answer 438 for a name the table does not have as present).
-  for (std::size_t i = 0; i < std::size(host::kProbeNames); ++i) {
-    const ResolvedMember* found = members_->find(host::kProbeNames[i]);
-    if (found == nullptr || found->source == ResolvedMember::Source::Absent) {
-      lacked_.Insert(static_cast<host::Probe>(i));
-    }
-  }
 }
 
 void ControlObject::PlaceRect(const QRect& rect) {
@@ -252,7 +244,7 @@ bool ControlObject::Unnamed() {
   return slot_name_.isEmpty();
 }
 
-host::RegistrySlot* ControlObject::EngineSlot() {
+engine::RegistrySlot* ControlObject::Slot() {
   if (!widget_) return nullptr;
   Refresh();
   return &engine_slot_;

@@ -41,18 +41,13 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   // A horizontal or vertical QFrame line is a Line, a QLabel a Label.
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override;
-  // The engine's place for the widget, forgotten when the widget's objectName or index changes
-  // (a Qt widget may be renamed at run time).
-  host::RegistrySlot* EngineSlot() override;
-  // What the widget's class lacks of what the engine probes for, worked out with its members.
-  host::ProbeSet LackedProbes() const override { return lacked_; }
-  // A Move only sets the rectangle, and Qt ignores a rectangle the widget already has.
-  bool RepeatedMovesChangeNothing() const override { return true; }
 
   // The control port: the widget's geometry, fonts, bars and columns, without member names.
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;
-  host::RegistrySlot* Slot() override { return EngineSlot(); }
+  // The engine's place for the widget, forgotten when the widget's objectName or index changes
+  // (a Qt widget may be renamed at run time).
+  engine::RegistrySlot* Slot() override;
   engine::ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
   host::Result<std::string> Tag() override;
@@ -101,7 +96,6 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   Shape shape_;
   // The members of the widget's class, resolved once per class.
   const ClassMembers* members_;
-  host::ProbeSet lacked_;
   std::string assigned_name_;
   std::shared_ptr<GeometryBatch> batch_;
   host::ObjectPtr font_, head_font_;
@@ -123,7 +117,7 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   std::shared_ptr<ControlWatch> watch_;
   std::uint64_t seen_changes_ = 0;
   std::string tag_;
-  host::RegistrySlot engine_slot_;
+  engine::RegistrySlot engine_slot_;
   QString slot_name_;
   QVariant slot_index_;
   bool container_ = false;

@@ -24,11 +24,11 @@ void GeometryBatch::Quiet(ControlObject& control) {
   // Off already: inside a control turned off before, or by the application, which keeps it.
   if (!widget->updatesEnabled()) return;
   Suspend(*widget);
-  quiet_.push_back(std::static_pointer_cast<ControlObject>(control.shared_from_this()));
+  quiet_.emplace_back(widget);
 }
 
-void GeometryBatch::Hold(std::shared_ptr<ControlObject> control) {
-  held_.push_back(std::move(control));
+void GeometryBatch::Hold(const std::shared_ptr<ControlObject>& control) {
+  held_.push_back(control);
 }
 
 // As setUpdatesEnabled(false): a widget whose updates are off already keeps them off, with its
@@ -57,17 +57,19 @@ void GeometryBatch::Resume(QWidget& widget) {
 
 void GeometryBatch::Apply() {
   // Taken out first: a widget's move or resize handler may write geometry again.
-  std::vector<std::shared_ptr<ControlObject>> held;
+  std::vector<std::weak_ptr<ControlObject>> held;
   held.swap(held_);
-  for (const auto& control : held) control->ApplyHeldRect();
+  for (const auto& weak : held) {
+    if (const auto control = weak.lock()) control->ApplyHeldRect();
+  }
   // The list's room is kept for the next pass, unless a handler has started a new list.
   held.clear();
   if (held_.empty()) held_.swap(held);
 
   ++round_;
   if (quiet_.empty() && above_.empty()) return;
-  for (const auto& control : std::exchange(quiet_, {})) {
-    if (QWidget* widget = control->widget()) Resume(*widget);
+  for (const QPointer<QWidget>& widget : std::exchange(quiet_, {})) {
+    if (widget) Resume(*widget);
   }
   // Children before parents, as they were turned off the other way round.
   for (auto it = above_.rbegin(); it != above_.rend(); ++it) {

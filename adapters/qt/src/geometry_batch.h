@@ -47,7 +47,8 @@ class GeometryBatch {
   // and the form, before the pass changes anything of it (geometry, fonts, visibility).
   void Quiet(ControlObject& control);
   // Remembers a control that holds a rectangle (once per batch: the control keeps the value).
-  void Hold(std::shared_ptr<ControlObject> control);
+  // The batch watches its controls without owning them: the controls own the batch.
+  void Hold(const std::shared_ptr<ControlObject>& control);
   // Gives every held rectangle to its widget now, and lets the window repaint once.
   void Apply();
 
@@ -66,8 +67,8 @@ class GeometryBatch {
   QPointer<QWidget> form_;
   int depth_ = 0;
   std::uint64_t round_ = 1;
-  std::vector<std::shared_ptr<ControlObject>> held_;
-  std::vector<std::shared_ptr<ControlObject>> quiet_;
+  std::vector<std::weak_ptr<ControlObject>> held_;
+  std::vector<QPointer<QWidget>> quiet_;
   std::vector<Quieted> above_;
 };
 

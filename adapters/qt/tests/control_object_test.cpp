@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "morphel/engine/ports.h"
+#include "morphel/host/step.h"
 #include "test_support.h"
 
 namespace morphel::qt {
@@ -347,9 +349,9 @@ TEST_F(ControlTest, AControlOfADestroyedWidgetFailsWith91) {
 namespace morphel::qt {
 namespace {
 
-// A widget declares lacking exactly the probed members it answers 438 for: a declaration too
-// many would cost a control its tab height, button sizes, columns or fonts.
-TEST(ControlProbesTest, WhatAWidgetDeclaresLackingIsWhatItAnswers438For) {
+// A widget's port has exactly the fonts and bar sizes that its members by name have, with the
+// same values: a capability too few would cost a control its tab height, button sizes or fonts.
+TEST(ControlProbesTest, AWidgetsPortHasWhatItsMembersHave) {
   QWidget window;
   window.setObjectName("Form1");
   auto* model = new QStandardItemModel(2, 3, &window);
@@ -368,15 +370,41 @@ TEST(ControlProbesTest, WhatAWidgetDeclaresLackingIsWhatItAnswers438For) {
                                          new QToolBar(&window),
                                          line};
   auto form = MakeForm(&window);
+  const std::pair<const char*, engine::FontSlot> fonts[] = {
+      {"Font", engine::FontSlot::Font},
+      {"TitleFont", engine::FontSlot::TitleFont},
+      {"DayFont", engine::FontSlot::DayFont},
+      {"GridFont", engine::FontSlot::GridFont},
+      {"HeadFont", engine::FontSlot::HeadFont}};
+  const std::pair<const char*, engine::BarSize> bars[] = {
+      {"TabHeight", engine::BarSize::TabHeight},
+      {"ButtonHeight", engine::BarSize::ButtonHeight},
+      {"ButtonWidth", engine::BarSize::ButtonWidth}};
   for (QWidget* widget : widgets) {
     auto control = form->ControlFor(widget);
-    const host::ProbeSet lacked = control->LackedProbes();
-    for (std::size_t i = 0; i < std::size(host::kProbeNames); ++i) {
-      const auto name = host::kProbeNames[i];
-      auto value = control->Get(name);
-      const bool answers_438 = !value && value.error().number == host::kNoSuchMember;
-      EXPECT_EQ(lacked.Contains(static_cast<host::Probe>(i)), answers_438)
+    auto& port = dynamic_cast<engine::ControlPort&>(*control);
+    const auto same = [&](const char* name, const host::Result<double>& native,
+                          host::Result<double> by_name) {
+      EXPECT_EQ(native.has_value(), by_name.has_value())
           << widget->metaObject()->className() << " " << name;
+      if (native && by_name) {
+        EXPECT_EQ(*native, *by_name) << widget->metaObject()->className() << " " << name;
+      } else if (!native && !by_name) {
+        EXPECT_EQ(native.error(), by_name.error())
+            << widget->metaObject()->className() << " " << name;
+      }
+    };
+    for (const auto& [name, slot] : fonts) {
+      auto font = control->Get(name);
+      auto size =
+          font ? font->ToObject() : host::Result<host::ObjectPtr>(std::unexpected(font.error()));
+      same(name, port.FontSize(slot),
+           size ? host::Then((*size)->Get("Size"), [](const Variant& v) { return v.ToDouble(); })
+                : host::Result<double>(std::unexpected(size.error())));
+    }
+    for (const auto& [name, bar] : bars) {
+      same(name, port.Bar(bar),
+           host::Then(control->Get(name), [](const Variant& v) { return v.ToDouble(); }));
     }
   }
 }

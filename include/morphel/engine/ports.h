@@ -18,12 +18,19 @@
 #include <vector>
 
 #include "morphel/export.h"
-#include "morphel/host/registry_slot.h"
 #include "morphel/host/result.h"
 
 namespace morphel::engine {
 
 class ControlPort;
+
+// Where a control port keeps its registry position for the engine, which alone reads and writes
+// it. `registry` names the registry (0: nothing kept); the engine checks it and the entry at
+// `position` before it trusts them.
+struct RegistrySlot {
+  std::uint64_t registry = 0;
+  std::int32_t position = 0;
+};
 
 // A form's extents: Width and Height are its outer size, ScaleWidth and ScaleHeight its inner
 // size in its own scale.
@@ -123,7 +130,7 @@ class MORPHEL_EXPORT ControlPort {
   virtual host::Result<std::int32_t> Index() = 0;
   // Optional: room where the engine keeps the control's registry position, so that a pass need
   // not read the Name and Index. Null: looked up by them each time.
-  virtual host::RegistrySlot* Slot() { return nullptr; }
+  virtual RegistrySlot* Slot() { return nullptr; }
 
   virtual ControlKind LayoutKind() const = 0;
   // Whether a label sizes itself to its text (asked of labels only).

@@ -107,15 +107,15 @@ MORPHEL_EXPORT host::Result<std::optional<std::int32_t>> FindFormRecord(
     const LayoutRegistry& registry, host::Form& form);
 
 // Position of the control's entry under `form_name`, if it has one. An unreadable Name counts as
-// empty text and an unreadable Index as 0; never fails. Where the host keeps a RegistrySlot on
-// the control, a position found is kept there and taken again while it belongs to this registry
-// and names an entry of `form_name` (a control's Name and Index do not change at run time).
+// empty text and an unreadable Index as 0; never fails. Where the control is a ControlPort that
+// keeps a RegistrySlot (engine/ports.h), a position found is kept there and taken again while it
+// belongs to this registry and names an entry of `form_name`.
 MORPHEL_EXPORT std::optional<std::int32_t> FindControlRecord(const LayoutRegistry& registry,
                                                              host::Object& control,
                                                              std::string_view form_name);
 
-// Starts reading what a pass needs of the control's entry, if the host keeps its RegistrySlot:
-// a pass over controls in another order than captured reads the entries at random.
+// Starts reading what a pass needs of the control's entry, if its port keeps a RegistrySlot: a
+// pass over controls in another order than captured reads the entries at random.
 MORPHEL_EXPORT void PrefetchControlRecord(const LayoutRegistry& registry, host::Object& control);
 
 // A horizontal position that its container has parked brought back to where it shows.

@@ -6,8 +6,6 @@
 #include <string_view>
 
 #include "morphel/export.h"
-#include "morphel/host/probes.h"
-#include "morphel/host/registry_slot.h"
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
 
@@ -44,19 +42,6 @@ class MORPHEL_EXPORT Object : public std::enable_shared_from_this<Object> {
 
   // The class name the host reports (TypeName), used in error sources.
   virtual std::string_view ClassName() const = 0;
-
-  // Optional: room on the object where the engine keeps its registry position, so a pass need
-  // not read and hash the Name and Index each time. Null (the default): looked up by name.
-  virtual RegistrySlot* EngineSlot() { return nullptr; }
-
-  // Optional: the probed members this object is sure to lack, which the engine then does not
-  // ask for. Empty (the default): every probe is made.
-  virtual ProbeSet LackedProbes() const { return {}; }
-
-  // Optional: true when a Move that repeats the first values of a Move that has just succeeded
-  // changes nothing (a plain geometry setter, no events of its own), so the engine leaves such
-  // repeats out. False (the default): every Move is made.
-  virtual bool RepeatedMovesChangeNothing() const { return false; }
 };
 
 // Member access by name through a pointer that may be null (error 91 when it is).

@@ -43,8 +43,6 @@ class MORPHEL_EXPORT SimControl final : public host::Object {
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override;
-  // A control's Name and Index are fixed from its creation, so the engine may keep its place.
-  host::RegistrySlot* EngineSlot() override;
 
   const std::string& name() const;
   std::optional<int> index() const;
