@@ -295,6 +295,8 @@ BENCHMARK(BM_PassAgainstReplay)
     ->Args({1, 1, 1000})
     ->Args({0, 0, 10000})
     ->Args({1, 0, 10000})
+    ->Args({0, 0, 100000})
+    ->Args({1, 0, 100000})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

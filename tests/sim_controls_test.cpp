@@ -377,6 +377,29 @@ TEST_F(SimControls, EachControlOwnsItsFonts) {
   EXPECT_EQ(ErrorOf(a->Set("Font", Variant(1.0f))), 424);
 }
 
+TEST_F(SimControls, AFontHeldOutlivesItsControlAndStillChangesOnlyItsControl) {
+  // The same object each time it is read; kept after its control and form are gone, it still
+  // reads and writes; a label's font still sizes the label.
+  auto label = form->AddControl("VB.Label", "Label1");
+  ASSERT_TRUE(label->Set("AutoSize", Variant(true)));
+  ASSERT_TRUE(label->Set("Caption", Variant("Wide caption")));
+  const float narrow = Single(*label, "Width");
+  host::ObjectPtr font = ObjectOf(*label, "Font");
+  EXPECT_EQ(font, ObjectOf(*label, "Font"));
+  EXPECT_EQ(font.get(), label->font().get());
+  ASSERT_TRUE(font->Set("Size", Variant(16.0f)));
+  EXPECT_FLOAT_EQ(Single(*label, "FontSize"), 16);
+  EXPECT_GT(Single(*label, "Width"), narrow);
+  auto other = form->AddControl("VB.Label", "Label2");
+  EXPECT_FLOAT_EQ(Single(*other, "FontSize"), 8.25f);
+  ASSERT_TRUE(form->RemoveControl(label));
+  label.reset();
+  form.reset();
+  EXPECT_FLOAT_EQ(Single(*font, "Size"), 16);
+  EXPECT_TRUE(font->Set("Bold", Variant(true)));
+  EXPECT_TRUE(font->Get("Bold")->ToBool().value_or(false));
+}
+
 TEST_F(SimControls, RegisteredKindHasExactlyItsDescribedMembers) {
   rt.RegisterKind({.class_name = "Vendor.Gauge",
                    .has_size = false,

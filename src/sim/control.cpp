@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "control_members.h"
+#include "control_pool.h"
 #include "form_impl.h"
 #include "morphel/control/binding.h"
 #include "morphel/host/errors.h"
@@ -50,9 +51,11 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
   s.tab = tab;
   s.stored = s.kind->stored_defaults;
   s.align = s.kind->default_align;
-  for (std::size_t i = 0; i < s.kind->font_count; ++i)
-    s.fonts.push_back(std::make_shared<SimFont>());
-  auto control = std::make_shared<SimControl>(std::move(impl));
+  if (s.kind->font_count > 0) s.font.emplace();
+  for (std::size_t i = 1; i < s.kind->font_count; ++i) {
+    s.more_fonts.push_back(std::make_shared<SimFont>());
+  }
+  auto control = std::allocate_shared<SimControl>(PoolAllocator<SimControl>(), std::move(impl));
   Impl& c = control->impl();
   c.self = control;
   if (c.kind->members.contains("Caption")) c.caption = c.name;
@@ -65,23 +68,23 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
   }
   switch (c.kind->special) {
     case Special::FlexGrid:
-      c.col_widths.assign(static_cast<std::size_t>(c.cols), kDefaultColWidth);
-      c.row_heights.assign(static_cast<std::size_t>(c.rows), kDefaultRowHeight);
+      c.More().col_widths.assign(static_cast<std::size_t>(c.More().cols), kDefaultColWidth);
+      c.More().row_heights.assign(static_cast<std::size_t>(c.More().rows), kDefaultRowHeight);
       break;
     case Special::DataGrid:
-      c.columns = std::make_shared<SimCollection>(
+      c.More().columns = std::make_shared<SimCollection>(
           "Columns", [](host::Args) { return MakeGridColumn(kDefaultGridColumnWidth); });
-      c.columns->Resize(2);
+      c.More().columns->Resize(2);
       break;
     case Special::GroupedGrid: {
-      c.groups = std::make_shared<SimCollection>(
+      c.More().groups = std::make_shared<SimCollection>(
           "Groups", [](host::Args) { return MakeColumnGroup(kDefaultGridColumnWidth * 2); });
       auto own = std::make_shared<SimCollection>(
           "Columns", [](host::Args) { return MakeGridColumn(kDefaultGridColumnWidth); });
       own->Resize(2);
       // With groups, the grid's columns are those of its groups, in group order.
-      std::weak_ptr<SimCollection> weak_groups = c.groups;
-      c.columns = std::make_shared<SimCollection>(
+      std::weak_ptr<SimCollection> weak_groups = c.More().groups;
+      c.More().columns = std::make_shared<SimCollection>(
           "Columns",
           [own, weak_groups](host::Args args) -> host::ObjectPtr {
             // With groups, a new column joins the last group.
@@ -110,7 +113,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       break;
     }
     case Special::ListView:
-      c.headers = std::make_shared<SimCollection>("ColumnHeaders", [](host::Args args) {
+      c.More().headers = std::make_shared<SimCollection>("ColumnHeaders", [](host::Args args) {
         // Add([Index], [Key], [Text], [Width])
         std::string text;
         float width = kDefaultGridColumnWidth;
@@ -118,13 +121,13 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
         if (args.size() > 3) width = Extent(args[3]).value_or(width);
         return MakeColumnHeader(text, width);
       });
-      c.headers->SetPositionalAdd(false);
+      c.More().headers->SetPositionalAdd(false);
       break;
     case Special::PictureBox:
-      c.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
+      c.More().picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
       break;
     case Special::UserControl:
-      c.site = std::make_shared<SimSite>(control, c.core);
+      c.More().site = std::make_shared<SimSite>(control, c.core);
       // The extender starts at the size the component keeps.
       c.width = c.ToContainerX(control::kSquareTwips);
       c.height = c.ToContainerY(control::kSquareTwips);
@@ -132,7 +135,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
     case Special::Label:
     case Special::ComboBox: {
       std::weak_ptr<SimControl> weak = control;
-      c.fonts[0]->SetOnChange([weak] {
+      c.font->SetOnChange([weak] {
         if (auto me = weak.lock()) me->impl().FitToContent();
       });
       c.FitToContent();
@@ -141,8 +144,8 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
     default:
       break;
   }
-  if (c.kind->members.contains("Picture") && !c.picture) {
-    c.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
+  if (c.kind->members.contains("Picture") && !(c.extra && c.extra->picture)) {
+    c.More().picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
   }
   return control;
 }
@@ -169,21 +172,33 @@ float SimControl::Impl::FromContainerY(float units) const {
 }
 
 float SimControl::Impl::OriginX() const {
-  if (auto c = container.lock()) return static_cast<float>(c->impl().scale.Origin(Axis::X));
+  if (auto c = container.lock()) return static_cast<float>(c->impl().Scale().Origin(Axis::X));
   if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
   return 0;
 }
 float SimControl::Impl::OriginY() const {
-  if (auto c = container.lock()) return static_cast<float>(c->impl().scale.Origin(Axis::Y));
+  if (auto c = container.lock()) return static_cast<float>(c->impl().Scale().Origin(Axis::Y));
   if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
   return 0;
 }
 
+std::shared_ptr<SimFont> SimControl::Impl::FontObject(std::size_t slot) const {
+  if (slot > 0) return slot - 1 < more_fonts.size() ? more_fonts[slot - 1] : nullptr;
+  if (!font) return nullptr;
+  // Held by a script or a host, the font keeps its control, and so itself, alive.
+  return std::shared_ptr<SimFont>(self.lock(), const_cast<SimFont*>(&*font));
+}
+
+const UserScale& SimControl::Impl::Scale() const {
+  static const UserScale kOwnNone;
+  return extra ? extra->scale : kOwnNone;
+}
+
 double SimControl::Impl::ChildUnitX() const {
-  return kind->special == Special::PictureBox ? scale.Twips(Axis::X, core->screen) : 1.0;
+  return kind->special == Special::PictureBox ? Scale().Twips(Axis::X, core->screen) : 1.0;
 }
 double SimControl::Impl::ChildUnitY() const {
-  return kind->special == Special::PictureBox ? scale.Twips(Axis::Y, core->screen) : 1.0;
+  return kind->special == Special::PictureBox ? Scale().Twips(Axis::Y, core->screen) : 1.0;
 }
 
 void SimControl::Impl::ApplySize(float new_width, float new_height) {
@@ -193,19 +208,19 @@ void SimControl::Impl::ApplySize(float new_width, float new_height) {
   if (kind->special == Special::Label || kind->special == Special::ComboBox) FitToContent();
   // The hook may size the control again; that nested change runs the hook once more, and a
   // size it leaves unchanged ends the chain.
-  if (changed && resize_hook && hook_depth < 16) {
-    ++hook_depth;
-    auto hook = resize_hook;
+  if (changed && extra && extra->resize_hook && extra->hook_depth < 16) {
+    ++extra->hook_depth;
+    auto hook = extra->resize_hook;
     hook();
-    --hook_depth;
+    --extra->hook_depth;
   }
 }
 
 void SimControl::Impl::FitToContent() {
   // Only labels and combo boxes size themselves, and only from a font of their own.
   const bool fits = kind->special == Special::Label || kind->special == Special::ComboBox;
-  if (!fits || fonts.empty()) return;
-  const FontSpec& f = fonts[0]->style();
+  if (!fits || !font) return;
+  const FontSpec& f = font->style();
   const double tpp_x = core->screen.twips_per_pixel_x();
   const double tpp_y = core->screen.twips_per_pixel_y();
   // Text metrics are whole pixels: an average character is half an em wide, a line 1.2 em high.
@@ -323,7 +338,7 @@ int SimControl::tab() const {
   return impl_->tab;
 }
 std::shared_ptr<SimFont> SimControl::font() const {
-  return impl_->fonts.empty() ? nullptr : impl_->fonts[0];
+  return impl_->FontObject(0);
 }
 
 float SimControl::ToScaleX(float twips) const {
@@ -340,13 +355,13 @@ float SimControl::FromScaleY(float units) const {
 }
 
 void SimControl::SetInner(host::ObjectPtr inner) {
-  impl_->inner = std::move(inner);
+  impl_->More().inner = std::move(inner);
 }
 std::shared_ptr<SimSite> SimControl::site() {
-  return impl_->site;
+  return impl_->extra ? impl_->extra->site : nullptr;
 }
 void SimControl::SetResizeHook(std::function<void()> hook) {
-  impl_->resize_hook = std::move(hook);
+  impl_->More().resize_hook = std::move(hook);
 }
 
 std::optional<Variant> SimControl::Peek(std::string_view member, host::Args args) {
@@ -359,7 +374,7 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {
-    if (s.inner) return s.inner->Get(member, args);
+    if (host::Object* inner = s.Inner()) return inner->Get(member, args);
     return Fail(host::kNoSuchMember);
   }
   // Indexed properties take their index; an object-valued member passes it to the object's Item.
@@ -384,13 +399,14 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
     case MemberGroup::Geometry:
       return GetGeometry(s, *m);
     case MemberGroup::Font:
-      return GetFontMember(m->id, s.fonts[m->id == MemberId::Font ? m->slot : 0]);
+      if (m->id == MemberId::Font) return GetFontMember(m->id, s.FontObject(m->slot));
+      return GetFontValue(m->id, s.FontAt(0));
     case MemberGroup::Scale:
       return GetScale(s, *m);
     case MemberGroup::Grid:
       return GetGrid(s, *m, args);
     case MemberGroup::Picture:
-      return GetPictureMember(m->id, s.picture, s.auto_redraw);
+      return GetPictureMember(m->id, s.More().picture, s.More().auto_redraw);
     case MemberGroup::Own:
       break;
   }
@@ -417,7 +433,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {
-    if (s.inner) return s.inner->Set(member, value, args);
+    if (host::Object* inner = s.Inner()) return inner->Set(member, value, args);
     return Fail(host::kNoSuchMember);
   }
   if (m->read_only || (m->read_only_at_run_time && s.core->user_mode)) {
@@ -431,13 +447,13 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
     case MemberGroup::Geometry:
       return SetGeometry(*this, *m, value);
     case MemberGroup::Font:
-      return SetFontMember(m->id, *s.fonts[m->id == MemberId::Font ? m->slot : 0], value);
+      return SetFontMember(m->id, s.FontAt(m->id == MemberId::Font ? m->slot : 0), value);
     case MemberGroup::Scale:
       return SetScale(s, *m, value);
     case MemberGroup::Grid:
       return SetGrid(s, *m, value, args);
     case MemberGroup::Picture:
-      return SetPictureMember(m->id, s.picture, s.auto_redraw, value);
+      return SetPictureMember(m->id, s.More().picture, s.More().auto_redraw, value);
     case MemberGroup::Own:
       break;
   }
@@ -496,7 +512,7 @@ host::Result<Variant> SimControl::Call(std::string_view member, host::Args args)
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {
-    if (s.inner) return s.inner->Call(member, args);
+    if (host::Object* inner = s.Inner()) return inner->Call(member, args);
     return Fail(host::kNoSuchMember);
   }
   switch (m->id) {

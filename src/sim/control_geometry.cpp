@@ -174,11 +174,13 @@ host::Result<Variant> MoveControl(SimControl& control, host::Args args) {
   // Left and Top come from the container's origin.
   if (args.size() >= 1) v[0] -= s.OriginX();
   if (args.size() >= 2) v[1] -= s.OriginY();
-  s.core->journal.Record({.kind = JournalKind::Move,
-                          .object = control.DisplayName(),
-                          .text = {},
-                          .title = {},
-                          .args = {args.begin(), args.end()}});
+  if (s.core->journal.enabled()) {
+    s.core->journal.Record({.kind = JournalKind::Move,
+                            .object = control.DisplayName(),
+                            .text = {},
+                            .title = {},
+                            .args = {args.begin(), args.end()}});
+  }
   s.left = v[0];
   s.top = v[1];
   s.ApplySize(v[2], v[3]);

@@ -22,21 +22,21 @@ host::Result<Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args a
   switch (m.id) {
     case MemberId::ColWidth:
     case MemberId::RowHeight: {
-      const auto& list = m.id == MemberId::ColWidth ? s.col_widths : s.row_heights;
+      const auto& list = m.id == MemberId::ColWidth ? s.More().col_widths : s.More().row_heights;
       const auto i = ColumnArg(args, list.size());
       if (!i) return host::FailureOf(i);
       return Variant(list[*i]);
     }
     case MemberId::Cols:
-      return Variant(s.cols);
+      return Variant(s.More().cols);
     case MemberId::Rows:
-      return Variant(s.rows);
+      return Variant(s.More().rows);
     case MemberId::Columns:
-      return Variant(host::ObjectPtr(s.columns));
+      return Variant(host::ObjectPtr(s.More().columns));
     case MemberId::Groups:
-      return Variant(host::ObjectPtr(s.groups));
+      return Variant(host::ObjectPtr(s.More().groups));
     case MemberId::ColumnHeaders:
-      return Variant(host::ObjectPtr(s.headers));
+      return Variant(host::ObjectPtr(s.More().headers));
     case MemberId::Tab:
       return Variant(static_cast<std::int16_t>(s.current_tab));
     case MemberId::Tabs:
@@ -49,7 +49,7 @@ host::Result<Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args a
 host::Status SetGrid(SimControl::Impl& s, const Member& m, const Variant& value, host::Args args) {
   if (m.id == MemberId::ColWidth || m.id == MemberId::RowHeight) {
     const bool cols = m.id == MemberId::ColWidth;
-    auto& list = cols ? s.col_widths : s.row_heights;
+    auto& list = cols ? s.More().col_widths : s.More().row_heights;
     const auto i = ColumnArg(args, list.size());
     if (!i) return host::FailureOf(i);
     const auto v = value.ToLong();
@@ -71,8 +71,8 @@ host::Status SetGrid(SimControl::Impl& s, const Member& m, const Variant& value,
       if (!v) return host::FailureOf(v);
       if (*v < 0 || *v > 0x7FFF) return Fail(host::kInvalidPropertyValue);
       const bool cols = m.id == MemberId::Cols;
-      (cols ? s.cols : s.rows) = *v;
-      (cols ? s.col_widths : s.row_heights)
+      (cols ? s.More().cols : s.More().rows) = *v;
+      (cols ? s.More().col_widths : s.More().row_heights)
           .resize(static_cast<std::size_t>(*v), cols ? kDefaultColWidth : kDefaultRowHeight);
       return {};
     }

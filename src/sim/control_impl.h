@@ -10,6 +10,7 @@
 #include "collection.h"
 #include "control_kind.h"
 #include "morphel/sim/control.h"
+#include "morphel/sim/font.h"
 #include "morphel/sim/picture.h"
 #include "morphel/sim/site.h"
 #include "runtime_core.h"
@@ -69,44 +70,61 @@ struct SimControl::Impl {
   // A simple combo (style 1) is sized like any control.
   bool FontSizedCombo() const;
 
-  std::shared_ptr<RuntimeCore> core;
+  // What only some kinds have: a scale of their own, a picture, grid columns, the component's
+  // user control. Made when first needed, so that the common control stays small.
+  struct Extra {
+    UserScale scale;
+    std::shared_ptr<SimPicture> picture;
+    bool auto_redraw = false;
+    // Grids.
+    std::int32_t cols = 2, rows = 2;
+    std::vector<std::int32_t> col_widths, row_heights;
+    std::shared_ptr<SimCollection> columns, groups, headers;
+    // The component's user control.
+    host::ObjectPtr inner;
+    std::shared_ptr<SimSite> site;
+    std::function<void()> resize_hook;
+    int hook_depth = 0;
+  };
+  Extra& More() {
+    if (!extra) extra = std::make_unique<Extra>();
+    return *extra;
+  }
+  // The scale its children are placed in; the default one for a container without its own.
+  const UserScale& Scale() const;
+  // The user control members beyond the extender go to; null for other kinds.
+  host::Object* Inner() const { return extra ? extra->inner.get() : nullptr; }
+
+  // What a resize pass reads and writes comes first, so that it meets one or two cache lines of
+  // each control, the rest after it.
   KindPtr kind;
-  std::weak_ptr<SimControl> self;
   std::weak_ptr<SimForm> form;
   std::weak_ptr<SimControl> container;
-  std::string name;
-  std::optional<int> index;
-  int tab = -1;
-  bool holds_controls = false;  // a container whatever its kind says
-  std::string tag;
-  std::string caption;
   float left = 0, top = 0, width = 0, height = 0;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool visible = true;
   bool auto_size = false;
-  int align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
+  bool holds_controls = false;  // a container whatever its kind says
+  int align = 0;                // 0 none, 1 top, 2 bottom, 3 left, 4 right
+  int tab = -1;
+  // Its first font sits in the control (a pass reads its size); a calendar's further fonts
+  // beside it. Handed out, the first one shares the control's ownership.
+  std::optional<SimFont> font;
+  std::vector<std::shared_ptr<SimFont>> more_fonts;
+  SimFont& FontAt(std::size_t slot) { return slot == 0 ? *font : *more_fonts[slot - 1]; }
+  std::shared_ptr<SimFont> FontObject(std::size_t slot) const;
+  std::unique_ptr<Extra> extra;
+  std::string tag;
+
+  std::shared_ptr<RuntimeCore> core;
+  std::weak_ptr<SimControl> self;
   std::vector<host::Variant> stored;
-  std::vector<std::shared_ptr<SimFont>> fonts;
-
-  // Containers with a scale of their own.
-  UserScale scale;
-  std::shared_ptr<SimPicture> picture;
-  bool auto_redraw = false;
-
-  // Grids.
-  std::int32_t cols = 2, rows = 2;
-  std::vector<std::int32_t> col_widths, row_heights;
-  std::shared_ptr<SimCollection> columns, groups, headers;
-
+  std::string name;
+  std::optional<int> index;
+  std::string caption;
   // Tabbed container.
   int current_tab = 0;
   int tab_count = 3;
-
-  // The component's user control.
-  host::ObjectPtr inner;
-  std::shared_ptr<SimSite> site;
-  std::function<void()> resize_hook;
-  int hook_depth = 0;
 };
 
 }  // namespace morphel::sim

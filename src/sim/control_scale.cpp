@@ -26,13 +26,13 @@ float InnerExtent(const SimControl::Impl& s, Axis axis) {
 host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m) {
   switch (m.id) {
     case MemberId::ScaleMode:
-      return host::Variant(static_cast<std::int16_t>(s.scale.mode));
+      return host::Variant(static_cast<std::int16_t>(s.More().scale.mode));
     case MemberId::ScaleWidth:
       return host::Variant(InnerExtent(s, Axis::X));
     case MemberId::ScaleLeft:
-      return host::Variant(static_cast<float>(s.scale.Origin(Axis::X)));
+      return host::Variant(static_cast<float>(s.More().scale.Origin(Axis::X)));
     case MemberId::ScaleTop:
-      return host::Variant(static_cast<float>(s.scale.Origin(Axis::Y)));
+      return host::Variant(static_cast<float>(s.More().scale.Origin(Axis::Y)));
     default:
       return host::Variant(InnerExtent(s, Axis::Y));
   }
@@ -40,15 +40,15 @@ host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m) {
 
 host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value) {
   auto rescale = [&](double old_x, double old_y) { s.RescaleChildren(old_x, old_y); };
-  if (m.id == MemberId::ScaleMode) return s.scale.SetMode(value, s.core->screen, rescale);
+  if (m.id == MemberId::ScaleMode) return s.More().scale.SetMode(value, s.core->screen, rescale);
   if (m.id == MemberId::ScaleLeft || m.id == MemberId::ScaleTop) {
-    return s.scale.SetOrigin(m.id == MemberId::ScaleLeft ? Axis::X : Axis::Y, value,
-                             s.core->screen);
+    return s.More().scale.SetOrigin(m.id == MemberId::ScaleLeft ? Axis::X : Axis::Y, value,
+                                    s.core->screen);
   }
   const Axis axis = m.id == MemberId::ScaleWidth ? Axis::X : Axis::Y;
   const double unit = axis == Axis::X ? s.ChildUnitX() : s.ChildUnitY();
   const double inner_twips = static_cast<double>(InnerExtent(s, axis)) * unit;
-  return s.scale.SetExtent(axis, value, inner_twips, s.core->screen, rescale);
+  return s.More().scale.SetExtent(axis, value, inner_twips, s.core->screen, rescale);
 }
 
 }  // namespace morphel::sim

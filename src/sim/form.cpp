@@ -264,7 +264,7 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   // One name is either one control or one array; an array element is there once.
   if (const auto it = s.by_name.find(name); it != s.by_name.end()) {
     const auto& slot = it->second;
-    if (slot.single || !options.index || slot.elements.contains(*options.index)) {
+    if (slot.single || !options.index || slot.HasElement(*options.index)) {
       throw host::HostError(kAlreadyLoaded, kSource);
     }
   }
@@ -285,7 +285,7 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   s.controls.push_back(control);
   auto& slot = s.by_name[std::string(name)];
   if (options.index) {
-    slot.elements.emplace(*options.index, control);
+    slot.AddElement(*options.index, control);
   } else {
     slot.single = control;
   }
@@ -311,11 +311,11 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
       const auto slot = impl_->by_name.find(c->name());
       if (slot != impl_->by_name.end()) {
         if (c->index()) {
-          slot->second.elements.erase(*c->index());
+          slot->second.RemoveElement(*c->index());
         } else {
           slot->second.single.reset();
         }
-        if (!slot->second.single && slot->second.elements.empty()) impl_->by_name.erase(slot);
+        if (slot->second.Empty()) impl_->by_name.erase(slot);
       }
       removed.push_back(c);
       return true;
@@ -335,8 +335,7 @@ SimControlPtr SimForm::FindControl(std::string_view name, std::optional<int> ind
   const auto it = impl_->by_name.find(name);
   if (it == impl_->by_name.end()) return nullptr;
   if (!index) return it->second.single;
-  const auto element = it->second.elements.find(*index);
-  return element == it->second.elements.end() ? nullptr : element->second;
+  return it->second.Element(*index);
 }
 
 void SimForm::Load() {

@@ -82,7 +82,23 @@ struct SimForm::Impl {
   // does not scan the form.
   struct NameSlot {
     SimControlPtr single;
-    std::unordered_map<int, SimControlPtr> elements;
+    // Made for the first element: most names are one control each.
+    std::unique_ptr<std::unordered_map<int, SimControlPtr>> elements;
+
+    bool HasElement(int index) const { return elements && elements->contains(index); }
+    SimControlPtr Element(int index) const {
+      if (!elements) return nullptr;
+      const auto it = elements->find(index);
+      return it == elements->end() ? nullptr : it->second;
+    }
+    void AddElement(int index, SimControlPtr control) {
+      if (!elements) elements = std::make_unique<std::unordered_map<int, SimControlPtr>>();
+      elements->emplace(index, std::move(control));
+    }
+    void RemoveElement(int index) {
+      if (elements) elements->erase(index);
+    }
+    bool Empty() const { return !single && (!elements || elements->empty()); }
   };
   std::unordered_map<std::string, NameSlot, host::NameHash, host::NameEqual> by_name;
   host::EventList<host::FormEvents> subscribers;

@@ -34,6 +34,10 @@ host::Result<host::Variant> GetFontMember(MemberId id, const std::shared_ptr<Sim
   return font->Get(FontValueOf(id));
 }
 
+host::Result<host::Variant> GetFontValue(MemberId id, SimFont& font) {
+  return font.Get(FontValueOf(id));
+}
+
 host::Status SetFontMember(MemberId id, SimFont& font, const host::Variant& value) {
   if (id != MemberId::Font) return font.Set(FontValueOf(id), value);
   auto object = value.ToObject();

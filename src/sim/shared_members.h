@@ -17,6 +17,8 @@ struct RuntimeCore;
 
 // Font (the object) and the old FontName ... FontStrikethru members that reach its values.
 host::Result<host::Variant> GetFontMember(MemberId id, const std::shared_ptr<SimFont>& font);
+// One of the old members (FontSize ...), not the object.
+host::Result<host::Variant> GetFontValue(MemberId id, SimFont& font);
 host::Status SetFontMember(MemberId id, SimFont& font, const host::Variant& value);
 
 // Picture and AutoRedraw.
