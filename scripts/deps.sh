@@ -40,6 +40,8 @@ if [ "${1:-}" = "test" ]; then
   want fonts-ipafont-gothic
   want fonts-ipafont-mincho
   want fonts-unfonts-core
+  # The wxWidgets adapter (GTK 3) and its tests, under the same Xvfb and openbox.
+  want libwxgtk3.2-dev
 fi
 if [ "${1:-}" = "docs" ]; then
   want doxygen

@@ -1,0 +1,337 @@
+#include "form.h"
+
+// wx 3.2 uses std::is_base_of without including <type_traits>.
+#include <wx/bookctrl.h>
+#include <wx/frame.h>
+#include <wx/mdi.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/toplevel.h>
+#include <type_traits>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "control.h"
+#include "morphel/host/names.h"
+#include "morphel/host/scale_modes.h"
+#include "morphel/host/window_states.h"
+
+namespace morphel::wx {
+
+namespace {
+
+host::WindowState StateOf(const wxTopLevelWindow& window) {
+  if (window.IsIconized()) return host::kWindowMinimized;
+  if (window.IsMaximized() || window.IsFullScreen()) return host::kWindowMaximized;
+  return host::kWindowNormal;
+}
+
+host::Variant Single(int pixels) {
+  return host::Variant(static_cast<float>(pixels));
+}
+
+// A position or size as the host gives it, rounded to the pixel; sizes past what wx takes fail
+// as the host's overflow does.
+host::Result<int> Pixels(const host::Variant& value) {
+  auto number = value.ToSingle();
+  if (!number) return host::FailureOf(number);
+  const double rounded = std::nearbyint(static_cast<double>(*number));
+  if (!std::isfinite(rounded) || std::abs(rounded) > 1e8) return host::Fail(host::kOverflow);
+  return static_cast<int>(rounded);
+}
+
+// Children that their parent lays out itself (a notebook's pages) or that belong to the frame
+// (its bars, an MDI frame's client area) are not the form's controls; child windows are forms.
+bool IsControl(const wxWindow& child, const wxWindow& parent) {
+  if (child.IsTopLevel()) return false;
+  if (dynamic_cast<const wxBookCtrlBase*>(&parent) != nullptr) return false;
+  if (const auto* frame = dynamic_cast<const wxFrame*>(&parent)) {
+    const wxWindow* bars[] = {frame->GetStatusBar(), frame->GetToolBar()};
+    if (&child == bars[0] || &child == bars[1]) return false;
+  }
+  return dynamic_cast<const wxMDIClientWindow*>(&child) == nullptr;
+}
+
+// Containers whose children are the form's controls too; composite controls (a grid, a list)
+// keep their inner windows to themselves.
+bool HoldsControls(const wxWindow& window) {
+  return dynamic_cast<const wxPanel*>(&window) != nullptr ||
+         dynamic_cast<const wxStaticBox*>(&window) != nullptr ||
+         dynamic_cast<const wxBookCtrlBase*>(&window) != nullptr;
+}
+
+}  // namespace
+
+FormOnWindow::FormOnWindow(wxTopLevelWindow* window) : window_(window) {
+  // The window may outlive the form: its handlers then find the token gone and do nothing.
+  std::weak_ptr<bool> alive = alive_;
+  window->Bind(wxEVT_SHOW, [this, alive](wxShowEvent& event) {
+    event.Skip();
+    if (alive.expired() || !event.IsShown() || loaded_) return;
+    RaiseShown();
+  });
+  window->Bind(wxEVT_SIZE, [this, alive](wxSizeEvent& event) {
+    event.Skip();
+    if (!alive.expired()) RaiseResizeIfChanged();
+  });
+  window->Bind(wxEVT_ICONIZE, [this, alive](wxIconizeEvent& event) {
+    event.Skip();
+    if (!alive.expired()) RaiseResizeIfChanged();
+  });
+  window->Bind(wxEVT_MAXIMIZE, [this, alive](wxMaximizeEvent& event) {
+    event.Skip();
+    if (!alive.expired()) RaiseResizeIfChanged();
+  });
+}
+
+FormOnWindow::~FormOnWindow() = default;
+
+void FormOnWindow::RaiseShown() {
+  loaded_ = true;
+  handlers_.Raise([](const host::FormEvents& events) {
+    if (events.load) events.load();
+  });
+  last_state_ = -1;  // the first Resize follows the Load whatever the size
+  RaiseResizeIfChanged();
+}
+
+// The host raises Resize for a new client size or window state, never for a move alone.
+void FormOnWindow::RaiseResizeIfChanged() {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr || !loaded_) return;
+  const wxSize client = window->GetClientSize();
+  const int state = StateOf(*window);
+  if (client.x == last_width_ && client.y == last_height_ && state == last_state_) return;
+  last_width_ = client.x;
+  last_height_ = client.y;
+  last_state_ = state;
+  handlers_.Raise([](const host::FormEvents& events) {
+    if (events.resize) events.resize();
+  });
+}
+
+host::Subscription FormOnWindow::Subscribe(host::FormEvents events) {
+  return handlers_.Add(std::move(events));
+}
+
+host::ObjectKind FormOnWindow::Kind() const {
+  return IsMDI() ? host::ObjectKind::MDIForm : host::ObjectKind::Form;
+}
+
+bool FormOnWindow::IsMDI() const {
+  return dynamic_cast<wxMDIParentFrame*>(window_.get()) != nullptr;
+}
+
+host::Result<std::string> FormOnWindow::Name() {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  const wxString name = window->GetName();
+  return std::string(name.empty() ? wxString("Form").utf8_str() : name.utf8_str());
+}
+
+host::Result<double> FormOnWindow::Extent(engine::FormExtent extent) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  switch (extent) {
+    case engine::FormExtent::Width:
+      return window->GetSize().x;
+    case engine::FormExtent::Height:
+      return window->GetSize().y;
+    case engine::FormExtent::ScaleWidth:
+      return window->GetClientSize().x;
+    case engine::FormExtent::ScaleHeight:
+      return window->GetClientSize().y;
+  }
+  return host::Fail(host::kNoSuchMember);
+}
+
+host::Result<std::int32_t> FormOnWindow::ScaleMode() {
+  return host::kScalePixels;
+}
+
+host::Result<double> FormOnWindow::FontSize() {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  return static_cast<double>(window->GetFont().GetFractionalPointSize());
+}
+
+host::Status FormOnWindow::SetFontSize(double points) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  if (!(points > 0)) return host::Fail(host::kInvalidPropertyValue);
+  wxFont font = window->GetFont();
+  font.SetFractionalPointSize(points);
+  window->SetFont(font);
+  return {};
+}
+
+void FormOnWindow::Collect(wxWindow* parent,
+                           std::vector<std::shared_ptr<engine::ControlPort>>& out) {
+  // A top-level window with one child fills its client area with it (wx's own rule): that
+  // child is the form's surface, not a control; what it holds are.
+  if (parent->IsTopLevel()) {
+    std::vector<wxWindow*> children;
+    for (wxWindow* child : parent->GetChildren()) {
+      if (IsControl(*child, *parent)) children.push_back(child);
+    }
+    if (children.size() == 1 && HoldsControls(*children.front())) {
+      Collect(children.front(), out);
+      return;
+    }
+  }
+  for (wxWindow* child : parent->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    if (IsControl(*child, *parent)) {
+      auto& port = ports_[child];
+      if (!port) {
+        port = std::make_shared<ControlOnWindow>(
+            child, std::static_pointer_cast<engine::FormPort>(
+                       std::static_pointer_cast<FormOnWindow>(host::Object::shared_from_this())));
+        std::weak_ptr<bool> alive = alive_;
+        child->Bind(wxEVT_DESTROY, [this, alive, child](wxWindowDestroyEvent& event) {
+          event.Skip();
+          if (!alive.expired() && event.GetEventObject() == child) ports_.erase(child);
+        });
+      }
+      out.push_back(port);
+    }
+    if (HoldsControls(*child)) Collect(child, out);
+  }
+}
+
+std::vector<std::shared_ptr<engine::ControlPort>> FormOnWindow::ControlPorts() {
+  std::vector<std::shared_ptr<engine::ControlPort>> ports;
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return ports;
+  Collect(window, ports);
+  // Windows that share a name are one control array, indexed in tree order; a name of its own
+  // is a plain control.
+  std::unordered_map<std::string, std::int32_t, host::NameHash, host::NameEqual> seen;
+  std::vector<std::pair<std::string, ControlOnWindow*>> named;
+  named.reserve(ports.size());
+  for (const auto& port : ports) {
+    auto* control = static_cast<ControlOnWindow*>(port.get());
+    std::string name(control->WindowName());
+    ++seen[name];
+    named.emplace_back(std::move(name), control);
+  }
+  std::unordered_map<std::string, std::int32_t, host::NameHash, host::NameEqual> next;
+  for (auto& [name, control] : named) {
+    const bool array = seen[name] > 1;
+    const std::int32_t index = array ? next[name]++ : 0;
+    control->SetIdentity(std::move(name), array ? std::optional(index) : std::nullopt);
+  }
+  return ports;
+}
+
+host::Result<host::Variant> FormOnWindow::Get(std::string_view member, host::Args) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  if (host::SameName(member, "Name")) {
+    auto name = Name();
+    if (!name) return host::FailureOf(name);
+    return host::Variant(*name);
+  }
+  if (host::SameName(member, "Caption")) {
+    return host::Variant(std::string(window->GetTitle().utf8_str()));
+  }
+  const wxRect outer = window->GetRect();
+  if (host::SameName(member, "Left")) return Single(outer.x);
+  if (host::SameName(member, "Top")) return Single(outer.y);
+  if (host::SameName(member, "Width")) return Single(outer.width);
+  if (host::SameName(member, "Height")) return Single(outer.height);
+  if (host::SameName(member, "ScaleWidth")) return Single(window->GetClientSize().x);
+  if (host::SameName(member, "ScaleHeight")) return Single(window->GetClientSize().y);
+  if (host::SameName(member, "ScaleMode")) {
+    return host::Variant(static_cast<std::int16_t>(host::kScalePixels));
+  }
+  if (host::SameName(member, "WindowState")) {
+    return host::Variant(static_cast<std::int16_t>(StateOf(*window)));
+  }
+  if (host::SameName(member, "Visible")) return host::Variant::FromBool(window->IsShown());
+  return host::Fail(host::kNoSuchMember);
+}
+
+host::Status FormOnWindow::Set(std::string_view member, const host::Variant& value, host::Args) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  if (host::SameName(member, "WindowState")) {
+    auto number = value.ToLong();
+    if (!number) return host::FailureOf(number);
+    const auto state = host::WindowStateFrom(*number);
+    if (!state) return host::Fail(host::kInvalidPropertyValue);
+    if (*state == StateOf(*window)) return {};
+    if (*state == host::kWindowMinimized) {
+      window->Iconize(true);
+    } else if (*state == host::kWindowMaximized) {
+      window->Maximize(true);
+    } else {
+      if (window->IsIconized()) window->Iconize(false);
+      if (window->IsMaximized()) window->Maximize(false);
+    }
+    RaiseResizeIfChanged();
+    return {};
+  }
+  if (host::SameName(member, "Caption")) {
+    auto text = value.ToText();
+    if (!text) return host::FailureOf(text);
+    window->SetTitle(wxString::FromUTF8(*text));
+    return {};
+  }
+  if (host::SameName(member, "Visible")) {
+    auto on = value.ToBool();
+    if (!on) return host::FailureOf(on);
+    window->Show(*on);
+    return {};
+  }
+  const bool left = host::SameName(member, "Left"), top = host::SameName(member, "Top");
+  const bool width = host::SameName(member, "Width"), height = host::SameName(member, "Height");
+  if (!left && !top && !width && !height) {
+    if (host::SameName(member, "Name") || host::SameName(member, "ScaleWidth") ||
+        host::SameName(member, "ScaleHeight") || host::SameName(member, "ScaleMode")) {
+      return host::Fail(host::kReadOnly);
+    }
+    return host::Fail(host::kNoSuchMember);
+  }
+  auto pixels = Pixels(value);
+  if (!pixels) return host::FailureOf(pixels);
+  if (StateOf(*window) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
+  if ((width || height) && *pixels < 0) return host::Fail(host::kInvalidPropertyValue);
+  wxRect outer = window->GetRect();
+  if (left) outer.x = *pixels;
+  if (top) outer.y = *pixels;
+  if (width) outer.width = *pixels;
+  if (height) outer.height = *pixels;
+  window->SetSize(outer, wxSIZE_ALLOW_MINUS_ONE);
+  RaiseResizeIfChanged();
+  return {};
+}
+
+host::Result<host::Variant> FormOnWindow::Call(std::string_view member, host::Args args) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  if (!host::SameName(member, "Move")) return host::Fail(host::kNoSuchMember);
+  if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
+  if (StateOf(*window) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
+  wxRect outer = window->GetRect();
+  int* fields[] = {&outer.x, &outer.y, &outer.width, &outer.height};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].IsEmpty()) continue;
+    auto pixels = Pixels(args[i]);
+    if (!pixels) return host::FailureOf(pixels);
+    if (i >= 2 && *pixels < 0) return host::Fail(host::kInvalidPropertyValue);
+    *fields[i] = *pixels;
+  }
+  window->SetSize(outer, wxSIZE_ALLOW_MINUS_ONE);
+  RaiseResizeIfChanged();
+  return host::Variant();
+}
+
+std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window) {
+  return std::make_shared<FormOnWindow>(window);
+}
+
+}  // namespace morphel::wx

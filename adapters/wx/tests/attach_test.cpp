@@ -1,0 +1,209 @@
+// Attach on real wx windows: the layout follows the window's size, fonts and columns follow,
+// Tag keywords exempt, limits reach wx, layouts come back from the store.
+#include <gtest/gtest.h>
+// wx 3.2 uses std::is_base_of without including <type_traits>.
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
+#include <wx/mdi.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <type_traits>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "morphel/engine/module.h"
+#include "morphel/store/sqlite_settings_store.h"
+#include "morphel/wx/attach.h"
+
+namespace {
+
+// Each test's windows have an engine of their own: the registry remembers a form by its name
+// for as long as the engine lives.
+morphel::wx::Attachment AttachFresh(wxTopLevelWindow* window,
+                                    morphel::wx::AttachOptions options = {}) {
+  static std::vector<std::unique_ptr<morphel::engine::Module>> modules;
+  modules.push_back(std::make_unique<morphel::engine::Module>());
+  options.module = modules.back().get();
+  return morphel::wx::Attach(window, std::move(options));
+}
+
+// X11 sizes windows asynchronously: events are handled until `done` holds or a few seconds pass.
+bool Settle(const std::function<bool()>& done,
+            std::chrono::milliseconds most = std::chrono::seconds(5)) {
+  const auto until = std::chrono::steady_clock::now() + most;
+  while (std::chrono::steady_clock::now() < until) {
+    wxTheApp->Yield(true);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+struct Window {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Order", wxPoint(50, 50));
+  wxPanel* panel = new wxPanel(frame, wxID_ANY);
+  Window() {
+    frame->SetName("frmOrder");
+    frame->SetClientSize(400, 300);
+  }
+  ~Window() { frame->Destroy(); }
+  template <class T>
+  T* Add(const char* name, wxRect rect, const char* label, long style = 0) {
+    T* control = new T(panel, wxID_ANY, label, rect.GetPosition(), rect.GetSize(), style);
+    return Named(control, name, rect);
+  }
+  template <class T>
+  T* Named(T* control, const char* name, wxRect rect) {
+    control->SetName(name);
+    control->SetSize(rect);  // wx gives some controls their best size at creation
+    return control;
+  }
+  void Resize(int width, int height) {
+    frame->SetClientSize(width, height);
+    Settle([&] { return frame->GetClientSize() == wxSize(width, height); });
+    Drain();
+  }
+  void Show() {
+    frame->Show();
+    Settle([&] { return frame->IsShownOnScreen(); });
+    Drain();
+  }
+  // What the window manager sends after a change is handled too.
+  static void Drain() {
+    Settle([] { return false; }, std::chrono::milliseconds(200));
+  }
+};
+
+bool Near(const wxRect& actual, const wxRect& expected, int slack = 1) {
+  return std::abs(actual.x - expected.x) <= slack && std::abs(actual.y - expected.y) <= slack &&
+         std::abs(actual.width - expected.width) <= slack &&
+         std::abs(actual.height - expected.height) <= slack;
+}
+
+TEST(WxAttach, ControlsFollowTheClientSizeInProportion) {
+  Window w;
+  auto* ok = w.Add<wxButton>("cmdOK", {300, 250, 80, 30}, "OK");
+  auto* name = w.Add<wxTextCtrl>("txtName", {10, 10, 200, 24}, "");
+  auto attachment = AttachFresh(w.frame);
+  w.Show();
+  ASSERT_TRUE(w.frame->IsShownOnScreen());
+  w.Resize(800, 600);
+  EXPECT_PRED3(Near, ok->GetRect(), wxRect(600, 500, 160, 60), 1);
+  EXPECT_PRED3(Near, name->GetRect(), wxRect(20, 20, 400, 48), 1);
+  // Back to the design size: from the remembered layout, so nothing drifts.
+  w.Resize(400, 300);
+  EXPECT_EQ(ok->GetRect(), wxRect(300, 250, 80, 30));
+  EXPECT_EQ(name->GetRect(), wxRect(10, 10, 200, 24));
+}
+
+TEST(WxAttach, FontsGridAndReportColumnsFollow) {
+  Window w;
+  auto* label = w.Add<wxStaticText>("lblName", {10, 10, 100, 20}, "Name", wxST_NO_AUTORESIZE);
+  auto* grid = new wxGrid(w.panel, wxID_ANY, wxPoint(10, 40), wxSize(300, 150));
+  grid->SetName("grdLines");
+  grid->CreateGrid(3, 2);
+  grid->SetColSize(0, 60);
+  grid->SetColSize(1, 90);
+  auto* list =
+      w.Named(new wxListCtrl(w.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT),
+              "lvwItems", {10, 200, 300, 90});
+  list->AppendColumn("Item", wxLIST_FORMAT_LEFT, 100);
+  list->AppendColumn("Price", wxLIST_FORMAT_LEFT, 50);
+  wxFont font = label->GetFont();
+  font.SetPointSize(10);
+  label->SetFont(font);
+  morphel::wx::AttachOptions options;
+  options.settings.ResizeFonts = true;
+  auto attachment = AttachFresh(w.frame, options);
+  w.Show();
+  w.Resize(800, 600);
+  EXPECT_NEAR(label->GetFont().GetFractionalPointSize(), 20, 0.5);
+  EXPECT_NEAR(grid->GetColSize(0), 120, 1);
+  EXPECT_NEAR(grid->GetColSize(1), 180, 1);
+  EXPECT_NEAR(list->GetColumnWidth(0), 200, 1);
+  EXPECT_NEAR(list->GetColumnWidth(1), 100, 1);
+}
+
+TEST(WxAttach, TagKeywordsExemptTheirParts) {
+  Window w;
+  auto* fixed = w.Add<wxButton>("cmdFixed", {100, 100, 80, 30}, "Fixed");
+  morphel::wx::SetTag(fixed, "ex_width ex_height");
+  auto attachment = AttachFresh(w.frame);
+  w.Show();
+  w.Resize(800, 600);
+  EXPECT_PRED3(Near, fixed->GetRect(), wxRect(200, 200, 80, 30), 1);
+  EXPECT_EQ(morphel::wx::TagOf(fixed), "ex_width ex_height");
+}
+
+TEST(WxAttach, SizeLimitsReachWx) {
+  Window w;
+  morphel::wx::AttachOptions options;
+  options.settings.MinFormWidth = 300;
+  options.settings.MinFormHeight = 200;
+  options.settings.MaxFormWidth = 1000;
+  auto attachment = AttachFresh(w.frame, options);
+  EXPECT_EQ(w.frame->GetMinSize(), wxSize(300, 200));
+  EXPECT_EQ(w.frame->GetMaxSize(), wxSize(1000, wxDefaultCoord));
+  attachment->SetMaxFormHeight(900);
+  EXPECT_EQ(w.frame->GetMaxSize(), wxSize(1000, 900));
+}
+
+TEST(WxAttach, SavedLayoutComesBackThroughTheStore) {
+  const auto folder = std::filesystem::temp_directory_path() / "morphel-wx-store";
+  std::filesystem::remove_all(folder);
+  morphel::store::SqliteSettingsStore store(folder / "settings.sqlite");
+  wxRect saved;
+  {
+    Window w;
+    morphel::wx::AttachOptions options;
+    options.store = &store;
+    auto attachment = AttachFresh(w.frame, options);
+    w.Show();
+    w.Resize(600, 450);
+    w.frame->Move(120, 90);
+    Settle([&] { return w.frame->GetPosition() == wxPoint(120, 90); });
+    saved = w.frame->GetRect();
+    attachment->SaveForm(attachment.form(), true, "WxTest");
+  }
+  Window again;
+  auto* ok = again.Add<wxButton>("cmdOK", {300, 250, 80, 30}, "OK");
+  morphel::wx::AttachOptions options;
+  options.store = &store;
+  auto attachment = AttachFresh(again.frame, options);
+  again.Show();
+  attachment->RestoreForm(attachment.form(), true, "WxTest");
+  Settle([&] { return again.frame->GetSize() == saved.GetSize(); });
+  EXPECT_EQ(again.frame->GetSize(), saved.GetSize());
+  Window::Drain();
+  EXPECT_PRED3(Near, ok->GetRect(), wxRect(450, 375, 120, 45), 1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WxAttach, MdiParentAndChildEachScale) {
+  auto* parent = new wxMDIParentFrame(nullptr, wxID_ANY, "Main", wxPoint(0, 0), wxSize(800, 600));
+  parent->SetName("mdiMain");
+  auto parent_attachment = AttachFresh(parent);
+  parent->Show();
+  auto* child = new wxMDIChildFrame(parent, wxID_ANY, "Doc");
+  child->SetName("frmDoc");
+  child->SetClientSize(300, 200);
+  auto* panel = new wxPanel(child);
+  auto* ok = new wxButton(panel, wxID_ANY, "OK", wxPoint(200, 150), wxSize(80, 30));
+  ok->SetName("cmdOK");
+  auto child_attachment = AttachFresh(child);
+  child->Show();
+  Settle([&] { return child->IsShown(); });
+  child->SetClientSize(600, 400);
+  Settle([&] { return ok->GetRect().x > 300; });
+  EXPECT_PRED3(Near, ok->GetRect(), wxRect(400, 300, 160, 60), 1);
+  parent->Destroy();
+}
+
+}  // namespace

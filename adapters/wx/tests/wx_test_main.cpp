@@ -1,0 +1,19 @@
+// The tests run inside a wx application on the X server the wrapper started.
+#include <gtest/gtest.h>
+// wx 3.2 uses std::is_base_of without including <type_traits>.
+#include <wx/app.h>
+#include <wx/init.h>
+#include <type_traits>
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  wxApp::SetInstance(new wxApp());  // wx owns its application object
+  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "wx could not start (is DISPLAY set?)\n");
+    return 1;
+  }
+  const int status = RUN_ALL_TESTS();
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return status;
+}
