@@ -62,8 +62,11 @@ TEST(ReadmeTour, EveryBlockOfTheTourIsOneOfTheseAsWritten) {
   const std::string here = morphel::testing::ReadFile(__FILE__);
   const std::string qt =
       morphel::testing::ReadFile(kRoot + "/adapters/qt/tests/readme_tour_test.cpp");
+  const std::string wx =
+      morphel::testing::ReadFile(kRoot + "/adapters/wx/tests/readme_tour_test.cpp");
   for (const std::string& snippet : snippets) {
-    EXPECT_TRUE(here.find(snippet) != std::string::npos || qt.find(snippet) != std::string::npos)
+    EXPECT_TRUE(here.find(snippet) != std::string::npos || qt.find(snippet) != std::string::npos ||
+                wx.find(snippet) != std::string::npos)
         << "not compiled by a test:\n"
         << snippet;
   }

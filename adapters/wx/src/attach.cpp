@@ -1,8 +1,6 @@
 #include "morphel/wx/attach.h"
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/toplevel.h>
-#include <type_traits>
 
 #include <algorithm>
 #include <functional>

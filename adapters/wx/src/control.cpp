@@ -1,10 +1,8 @@
 #include "control.h"
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
-#include <type_traits>
 
 #include <cmath>
 

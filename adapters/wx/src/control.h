@@ -2,10 +2,8 @@
 // A child window of a form as the engine's control port: geometry in the parent's client
 // pixels, the font, wxGrid and report-mode wxListCtrl column widths.
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/weakref.h>
 #include <wx/window.h>
-#include <type_traits>
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "form.h"
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/bookctrl.h>
 #include <wx/frame.h>
 #include <wx/mdi.h>
@@ -9,7 +8,6 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
-#include <type_traits>
 
 #include <cmath>
 #include <unordered_map>

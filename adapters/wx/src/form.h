@@ -2,10 +2,8 @@
 // A top-level wx window as the host's form, and as the engine's form port. The unit is the
 // window's pixel (wx's device-independent pixel on a scaled screen), as on Qt.
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
-#include <type_traits>
 
 #include <memory>
 #include <unordered_map>

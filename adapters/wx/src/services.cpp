@@ -2,11 +2,9 @@
 // its controls.
 #include "services.h"
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/window.h>
-#include <type_traits>
 
 #include <unordered_map>
 

@@ -2,10 +2,8 @@
 // The screen a wx window is on, and message boxes over it. Sizes are pixels with one twip per
 // pixel: the wx host's unit is the pixel, for forms and controls alike.
 
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/weakref.h>
 #include <wx/window.h>
-#include <type_traits>
 
 #include "morphel/host/dialogs.h"
 #include "morphel/host/screen.h"

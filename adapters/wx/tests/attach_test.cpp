@@ -1,7 +1,6 @@
 // Attach on real wx windows: the layout follows the window's size, fonts and columns follow,
 // Tag keywords exempt, limits reach wx, layouts come back from the store.
 #include <gtest/gtest.h>
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -11,7 +10,6 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <type_traits>
 
 #include <chrono>
 #include <filesystem>

@@ -1,9 +1,7 @@
 // The tests run inside a wx application on the X server the wrapper started.
 #include <gtest/gtest.h>
-// wx 3.2 uses std::is_base_of without including <type_traits>.
 #include <wx/app.h>
 #include <wx/init.h>
-#include <type_traits>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
