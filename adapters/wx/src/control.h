@@ -23,7 +23,7 @@ class ControlOnWindow final : public engine::ControlPort {
 
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;
-  host::RegistrySlot* Slot() override { return &slot_; }
+  engine::RegistrySlot* Slot() override { return &slot_; }
   engine::ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
   host::Result<std::string> Tag() override;
@@ -41,7 +41,7 @@ class ControlOnWindow final : public engine::ControlPort {
   std::weak_ptr<engine::FormPort> form_;
   std::string name_;
   std::optional<std::int32_t> index_;
-  host::RegistrySlot slot_;
+  engine::RegistrySlot slot_;
 };
 
 }  // namespace morphel::wx
