@@ -6,8 +6,10 @@
 //       each control sized as a designer sizes it for its caption in the designer's own face
 //       (Wine's bitmap-metric MS Sans Serif and Tahoma, Liberation for Arial, Times New Roman
 //       and Courier New), from snug to roomy;
-//   caption_fit measure DIR [--list]          builds every DIR/*.frm with qtfrm::BuildWindow and
-//       counts the captions wider than their control's text area.
+//   caption_fit measure DIR [--list] [--shown] builds every DIR/*.frm with qtfrm::BuildWindow and
+//       counts the captions wider than their control's text area: at design size, or with
+//       --shown as the window first shows with its component (sized by the ratio of this
+//       screen to the designer's, the fonts with it).
 //
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/dev/adapters/qtfrm/bench/caption_fit ...
 #include <QApplication>
@@ -238,7 +240,7 @@ QString TextOf(const QWidget& widget) {
   return {};
 }
 
-int Measure(const fs::path& dir, bool list) {
+int Measure(const fs::path& dir, bool list, bool shown) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dir)) {
     if (entry.path().extension() == ".frm") files.push_back(entry.path());
@@ -249,12 +251,16 @@ int Measure(const fs::path& dir, bool list) {
   int captions = 0, wide = 0;
   for (const fs::path& file : files) {
     morphel::qtfrm::WindowOptions options;
-    options.attach = false;
+    options.attach = shown;
     options.dpi = 96;
     auto window = morphel::qtfrm::BuildWindow(file, options);
     if (!window) {
       std::fprintf(stderr, "%s\n", window.error().c_str());
       return 1;
+    }
+    if (shown) {
+      window->widget()->show();
+      QApplication::processEvents();
     }
     const QString face = window->widget()->windowTitle();
     for (QWidget* widget : window->widget()->findChildren<QWidget*>()) {
@@ -307,8 +313,12 @@ int main(int argc, char** argv) {
     return Generate(args[1], forms, seed);
   }
   if (args.size() >= 2 && args[0] == "measure") {
-    return Measure(args[1], args.size() > 2 && args[2] == "--list");
+    const auto has = [&](std::string_view flag) {
+      return std::find(args.begin() + 2, args.end(), flag) != args.end();
+    };
+    return Measure(args[1], has("--list"), has("--shown"));
   }
-  std::fprintf(stderr, "usage: caption_fit generate DIR [FORMS] [SEED] | measure DIR [--list]\n");
+  std::fprintf(stderr,
+               "usage: caption_fit generate DIR [FORMS] [SEED] | measure DIR [--list] [--shown]\n");
   return 2;
 }
