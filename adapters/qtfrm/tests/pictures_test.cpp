@@ -1,6 +1,7 @@
 // The .frx in Qt windows and Designer files: pictures on forms, picture boxes, image controls and
 // graphical buttons, list and combo items with their item data, long texts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <filesystem>
+#include <stdexcept>
 
 #include "frx_corpus.h"
 #include "morphel/qtfrm/designer_file.h"
@@ -27,9 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this process's own: ctest runs the cases of this file in parallel processes, and a
+// corpus rewritten under another one's feet reads as damaged.
 const fs::path& Corpus() {
   static const fs::path folder = [] {
-    const fs::path path = fs::path(MORPHEL_QTFRM_OUT) / "frx_corpus";
+    const fs::path path =
+        fs::path(MORPHEL_QTFRM_OUT) / ("frx_corpus_" + std::to_string(::getpid()));
     frx_corpus::WriteCorpus(path);
     return path;
   }();
@@ -41,7 +46,7 @@ Window Built(const std::string& name) {
   options.attach = false;
   options.dpi = 96;
   auto window = BuildWindow(Corpus() / name, options);
-  EXPECT_TRUE(window.has_value()) << (window ? "" : window.error());
+  if (!window) throw std::runtime_error(window.error());
   return std::move(*window);
 }
 
