@@ -249,20 +249,21 @@ TEST(FrmReader, ControlArraysKeepFileOrder) {
   EXPECT_EQ(form.children[2].children[0].name, "Choice");
 }
 
-TEST(FrmReader, TextFollowsTheCodePageOfEachFont) {
+// The designer writes every text of a file in its system's code page, whatever font a control
+// has: the form's Central European font decides for the labels with a Western font or none.
+TEST(FrmReader, EveryTextOfAFileIsReadInOneCodePage) {
   const Document document = Parse("charsets.frm");
+  EXPECT_EQ(Describe(document.code_page), "1250 (font charset 238)");
   const Block& form = document.form;
   EXPECT_EQ(form.code_page, 1250);
   EXPECT_EQ(ValueOf(form, "Caption").text, "ąčř");
   ASSERT_EQ(form.children.size(), 4u);
   EXPECT_EQ(ValueOf(form.children[0], "Caption").text, "ą");  // a control without its own font
-  EXPECT_EQ(form.children[1].code_page, 1251);
-  EXPECT_EQ(ValueOf(form.children[1], "Caption").text, "При");
-  EXPECT_EQ(form.children[2].code_page, 932);
-  EXPECT_EQ(ValueOf(form.children[2], "Caption").text, "日本");
-  EXPECT_EQ(ValueOf(form.children[2], "Visible").comment, "偽");
-  EXPECT_EQ(form.children[3].code_page, 1252);
-  EXPECT_EQ(ValueOf(form.children[3], "Caption").text, "Grüße");
+  EXPECT_EQ(ValueOf(form.children[1], "Caption").text, "Zażółć");
+  EXPECT_EQ(ValueOf(form.children[1], "Visible").comment, "Fałsz");
+  EXPECT_EQ(ValueOf(form.children[2], "Caption").text, "Łódź");
+  EXPECT_EQ(ValueOf(form.children[3], "Caption").text, "Gęś");
+  for (const Block& child : form.children) EXPECT_EQ(child.code_page, 1250) << child.name;
 }
 
 TEST(FrmReader, LineEndsAndEncodingMarks) {
@@ -284,9 +285,9 @@ TEST(FrmReader, LineEndsAndEncodingMarks) {
       "\xEF\xBB\xBFVERSION 5.00\nBegin VB.Form F\n Caption = \"é\xff\"\nEnd\n", "F.frm");
   ASSERT_TRUE(utf8) << utf8.error().Message();
   EXPECT_EQ(ValueOf(utf8->form, "Caption").text, "é\xEF\xBF\xBD");
-  // Bytes 1252 leaves undefined are marked, not dropped and not fatal.
-  auto undefined =
-      ParseDocument("VERSION 5.00\nBegin VB.Form F\n Caption = \"a\x81z\"\nEnd\n", "F.frm");
+  // Bytes the code page leaves undefined are marked, not dropped and not fatal.
+  auto undefined = ParseDocument("VERSION 5.00\nBegin VB.Form F\n Caption = \"a\x81z\"\nEnd\n",
+                                 "F.frm", {.code_page = 1252});
   ASSERT_TRUE(undefined);
   EXPECT_EQ(ValueOf(undefined->form, "Caption").text, "a\xEF\xBF\xBDz");
 }

@@ -42,7 +42,7 @@ TEST(ToolPreview, ScaledFormAgainstHandComputedLayout) {
             "{\"name\": \"frmCustomer\", \"width\": 9720, \"height\": 7605, \"scale_width\": 9600, "
             "\"scale_height\": 7200, \"width_percent\": 200, \"height_percent\": 200, "
             "\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 0, "
-            "\"clamped\": []}");
+            "\"clamped\": [], \"code_page\": 1252, \"code_page_reason\": \"default\"}");
   EXPECT_EQ(ControlLine(run.out, "cmdOK"),
             "{\"name\": \"cmdOK\", \"index\": null, \"kind\": \"VB.CommandButton\", \"container\": "
             "\"frmCustomer\", \"left\": 6720, \"top\": 6240, \"width\": 2400, \"height\": 720, "
@@ -234,7 +234,8 @@ TEST(ToolPreview, PictureIsWellFormedAndShowsEveryVisibleControl) {
 TEST(ToolPreview, InspectShowsTreeAndReferenceLayout) {
   const ToolRun run = Tool("inspect settings.frm");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.out.find("VB.Form frmSettings  (line 3, code page 1252)"), std::string::npos);
+  EXPECT_NE(run.out.find("VERSION 5.00\nCode page 1252 (default)\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("VB.Form frmSettings  (line 3)"), std::string::npos);
   EXPECT_NE(run.out.find("Tab(2).Control(1) = \"chkRecurse\"  [string]"), std::string::npos);
   EXPECT_NE(run.out.find("Reference layout (11 controls)"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("frmSettings.tabSettings: left 120, top 120, width 6000, height 3960"),

@@ -19,13 +19,14 @@ bool IsAscii(std::string_view bytes) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string CheckedUtf8(std::string_view bytes) {
+std::string CheckedUtf8(std::string_view bytes, std::size_t& replaced) {
   std::string out;
   out.reserve(bytes.size());
   while (!bytes.empty()) {
     const std::size_t length = FirstUtf8Char(bytes).length;
     if (length == 0) {
       out += kReplacement;
+      ++replaced;
       bytes.remove_prefix(1);
     } else {
       out += bytes.substr(0, length);
@@ -92,13 +93,23 @@ struct CodePageConverter::Handles {
 CodePageConverter::CodePageConverter() : handles_(std::make_unique<Handles>()) {}
 CodePageConverter::~CodePageConverter() = default;
 
+bool CodePageConverter::Supports(int code_page) {
+  return code_page == 65001 || handles_->For(code_page) != reinterpret_cast<iconv_t>(-1);
+}
+
 std::string CodePageConverter::ToUtf8(std::string_view bytes, int code_page) {
+  std::size_t replaced = 0;
+  return ToUtf8(bytes, code_page, replaced);
+}
+
+std::string CodePageConverter::ToUtf8(std::string_view bytes, int code_page,
+                                      std::size_t& replaced) {
   if (IsAscii(bytes)) return std::string(bytes);
-  if (code_page == 65001) return CheckedUtf8(bytes);
+  if (code_page == 65001) return CheckedUtf8(bytes, replaced);
   iconv_t handle = handles_->For(code_page);
   // A code page this system's iconv lacks: read it as 1252 rather than lose the text.
   if (handle == reinterpret_cast<iconv_t>(-1)) handle = handles_->For(1252);
-  if (handle == reinterpret_cast<iconv_t>(-1)) return CheckedUtf8(bytes);
+  if (handle == reinterpret_cast<iconv_t>(-1)) return CheckedUtf8(bytes, replaced);
 
   iconv(handle, nullptr, nullptr, nullptr, nullptr);
   std::string out;
@@ -115,6 +126,7 @@ std::string CodePageConverter::ToUtf8(std::string_view bytes, int code_page) {
     if (errno == E2BIG) continue;
     // An undefined byte or a lead byte with no trail: mark it and go on with the next byte.
     out += kReplacement;
+    ++replaced;
     ++in;
     --in_left;
     iconv(handle, nullptr, nullptr, nullptr, nullptr);

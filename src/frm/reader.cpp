@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morphel/frm/code_page.h"
+#include "morphel/frm/code_page_choice.h"
 #include "morphel/frm/file_data.h"
 #include "morphel/host/names.h"
 #include "value_parser.h"
@@ -84,21 +85,35 @@ class Parser {
     if (bytes_.size() > limits_.max_bytes) {
       return Fail(ReadErrorCode::TooLarge, 0, std::to_string(limits_.max_bytes));
     }
-    int code_page = 0;  // 0: from the fonts
+    bool marked = false;
     if (bytes_.starts_with("\xEF\xBB\xBF")) {
       bytes_.remove_prefix(3);
       lines_ = LineReader(bytes_);
-      code_page = 65001;  // saved again by an editor as UTF-8
+      marked = true;  // saved again by an editor as UTF-8
     }
     if (const auto nul = bytes_.find('\0'); nul != std::string_view::npos) {
       return Fail(ReadErrorCode::NulByte, LineOf(nul), {});
     }
     if (auto header = ReadHeader(); !header) return std::unexpected(header.error());
     if (auto body = ReadBlocks(); !body) return std::unexpected(body.error());
-    Decode(document_.form, code_page == 0 ? 1252 : code_page, code_page != 0);
+    if (limits_.code_page != 0) {
+      document_.code_page = {limits_.code_page, CodePageReason::Given, 0};
+    } else if (marked) {
+      document_.code_page = {65001, CodePageReason::ByteOrderMark, 0};
+    } else {
+      CodePageEvidence evidence;
+      Gather(document_.form, evidence);
+      for (const ObjectLine& object : document_.objects) {
+        evidence.texts.push_back(object.library);
+        evidence.texts.push_back(object.file);
+      }
+      document_.code_page = ChooseCodePage(evidence, converter_);
+    }
+    const int code_page = document_.code_page.code_page;
+    Decode(document_.form, code_page);
     for (ObjectLine& object : document_.objects) {
-      Convert(object.library, 1252);
-      Convert(object.file, 1252);
+      Convert(object.library, code_page);
+      Convert(object.file, code_page);
     }
     return std::move(document_);
   }
@@ -311,12 +326,43 @@ class Parser {
     return Property{std::string(name), std::move(*value), number};
   }
 
-  static int CharsetCodePage(const PropertyGroup* font, int fallback) {
-    if (font == nullptr) return fallback;
-    const Property* charset = font->Find("Charset");
-    if (charset == nullptr || charset->value.form != ValueForm::Number) return fallback;
-    // A Charset no integer holds is no known one: the Western charset (0).
-    return CodePageForCharset(IntegerOf<int>(charset->value.number).value_or(0));
+  static bool HighBytes(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  }
+
+  static void GatherProperties(const std::vector<Property>& properties,
+                               CodePageEvidence& evidence) {
+    for (const Property& property : properties) {
+      const Value& value = property.value;
+      if (HighBytes(property.name)) evidence.texts.push_back(property.name);
+      if (HighBytes(value.raw)) evidence.texts.push_back(value.raw);
+      if (HighBytes(value.comment)) {
+        // What the designer writes after a number is its own word for the value.
+        (value.form == ValueForm::Number ? evidence.comments : evidence.texts)
+            .push_back(value.comment);
+      }
+    }
+  }
+
+  static void GatherGroup(const PropertyGroup& group, CodePageEvidence& evidence) {
+    if (const Property* charset = group.Find("Charset");
+        charset != nullptr && charset->value.form == ValueForm::Number) {
+      // A Charset no integer holds is no known one: the Western charset (0).
+      evidence.charsets.push_back(IntegerOf<int>(charset->value.number).value_or(0));
+    }
+    if (HighBytes(group.name)) evidence.texts.push_back(group.name);
+    GatherProperties(group.properties, evidence);
+    for (const PropertyGroup& inner : group.groups) GatherGroup(inner, evidence);
+  }
+
+  // What the file's fonts, comments and bytes say of its code page, before anything is decoded.
+  static void Gather(const Block& block, CodePageEvidence& evidence) {
+    if (HighBytes(block.class_name)) evidence.texts.push_back(block.class_name);
+    if (HighBytes(block.name)) evidence.texts.push_back(block.name);
+    GatherProperties(block.properties, evidence);
+    for (const PropertyGroup& group : block.groups) GatherGroup(group, evidence);
+    for (const Block& child : block.children) Gather(child, evidence);
   }
 
   // Texts are kept as read unless they hold bytes beyond ASCII, which is nearly always.
@@ -335,22 +381,19 @@ class Parser {
     }
   }
 
-  void DecodeGroup(PropertyGroup& group, int code_page, bool fixed) {
-    if (!fixed) code_page = CharsetCodePage(&group, code_page);
+  void DecodeGroup(PropertyGroup& group, int code_page) {
     Convert(group.name, code_page);
     DecodeProperties(group.properties, code_page);
-    for (PropertyGroup& inner : group.groups) DecodeGroup(inner, code_page, fixed);
+    for (PropertyGroup& inner : group.groups) DecodeGroup(inner, code_page);
   }
 
-  // Each block's texts are in the code page of its own font, else of its container's.
-  void Decode(Block& block, int inherited, bool fixed) {
-    const int code_page = fixed ? inherited : CharsetCodePage(block.FindGroup("Font"), inherited);
+  void Decode(Block& block, int code_page) {
     block.code_page = code_page;
     Convert(block.class_name, code_page);
     Convert(block.name, code_page);
     DecodeProperties(block.properties, code_page);
-    for (PropertyGroup& group : block.groups) DecodeGroup(group, code_page, fixed);
-    for (Block& child : block.children) Decode(child, code_page, fixed);
+    for (PropertyGroup& group : block.groups) DecodeGroup(group, code_page);
+    for (Block& child : block.children) Decode(child, code_page);
   }
 
   std::string_view bytes_;

@@ -70,6 +70,7 @@ struct FormReport {
   std::string file;
   std::string error;  // why it was refused; empty: read
   std::string form;
+  frm::CodePageChoice code_page;
   std::size_t controls = 0;
   std::optional<int> width_percent, height_percent;  // at design size
   std::vector<ScaleReport> scales;
@@ -145,6 +146,7 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   auto design = (*session)->SizeTo(design_size);
   if (!design) return fail(design.error());
   report.form = design->name;
+  report.code_page = document->code_page;
   report.controls = design->controls.size();
   report.width_percent = design->width_percent;
   report.height_percent = design->height_percent;
@@ -268,6 +270,8 @@ std::string Json(const std::vector<FormReport>& reports, double seconds, unsigne
     out += ", \"read\": " + std::string(r.read() ? "true" : "false");
     out += ", \"error\": " + (r.read() ? std::string("null") : JsonString(r.error));
     out += ", \"form\": " + (r.read() ? JsonString(r.form) : std::string("null"));
+    out += ", " + (r.read() ? CodePageJson(r.code_page)
+                            : std::string("\"code_page\": null, \"code_page_reason\": null"));
     out += ", \"controls\": " + std::to_string(r.controls);
     out += ", \"width_percent\": " + JsonNumber(r.width_percent);
     out += ", \"height_percent\": " + JsonNumber(r.height_percent);
@@ -377,7 +381,7 @@ Command CheckCommand() {
       .usage =
           "FORM.frm... | FOLDER | PROJECT.vbp [--scale PCT,PCT...]\n"
           "[--screen WxH] [--design-screen WxH] [--jobs N] [--json]\n"
-          "[--max-file-size MB]",
+          "[--max-file-size MB] [--code-page N]",
       .summary =
           "check    reads every form (a folder's .frm files, a project's Form= lines), previews "
           "each\n"
@@ -397,6 +401,7 @@ Command CheckCommand() {
               {"--jobs", "N", "forms read at once (default: one per core)"},
               {"--json", "", "print the results as JSON instead of lines"},
               MaxFileSizeOption(),
+              CodePageOption(),
           },
       .operand = "form file, folder or project",
       .min_operands = 1,

@@ -62,12 +62,14 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
 Command ConvertCommand() {
   return Command{
       .name = "convert",
-      .usage = "FORM.frm -o FORM.ui [--max-file-size MB]",
+      .usage = "FORM.frm -o FORM.ui [--max-file-size MB] [--code-page N]",
       .summary =
           "convert  writes the form as a Qt Designer file: its widgets with absolute geometry\n"
           "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.\n"
           "         Each picture goes beside it as a PNG named after it (FORM_Image1.png).",
-      .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"}, MaxFileSizeOption()},
+      .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"},
+                  MaxFileSizeOption(),
+                  CodePageOption()},
       .operand = "form file",
       .run = Convert,
   };

@@ -86,7 +86,7 @@ void FileData(std::string& out, const frm::Block& block, const std::string& inde
 
 void Block(std::string& out, const frm::Block& block, const std::string& indent) {
   out += indent + Printable(block.class_name) + " " + Printable(block.name) + "  (line " +
-         std::to_string(block.line) + ", code page " + std::to_string(block.code_page) + ")\n";
+         std::to_string(block.line) + ")\n";
   Properties(out, block.properties, indent + "  ");
   FileData(out, block, indent + "  ");
   for (const frm::PropertyGroup& group : block.groups) Group(out, group, indent + "  ");
@@ -97,6 +97,7 @@ void Block(std::string& out, const frm::Block& block, const std::string& indent)
 
 std::string DocumentTree(const frm::Document& document) {
   std::string out = "VERSION " + Printable(document.version) + "\n";
+  out += "Code page " + frm::Describe(document.code_page, "--code-page") + "\n";
   for (const frm::ObjectLine& object : document.objects) {
     out += "Object " + Printable(object.library) +
            (object.file.empty() ? "" : "; " + Printable(object.file)) + "\n";

@@ -14,6 +14,11 @@ std::string Or(const std::optional<Number>& number) {
 
 }  // namespace
 
+std::string CodePageJson(const frm::CodePageChoice& choice) {
+  return "\"code_page\": " + std::to_string(choice.code_page) +
+         ", \"code_page_reason\": " + JsonString(frm::ReasonText(choice, "--code-page"));
+}
+
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
   while (!text.empty()) {
@@ -72,6 +77,7 @@ std::string LayoutJson(const FormLayout& layout) {
     out += (i > 0 ? ", " : "") + JsonString(layout.clamps[i]);
   }
   out += "]";
+  out += ", " + CodePageJson(layout.code_page);
   out += "}, \"controls\": [";
   bool first = true;
   for (const ControlLayout& c : layout.controls) {

@@ -9,6 +9,9 @@ namespace morphel::tool {
 
 std::string LayoutJson(const FormLayout& layout);
 
+// "code_page": 950, "code_page_reason": "font charset 136": what a file's texts were read in.
+std::string CodePageJson(const frm::CodePageChoice& choice);
+
 // A JSON string literal, quotes included; control characters escaped.
 std::string JsonString(std::string_view text);
 

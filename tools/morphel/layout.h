@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "morphel/frm/code_page_choice.h"
 #include "morphel/host/window_states.h"
 #include "morphel/sim/form.h"
 
@@ -63,6 +64,7 @@ struct FormLayout {
   std::optional<int> width_percent, height_percent;
   int window_state = host::kWindowNormal;
   int saved_window_state = host::kWindowNormal;  // as the file has it
+  frm::CodePageChoice code_page;                 // the file's texts were read in
   std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;
 };

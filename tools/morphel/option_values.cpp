@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "morphel/frm/code_page_choice.h"
+
 namespace morphel::tool {
 
 namespace {
@@ -95,8 +97,25 @@ Option MaxFileSizeOption() {
               std::to_string(frm::ReadLimits{}.max_bytes >> 20) + ")"};
 }
 
+Option CodePageOption() {
+  return {"--code-page", "N",
+          "read every text in Windows code page N (874, 932, 936, 949, 950,\n1250 to 1258, "
+          "1361, 65001) instead of the one the file points to"};
+}
+
 std::expected<frm::ReadLimits, std::string> ReadLimitsOption(const Arguments& arguments) {
   frm::ReadLimits limits;
+  if (const auto text = arguments.Value("--code-page")) {
+    long long code_page = 0;
+    if (!WholeNumber(*text, code_page) || code_page < 1 || code_page > 65001 ||
+        !frm::IsKnownCodePage(static_cast<int>(code_page))) {
+      return std::unexpected(
+          "option --code-page needs a Windows code page: 874, 932, 936, 949, 950, 1250 to 1258, "
+          "1361 or 65001, got '" +
+          *text + "'");
+    }
+    limits.code_page = static_cast<int>(code_page);
+  }
   const auto text = arguments.Value("--max-file-size");
   if (!text) return limits;
   long long megabytes = 0;

@@ -43,7 +43,10 @@ std::expected<SizeRequest, std::string> SizeRequestOption(const Arguments& argum
 
 // --max-file-size MB, for every command that reads form files: how large a file may be.
 Option MaxFileSizeOption();
-// The reader's limits with --max-file-size's, whole megabytes above 0; the defaults when absent.
+// --code-page N, for every command that reads form files: the code page of every text.
+Option CodePageOption();
+// The reader's limits with --max-file-size's, whole megabytes above 0, and --code-page's; the
+// defaults when absent.
 std::expected<frm::ReadLimits, std::string> ReadLimitsOption(const Arguments& arguments);
 
 }  // namespace morphel::tool

@@ -173,6 +173,7 @@ std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
   session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added,
                                 command.design_controls);
   if (command.design_controls) AddFileDetails(document.form, session->design_);
+  session->design_.code_page = document.code_page;
   return session;
 }
 
@@ -224,6 +225,7 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
     return std::unexpected(state_->Stopped(error));
   }
   AddFileDetails(state_->document->form, layout);
+  layout.code_page = state_->document->code_page;
   return layout;
 }
 

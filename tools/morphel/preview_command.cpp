@@ -70,7 +70,7 @@ Command PreviewCommand() {
       .usage =
           "FORM.frm [--screen WxH] [--design-screen WxH]\n"
           "[--size WIDTHxHEIGHT | --scale PCT | --scale WPCTxHPCT]\n"
-          "[--json] [--svg OUT.svg] [--max-file-size MB]",
+          "[--json] [--svg OUT.svg] [--max-file-size MB] [--code-page N]",
       .summary =
           "preview  loads the form in the in-memory runtime with its Morphel component, "
           "raises\n"
@@ -88,6 +88,7 @@ Command PreviewCommand() {
               {"--json", "", "print the layout as JSON instead of a table"},
               {"--svg", "OUT.svg", "also draw the form at design size and after the resize"},
               MaxFileSizeOption(),
+              CodePageOption(),
           },
       .operand = "form file",
       .run = Preview,
@@ -97,9 +98,9 @@ Command PreviewCommand() {
 Command InspectCommand() {
   return Command{
       .name = "inspect",
-      .usage = "FORM.frm [--max-file-size MB]",
+      .usage = "FORM.frm [--max-file-size MB] [--code-page N]",
       .summary = "inspect  prints the parsed form file and the reference layout captured from it.",
-      .options = {MaxFileSizeOption()},
+      .options = {MaxFileSizeOption(), CodePageOption()},
       .operand = "form file",
       .run = Inspect,
   };

@@ -150,7 +150,7 @@ Command ShowCommand() {
       .name = "show",
       .usage =
           "FORM.frm [--png OUT.png [--size WxH | --scale PCT | --scale WPCTxHPCT]]\n"
-          "[--max-file-size MB]",
+          "[--max-file-size MB] [--code-page N]",
       .summary =
           "show     opens the form as a Qt window of real widgets with its Morphel component:\n"
           "         resize it and the controls follow. With --png, renders it offscreen\n"
@@ -163,6 +163,7 @@ Command ShowCommand() {
                "the inner size after the resize in percent of the design size\n(default 150);"
                " WPCTxHPCT: width and height apart"},
               MaxFileSizeOption(),
+              CodePageOption(),
           },
       .operand = "form file",
       .run = Show,

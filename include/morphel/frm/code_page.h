@@ -1,6 +1,7 @@
 #pragma once
 // The ANSI code pages form files are written in, and their conversion to UTF-8.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ class MORPHEL_EXPORT CodePageConverter {
   CodePageConverter& operator=(const CodePageConverter&) = delete;
 
   std::string ToUtf8(std::string_view bytes, int code_page);
+  // The same, counting in `replaced` the bytes that became U+FFFD.
+  std::string ToUtf8(std::string_view bytes, int code_page, std::size_t& replaced);
+  // Whether this system's iconv converts the code page (else ToUtf8 reads it as 1252).
+  bool Supports(int code_page);
 
  private:
   struct Handles;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "morphel/export.h"
+#include "morphel/frm/code_page_choice.h"
 
 namespace morphel::frm {
 
@@ -75,7 +76,7 @@ struct MORPHEL_EXPORT Block {
   std::vector<PropertyGroup> groups;
   std::vector<Block> children;  // in file order
   std::int64_t line = 0;
-  int code_page = 1252;             // the ANSI code page its texts were read in
+  int code_page = 1252;             // the code page its texts were read in: the file's
   std::vector<FileData> file_data;  // what its properties keep in the .frx, once it was read
 
   const Property* Find(std::string_view property_name) const;
@@ -92,7 +93,8 @@ struct ObjectLine {
 };
 
 struct Document {
-  std::string version;  // from the VERSION header: "5.00"
+  std::string version;       // from the VERSION header: "5.00"
+  CodePageChoice code_page;  // the one code page of every text in the file, and why
   std::vector<ObjectLine> objects;
   Block form;
   // What could not be read from the .frx files, one line per file ("Form1.frx: not found beside

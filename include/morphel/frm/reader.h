@@ -17,10 +17,11 @@ namespace morphel::frm {
 struct ReadLimits {
   std::uint64_t max_bytes = std::uint64_t{64} << 20;  // larger files are refused as too large
   std::uint64_t max_controls = 100'000;               // controls on one form, menus included
+  int code_page = 0;  // every text in this code page; 0: the one the file itself points to
 };
 
 // Parses the bytes of a form file; `file_name` names it in errors. Texts come out in UTF-8,
-// converted from the code page of each control's font Charset (1252 when none is given).
+// converted from the file's one code page (see ChooseCodePage), or from `limits.code_page`.
 MORPHEL_EXPORT std::expected<Document, ReadError> ParseDocument(std::string_view bytes,
                                                                 std::string_view file_name,
                                                                 const ReadLimits& limits = {});
