@@ -6,11 +6,8 @@
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QWidget>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
-#include <utility>
 
 #include "control_object.h"
 #include "morphel/host/member_table.h"
@@ -55,59 +52,8 @@ struct ResolvedMember {
   int property = -1;
 };
 
-// A widget class's table, with the names it was last asked for remembered by where they are
-// spelled: the engine names members with the same literals on every pass, so a name seen at the
-// same address (and with the same bytes) before resolves without being hashed again. Used on
-// the GUI thread only, as the widgets are.
-class ClassMembers {
- public:
-  explicit ClassMembers(host::MemberTable<ResolvedMember> table) : table_(std::move(table)) {}
-  // The member under `name`, or nullptr.
-  const ResolvedMember* find(std::string_view name) const {
-    if (name.size() <= kShort) {
-      const Recent& recent = recent_[Slot(name.data())];
-      // The bytes are compared too: a caller's buffer may hold another name at the same address.
-      if (recent.data == name.data() && recent.size == name.size() &&
-          SameShort(recent.text, name)) {
-        return recent.found;
-      }
-    }
-    return Remember(name);
-  }
-
- private:
-  static constexpr std::size_t kShort = 16;
-  struct Recent {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    const ResolvedMember* found = nullptr;
-    char text[kShort] = {};
-  };
-  static std::size_t Slot(const char* data) {
-    return (reinterpret_cast<std::uintptr_t>(data) * 0x9E3779B97F4A7C15ull) >> 60;
-  }
-  // `name` (at most kShort bytes) against the first bytes of `text`, a word or two at a time.
-  static bool SameShort(const char* text, std::string_view name) {
-    const std::size_t n = name.size();
-    const char* p = name.data();
-    auto same = [](const char* a, const char* b, std::size_t bytes) {
-      std::uint64_t x = 0, y = 0;
-      std::memcpy(&x, a, bytes);
-      std::memcpy(&y, b, bytes);
-      return x == y;
-    };
-    if (n >= 8) return same(text, p, 8) && same(text + n - 8, p + n - 8, 8);
-    if (n >= 4) return same(text, p, 4) && same(text + n - 4, p + n - 4, 4);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (text[i] != p[i]) return false;
-    }
-    return true;
-  }
-  const ResolvedMember* Remember(std::string_view name) const;
-
-  host::MemberTable<ResolvedMember> table_;
-  mutable std::array<Recent, 16> recent_;
-};
+// A widget class's members by name.
+using ClassMembers = host::MemberTable<ResolvedMember>;
 
 // The table of a widget class of `shape`, built on first use and kept for the process (widgets
 // live on the GUI thread only).

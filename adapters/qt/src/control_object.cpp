@@ -159,18 +159,6 @@ bool IsColumnOrBar(Member member) {
 
 }  // namespace
 
-const ResolvedMember* ClassMembers::Remember(std::string_view name) const {
-  const ResolvedMember* found = table_.find(name);
-  if (name.size() <= kShort) {
-    Recent& recent = recent_[Slot(name.data())];
-    recent.data = name.data();
-    recent.size = name.size();
-    recent.found = found;
-    std::memcpy(recent.text, name.data(), name.size());
-  }
-  return found;
-}
-
 const ClassMembers& MembersOf(const QMetaObject* meta, Shape shape) {
   static std::map<std::pair<const QMetaObject*, Shape>, std::unique_ptr<const ClassMembers>> tables;
   auto& slot = tables[{meta, shape}];
@@ -190,9 +178,13 @@ ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
   if (watch_ && widget != nullptr) watch_->Watch(*widget);
 }
 
+ControlObject::~ControlObject() {
+  if (held_ && batch_) batch_->Forget(*this);
+}
+
 void ControlObject::PlaceRect(const QRect& rect) {
   if (batch_ && batch_->holding()) {
-    if (!held_) batch_->Hold(std::static_pointer_cast<ControlObject>(shared_from_this()));
+    if (!held_) batch_->Hold(*this);
     held_ = rect;
     return;
   }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "morphel/engine/ports.h"
+#include "morphel/host/member_table.h"
 #include "morphel/host/object.h"
 
 namespace morphel::qt {
@@ -23,7 +24,6 @@ class QtForm;
 class GeometryBatch;
 class ControlWatch;
 struct ResolvedMember;
-class ClassMembers;
 
 class ControlObject final : public host::Object, public engine::ControlPort {
  public:
@@ -33,6 +33,9 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
                 std::shared_ptr<GeometryBatch> batch = nullptr,
                 std::shared_ptr<ControlWatch> watch = nullptr);
+  ~ControlObject() override;
+  ControlObject(const ControlObject&) = delete;
+  ControlObject& operator=(const ControlObject&) = delete;
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -95,7 +98,7 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   std::weak_ptr<QtForm> form_;
   Shape shape_;
   // The members of the widget's class, resolved once per class.
-  const ClassMembers* members_;
+  const host::MemberTable<ResolvedMember>* members_;
   std::string assigned_name_;
   std::shared_ptr<GeometryBatch> batch_;
   host::ObjectPtr font_, head_font_;

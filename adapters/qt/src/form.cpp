@@ -402,11 +402,22 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
 }
 
 std::vector<std::shared_ptr<engine::ControlPort>> QtForm::ControlPorts() {
-  const std::vector<host::ObjectPtr> controls = Controls();
   std::vector<std::shared_ptr<engine::ControlPort>> ports;
-  ports.reserve(controls.size());
-  for (const host::ObjectPtr& control : controls) {
-    ports.push_back(std::static_pointer_cast<ControlObject>(control));
+  if (!state_->widget) return ports;
+  // The same list as Controls(), copied once.
+  std::vector<ControlObject*> unnamed;
+  const auto& list = state_->list.Of(
+      ClientOf(*state_->widget), state_->watch->changes(),
+      [this](QWidget* child) { return std::static_pointer_cast<ControlObject>(ControlFor(child)); },
+      unnamed);
+  if (!unnamed.empty()) state_->NameUnnamed(unnamed);
+  ports.reserve(list.size());
+  for (const host::ObjectPtr& control : list) {
+    ports.emplace_back(control, static_cast<ControlObject*>(control.get()));
+  }
+  if (state_->controls.size() > list.size()) {
+    std::erase_if(state_->controls,
+                  [](const auto& entry) { return entry.second->widget() == nullptr; });
   }
   return ports;
 }

@@ -1,5 +1,6 @@
 #include "geometry_batch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control_object.h"
@@ -27,8 +28,11 @@ void GeometryBatch::Quiet(ControlObject& control) {
   quiet_.emplace_back(widget);
 }
 
-void GeometryBatch::Hold(const std::shared_ptr<ControlObject>& control) {
-  held_.push_back(control);
+void GeometryBatch::Forget(ControlObject& control) {
+  std::erase(held_, &control);
+  for (std::vector<ControlObject*>* list : applying_) {
+    std::replace(list->begin(), list->end(), &control, static_cast<ControlObject*>(nullptr));
+  }
 }
 
 // As setUpdatesEnabled(false): a widget whose updates are off already keeps them off, with its
@@ -57,11 +61,14 @@ void GeometryBatch::Resume(QWidget& widget) {
 
 void GeometryBatch::Apply() {
   // Taken out first: a widget's move or resize handler may write geometry again.
-  std::vector<std::weak_ptr<ControlObject>> held;
+  // A control that goes meanwhile (a handler may end it) is struck off the list being applied.
+  std::vector<ControlObject*> held;
   held.swap(held_);
-  for (const auto& weak : held) {
-    if (const auto control = weak.lock()) control->ApplyHeldRect();
+  applying_.push_back(&held);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (ControlObject* control = std::exchange(held[i], nullptr)) control->ApplyHeldRect();
   }
+  applying_.pop_back();
   // The list's room is kept for the next pass, unless a handler has started a new list.
   held.clear();
   if (held_.empty()) held_.swap(held);

@@ -47,8 +47,10 @@ class GeometryBatch {
   // and the form, before the pass changes anything of it (geometry, fonts, visibility).
   void Quiet(ControlObject& control);
   // Remembers a control that holds a rectangle (once per batch: the control keeps the value).
-  // The batch watches its controls without owning them: the controls own the batch.
-  void Hold(const std::shared_ptr<ControlObject>& control);
+  // The controls own the batch, not the other way round: a control that goes while it holds a
+  // rectangle is forgotten first.
+  void Hold(ControlObject& control) { held_.push_back(&control); }
+  void Forget(ControlObject& control);
   // Gives every held rectangle to its widget now, and lets the window repaint once.
   void Apply();
 
@@ -67,7 +69,9 @@ class GeometryBatch {
   QPointer<QWidget> form_;
   int depth_ = 0;
   std::uint64_t round_ = 1;
-  std::vector<std::weak_ptr<ControlObject>> held_;
+  std::vector<ControlObject*> held_;
+  // The lists being applied (nested when a handler applies the batch again).
+  std::vector<std::vector<ControlObject*>*> applying_;
   std::vector<QPointer<QWidget>> quiet_;
   std::vector<Quieted> above_;
 };

@@ -178,3 +178,26 @@ TEST_F(HeldGeometryTest, ApplyingEarlyLetsLaterHandlersSeeTheWidgets) {
 
 }  // namespace
 }  // namespace morphel::qt
+
+namespace morphel::qt {
+namespace {
+
+// A widget deleted while its control holds a rectangle, and its control dropped with it: the
+// rest of the batch is applied, and nothing is applied to what has gone.
+TEST_F(HeldGeometryTest, AControlThatGoesWhileItHoldsARectangleIsLeftOut) {
+  during_resize_ = [&] {
+    auto first = form_->ControlFor(first_);
+    auto second = form_->ControlFor(second_);
+    ASSERT_TRUE(first->Call("Move", Longs({30, 40, 120, 35})));
+    ASSERT_TRUE(second->Call("Move", Longs({50, 70, 90, 25})));
+    first.reset();
+    delete first_;
+    (void)form_->Controls();  // forgets the control of the deleted widget
+  };
+  window_.resize(500, 360);
+  EXPECT_EQ(second_->geometry(), QRect(50, 70, 90, 25));
+  EXPECT_EQ(form_->Controls().size(), 1u);
+}
+
+}  // namespace
+}  // namespace morphel::qt
