@@ -12,7 +12,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <tuple>
+#include <utility>
 
 namespace morphel::qtfrm {
 
@@ -138,14 +138,14 @@ class Table {
   bool Installed(const QString& family) const { return installed_.contains(family); }
 
   // The stretch, in percent, that gives `stand_in` the original's letter widths at this size.
-  int Stretch(const QString& stand_in, int pixels, bool bold, bool italic, double letter_ems) {
+  // Measured upright and regular: a bold or italic original is as much wider than its regular
+  // face as the stand-in's, so it takes the regular face's stretch.
+  int Stretch(const QString& stand_in, int pixels, double letter_ems) {
     const std::lock_guard lock(mutex_);
-    const auto key = std::make_tuple(stand_in, pixels, bold, italic);
+    const auto key = std::make_pair(stand_in, pixels);
     if (auto it = stretch_.find(key); it != stretch_.end()) return it->second;
     QFont face(stand_in);
     face.setPixelSize(pixels);
-    face.setBold(bold);
-    face.setItalic(italic);
     const double measured = QFontMetricsF(face).horizontalAdvance(kLetters) / 52.0 / pixels;
     int stretch = 100;
     if (measured > 0) {
@@ -161,7 +161,7 @@ class Table {
   QHash<QString, Row> rows_;
   QSet<QString> installed_;
   std::mutex mutex_;
-  std::map<std::tuple<QString, int, bool, bool>, int> stretch_;
+  std::map<std::pair<QString, int>, int> stretch_;
 };
 
 Table& TheTable() {
@@ -194,7 +194,7 @@ QFont DesignerFont(const sim::FontSpec& desc) {
   font.setFamilies({name, row.stand_in});
   if (row.letter_ems > 0) {
     const int pixels = std::max(1, static_cast<int>(std::lround(points * ScreenDpi() / 72.0)));
-    const int stretch = table.Stretch(row.stand_in, pixels, desc.bold, desc.italic, row.letter_ems);
+    const int stretch = table.Stretch(row.stand_in, pixels, row.letter_ems);
     if (stretch != 100) font.setStretch(stretch);
   }
   return font;

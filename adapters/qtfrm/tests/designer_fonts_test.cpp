@@ -108,6 +108,10 @@ TEST(DesignerFonts, BitmapFamiliesTakeTheOriginalsLetterWidths) {
     EXPECT_LE(width, c.letters_px * 0.98) << c.name << " " << c.size;
     EXPECT_GE(width, c.letters_px * 0.95) << c.name << " " << c.size;
   }
+  // Bold is as much wider than regular as the stand-in's bold is.
+  const QFont regular = DesignerFont({.name = "MS Sans Serif"});
+  EXPECT_LT(regular.stretch(), 100);
+  EXPECT_EQ(DesignerFont({.name = "MS Sans Serif", .bold = true}).stretch(), regular.stretch());
 }
 
 // The room a check box, option button, label or button leaves for its caption.
