@@ -45,7 +45,8 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
   s.core = std::move(core);
   s.kind = std::move(kind);
   s.form = form;
-  s.container = container;
+  s.form_ptr = form.get();
+  s.SetContainer(container);
   s.name = std::move(name);
   s.index = index;
   s.tab = tab;
@@ -134,10 +135,8 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       break;
     case Special::Label:
     case Special::ComboBox: {
-      std::weak_ptr<SimControl> weak = control;
-      c.font->SetOnChange([weak] {
-        if (auto me = weak.lock()) me->impl().FitToContent();
-      });
+      // The font lives in the control's state: it cannot outlive it.
+      c.font->SetOnChange([state = &c] { state->FitToContent(); });
       c.FitToContent();
       break;
     }
@@ -151,34 +150,34 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
 }
 
 float SimControl::Impl::ToContainerX(float twips) const {
-  if (auto c = container.lock()) return c->ToScaleX(twips);
-  if (auto f = form.lock()) return f->ToScaleX(twips);
+  if (SimControl* c = LiveContainer()) return c->ToScaleX(twips);
+  if (SimForm* f = LiveForm()) return f->ToScaleX(twips);
   return twips;
 }
 float SimControl::Impl::ToContainerY(float twips) const {
-  if (auto c = container.lock()) return c->ToScaleY(twips);
-  if (auto f = form.lock()) return f->ToScaleY(twips);
+  if (SimControl* c = LiveContainer()) return c->ToScaleY(twips);
+  if (SimForm* f = LiveForm()) return f->ToScaleY(twips);
   return twips;
 }
 float SimControl::Impl::FromContainerX(float units) const {
-  if (auto c = container.lock()) return c->FromScaleX(units);
-  if (auto f = form.lock()) return f->FromScaleX(units);
+  if (SimControl* c = LiveContainer()) return c->FromScaleX(units);
+  if (SimForm* f = LiveForm()) return f->FromScaleX(units);
   return units;
 }
 float SimControl::Impl::FromContainerY(float units) const {
-  if (auto c = container.lock()) return c->FromScaleY(units);
-  if (auto f = form.lock()) return f->FromScaleY(units);
+  if (SimControl* c = LiveContainer()) return c->FromScaleY(units);
+  if (SimForm* f = LiveForm()) return f->FromScaleY(units);
   return units;
 }
 
 float SimControl::Impl::OriginX() const {
-  if (auto c = container.lock()) return static_cast<float>(c->impl().Scale().Origin(Axis::X));
-  if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
+  if (SimControl* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::X));
+  if (SimForm* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
   return 0;
 }
 float SimControl::Impl::OriginY() const {
-  if (auto c = container.lock()) return static_cast<float>(c->impl().Scale().Origin(Axis::Y));
-  if (auto f = form.lock()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
+  if (SimControl* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::Y));
+  if (SimForm* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
   return 0;
 }
 

@@ -30,7 +30,7 @@ host::Status SetContainer(SimControl& control, const Variant& value) {
   if (!f) return Fail(host::kObjectNotSet);
   const bool was_docked = s.Docked();
   if (*object == f) {
-    s.container.reset();
+    s.SetContainer(nullptr);
     // Back on an MDI form, it must be aligned, as a new one is.
     if (f->mdi() && s.kind->dockable && s.align == 0) s.align = 1;
     if (was_docked || s.Docked()) s.DockOwnForm();
@@ -46,7 +46,7 @@ host::Status SetContainer(SimControl& control, const Variant& value) {
   for (auto c = target; c; c = c->container()) {
     if (c.get() == &control) return Fail(host::kInvalidPropertyValue);
   }
-  s.container = target;
+  s.SetContainer(target);
   if (was_docked) s.DockOwnForm();
   return {};
 }

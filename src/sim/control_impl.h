@@ -100,6 +100,16 @@ struct SimControl::Impl {
   KindPtr kind;
   std::weak_ptr<SimForm> form;
   std::weak_ptr<SimControl> container;
+  // The same two for the reads a pass makes many times per control: while they live (a runtime
+  // is used from one thread), without taking and dropping a share of each every time.
+  SimForm* form_ptr = nullptr;
+  SimControl* container_ptr = nullptr;
+  SimForm* LiveForm() const { return form.expired() ? nullptr : form_ptr; }
+  SimControl* LiveContainer() const { return container.expired() ? nullptr : container_ptr; }
+  void SetContainer(const std::shared_ptr<SimControl>& to) {
+    container = to;
+    container_ptr = to.get();
+  }
   float left = 0, top = 0, width = 0, height = 0;
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   bool visible = true;
