@@ -2,9 +2,10 @@
 // absolutely placed push buttons, each resize through the window's own Resize event, against
 // the same 1,000 buttons in a QGridLayout and against the floor of setting each button's
 // geometry (and font) by hand in the window's Resize. The windows take turns, round by round,
-// and the medians are compared. Then the cost of enumerating controls in another order than the
-// one captured (raise() reorders a window's children) at 1,000, 10,000 and 100,000 widgets, each
-// pair of windows in a process of its own, and the cost of one member read.
+// and the medians are compared, of the call and of the call with the repaint that follows it
+// (what the user waits for; most of it is Qt's painting). Then the cost of enumerating controls in
+// another order than the one captured (raise() reorders a window's children) at 1,000, 10,000 and
+// 100,000 widgets, each pair of windows in a process of its own, and the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
 //       [--buttons=10000] [--grid-first] [--against-qt-only]
@@ -66,6 +67,23 @@ double TimeResize(QWidget& window, QSize size) {
   timer.start();
   window.resize(size);
   return static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+}
+
+struct ResizeTimes {
+  double call = 0;     // the resize, its Resize handlers included
+  double repaint = 0;  // what the event loop then does: layout requests and the repaint
+};
+
+// The resize as above, then what a user waits for after it until the window shows the new
+// layout: most of it is Qt painting the widgets at their new places.
+ResizeTimes TimeResizeAndRepaint(QWidget& window, QSize size) {
+  ResizeTimes times;
+  times.call = TimeResize(window, size);
+  QElapsedTimer timer;
+  timer.start();
+  DrainEvents();
+  times.repaint = static_cast<double>(timer.nsecsElapsed()) / 1000.0;
+  return times;
 }
 
 QPushButton* Cell(QWidget* parent, int row, int column) {
@@ -174,15 +192,23 @@ struct Variant {
   const char* name;
   QWidget* window;
   std::vector<double> times;
+  std::vector<double> repaints = {};  // with `with_repaint`
 };
 
-// Every variant resized once per round, in an order that turns with the round, to the same size.
-void Interleave(std::vector<Variant>& variants, int rounds) {
+// Every variant resized once per round, in an order that turns with the round, to the same size;
+// with `with_repaint`, the repaint that follows each resize is timed too.
+void Interleave(std::vector<Variant>& variants, int rounds, bool with_repaint = false) {
   for (int round = 0; round < rounds; ++round) {
     const QSize size = round % 2 == 0 ? kLarger : kDesigned;
     for (std::size_t k = 0; k < variants.size(); ++k) {
       Variant& v = variants[(k + static_cast<std::size_t>(round)) % variants.size()];
-      v.times.push_back(TimeResize(*v.window, size));
+      if (!with_repaint) {
+        v.times.push_back(TimeResize(*v.window, size));
+        continue;
+      }
+      const ResizeTimes times = TimeResizeAndRepaint(*v.window, size);
+      v.times.push_back(times.call);
+      v.repaints.push_back(times.repaint);
     }
   }
 }
@@ -202,7 +228,7 @@ void ResizeAgainstQt(int rounds, bool grid_first) {
                                    {"qgridlayout", &grid.window, {}},
                                    {"floor_setgeometry", &floor.window, {}},
                                    {"floor_setgeometry_setfont", &floor_fonts.window, {}}};
-  Interleave(variants, rounds);
+  Interleave(variants, rounds, true);
   // A pass that did not run would look fast: the buttons must have followed.
   morphel.window.resize(kLarger);
   floor.window.resize(kLarger);
@@ -210,14 +236,26 @@ void ResizeAgainstQt(int rounds, bool grid_first) {
       floor.buttons[grid_columns + 1]->geometry()) {
     std::printf("warning: the attached window's buttons did not follow its size\n");
   }
-  std::vector<double> medians;
+  // The call, and beside it what the user waits for in all: the call and the repaint after it.
+  std::vector<double> medians, waits;
   for (const Variant& v : variants) {
     medians.push_back(Median(v.times));
-    std::printf("%-28s median %9.1f us over %zu resizes\n", v.name, medians.back(), v.times.size());
+    std::vector<double> wait(v.times.size());
+    for (std::size_t i = 0; i < wait.size(); ++i) wait[i] = v.times[i] + v.repaints[i];
+    waits.push_back(Median(wait));
+    std::printf(
+        "%-28s median %9.1f us over %zu resizes; with the repaint after it %9.1f us (repaint "
+        "%.0f %%)\n",
+        v.name, medians.back(), v.times.size(), waits.back(),
+        100.0 * Median(v.repaints) / waits.back());
   }
-  std::printf("morphel / qgridlayout                      = %.2f\n", medians[0] / medians[2]);
-  std::printf("morphel_fonts / floor_setgeometry_setfont  = %.2f\n", medians[1] / medians[4]);
-  std::printf("morphel / floor_setgeometry                = %.2f\n", medians[0] / medians[3]);
+  const auto ratio = [&](const char* label, std::size_t a, std::size_t b) {
+    std::printf("%-42s = %.2f, with the repaint %.2f\n", label, medians[a] / medians[b],
+                waits[a] / waits[b]);
+  };
+  ratio("morphel / qgridlayout", 0, 2);
+  ratio("morphel_fonts / floor_setgeometry_setfont", 1, 4);
+  ratio("morphel / floor_setgeometry", 0, 3);
 }
 
 // Qt's own part: in the window's Resize, each child gets its scaled rectangle by hand, in the
