@@ -8,6 +8,8 @@
 #include <QSize>
 #include <optional>
 
+#include "morphel/qt/window_size.h"
+
 class QWidget;
 
 namespace morphel::qt {
@@ -18,10 +20,6 @@ std::optional<QMargins> ToldFrame(const QWidget& window);
 
 // The outer geometry of `window`: its client geometry with the frame told now.
 QRect OuterGeometry(const QWidget& window);
-
-// The largest client size the host gives a top-level `window`: four times the desktop it is on,
-// far beyond what a screen shows, short of what painting it whole costs. Unbounded for a child.
-QSize LargestClient(const QWidget& window);
 
 // Gives `window` the outer geometry `outer`, its client within LargestClient. While the frame is
 // not told, the client gets it.

@@ -25,6 +25,8 @@
 #include "menus.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
+#include "morphel/host/parking.h"
+#include "morphel/qt/window_size.h"
 #include "morphel/sim/runtime.h"
 #include "pictures.h"
 #include "widget_kinds.h"
@@ -62,24 +64,10 @@ double Window::twips_per_pixel() const {
 
 namespace {
 
-// A tabbed container keeps the controls of its hidden tabs this far to the left.
-constexpr double kParkOffset = 75000;
-constexpr double kParkedBelow = -30000;
-
 float SimNumber(sim::SimControl& control, std::string_view member, float fallback = 0) {
   auto value = control.Peek(member);
   if (!value || !value->IsNumeric()) return fallback;
   return value->ToSingle().value_or(fallback);
-}
-
-// As for any attached window, four times the desktop: a form designed on a larger screen than
-// this one keeps its size and every control (a picture of it shows it whole), while a damaged
-// size no longer asks Qt for a window of a million pixels and gigabytes to paint it.
-QSize LargestWindow() {
-  constexpr QSize kNoScreen(4096, 4096);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen != nullptr ? screen->virtualSize() : kNoScreen;
-  return (desktop * 4).expandedTo(QSize(1, 1));
 }
 
 class Builder {
@@ -138,7 +126,10 @@ class Builder {
                     Pixels(NumberOf(form_block, "ClientHeight", inner.height() * tpp_)));
     }
     const int bar_height = bar != nullptr ? bar->sizeHint().height() : 0;
-    inner = inner.boundedTo(LargestWindow() - QSize(0, bar_height)).expandedTo(QSize(1, 1));
+    // As for any attached window: a form designed on a larger screen than this one keeps its
+    // size and every control, while a damaged size asks Qt for no window of a million pixels.
+    inner =
+        inner.boundedTo(qt::LargestClient(*window) - QSize(0, bar_height)).expandedTo(QSize(1, 1));
     window->resize(inner.width(), inner.height() + bar_height);
     if (bar != nullptr) {
       // The bar is laid out on show; give it and the client their places now, so geometry reads
@@ -260,8 +251,9 @@ class Builder {
                 WidgetKind container_kind) {
     double left = SimNumber(control, "Left");
     const double top = SimNumber(control, "Top");
-    if (container_kind == WidgetKind::TabbedBox && control.tab() >= 0 && left < kParkedBelow) {
-      left += kParkOffset;
+    if (container_kind == WidgetKind::TabbedBox && control.tab() >= 0 &&
+        left < host::kParkedBelow) {
+      left += host::kParkingShift;
     }
     QPoint origin;
     if (container_kind == WidgetKind::TabbedBox) {
@@ -370,12 +362,12 @@ struct OuterSizes {
   double scale_width = 0, scale_height = 0;
 };
 
-OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder) {
+OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder,
+                        QSize largest) {
   const sim::FrameInsets frame = form.frame();
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
-  // Each within LargestWindow, as the window is built: a size beyond it would be the window's at
-  // Load, or its minimum.
-  const QSize largest = LargestWindow();
+  // Each within the largest window, as the window is built: a size beyond it would be the
+  // window's at Load, or its minimum.
   const auto inner = [&](std::int32_t outer, double frame_size, int most) {
     return outer > 0 ? std::clamp(builder.Pixels(outer - frame_size), 1, most) : 0;
   };
@@ -400,7 +392,7 @@ OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Bui
 // window has above its client area (a menu bar), which the Qt form counts as inner.
 qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, int extra_height,
                                const Builder& builder, frm::ScreenPixels design,
-                               const OuterSizes& outer) {
+                               const OuterSizes& outer, QSize largest) {
   qt::MorphelSettings s;
   s.ResizeFonts = c.ResizeFonts();
   s.AutoResizeControls = c.AutoResizeControls();
@@ -415,9 +407,8 @@ qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, in
   s.AutoCenterForm = c.AutoCenterForm();
   s.ResizeFormBackground = c.ResizeFormBackground();
   s.HideControlsOnResize = c.HideControlsOnResize();
-  // The design's inner size, within LargestWindow as the window is (a window without a stored
-  // outer size gets it from this one at Load).
-  const QSize largest = LargestWindow();
+  // The design's inner size, within the largest window as the window is (a window without a
+  // stored outer size gets it from this one at Load).
   s.FormScaleWidthDT = std::min(
       builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT()))), largest.width());
   s.FormScaleHeightDT =
@@ -490,10 +481,11 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   state->window_state = IntOf(document.form, "WindowState");
   if (options.attach) {
     const int extra_height = state->window->height() - client->height();
-    const OuterSizes outer = OuterSizesOf(opened->component(), opened->form(), builder);
+    const QSize largest = qt::LargestClient(*state->window);
+    const OuterSizes outer = OuterSizesOf(opened->component(), opened->form(), builder, largest);
     qt::AttachOptions attach;
     attach.settings = SettingsOf(opened->component(), opened->form(), extra_height, builder,
-                                 opened->design_screen(), outer);
+                                 opened->design_screen(), outer, largest);
     attach.store = options.store;
     attach.module = options.module;
     attach.product_name = options.product_name;

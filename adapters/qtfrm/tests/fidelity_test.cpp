@@ -15,6 +15,7 @@
 #include "morphel/engine/module.h"
 #include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
+#include "morphel/host/parking.h"
 #include "morphel/qt/form.h"
 #include "morphel/qtfrm/window.h"
 #include "morphel/sim/runtime.h"
@@ -111,9 +112,9 @@ class SimLayout {
                        QPoint(std::max(x1, x2), std::max(y1, y2)));
       } else {
         float left = Num(*c, "Left");
-        if (c->tab() >= 0 && left < -30000) {
+        if (c->tab() >= 0 && left < host::kParkedBelow) {
           e.parked = true;
-          left += 75000;
+          left += host::kParkingShift;
         }
         e.rect = QRect(x(left), y(Num(*c, "Top")), x(Num(*c, "Width")), y(Num(*c, "Height")));
       }
