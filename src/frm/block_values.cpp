@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "morphel/host/names.h"
-#include "morphel/sim/control.h"
 #include "value_parser.h"
 
 namespace morphel::frm {
@@ -43,8 +42,7 @@ Variant NumberVariant(double number) {
   return Variant(number);
 }
 
-sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& legacy,
-                     sim::FontSpec font) {
+FontModel FontOf(const PropertyGroup* group, const std::vector<Property>& legacy, FontModel font) {
   const auto text = [](const Property* p) -> const std::string* {
     return p != nullptr && p->value.form == ValueForm::String ? &p->value.text : nullptr;
   };
@@ -142,7 +140,7 @@ std::string RuntimeClassOf(std::string_view written) {
 const Block* FindComponent(const Block& form) {
   const Block* found = nullptr;
   WalkControls(form, [&](const Block& block) {
-    if (host::SameName(block.class_name, sim::kMorphelClass)) found = &block;
+    if (host::SameName(block.class_name, kComponentClass)) found = &block;
     return found == nullptr;
   });
   return found;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "morphel/frm/document.h"
+#include "morphel/frm/font_model.h"
 #include "morphel/host/variant.h"
-#include "morphel/sim/font.h"
 
 namespace morphel::frm {
 
@@ -25,10 +25,6 @@ const Value* NumberOf(const std::vector<Property>& properties, std::string_view 
 // Whole numbers as Long, the rest as Double: what the host's property bag hands back.
 host::Variant NumberVariant(double number);
 
-// A Font group (and the FontName, FontSize ... of older files) applied over `font`.
-sim::FontSpec FontOf(const PropertyGroup* group, const std::vector<Property>& legacy,
-                     sim::FontSpec font);
-
 // The whole number between `prefix` and `suffix` in `name` ("ColWidth(" 3 ")"); -1 otherwise.
 int NumberIn(std::string_view name, std::string_view prefix, std::string_view suffix = {});
 
@@ -41,6 +37,9 @@ const Property* BadFontSize(const Block& block);
 // The class as the runtime knows it: the first versions of the designer wrote the built-in
 // controls without their library ("CommandButton", "Form"), the later ones with it ("VB.Form").
 std::string RuntimeClassOf(std::string_view written);
+
+// The class of the Morphel component on a form.
+inline constexpr std::string_view kComponentClass = "MorphelCtl.Morphel";
 
 // The first component (MorphelCtl.Morphel) in file order, or null.
 const Block* FindComponent(const Block& form);

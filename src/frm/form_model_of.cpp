@@ -1,4 +1,4 @@
-#include "form_spec.h"
+#include "form_model_of.h"
 
 #include <cmath>
 #include <limits>
@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "block_values.h"
-#include "morphel/frm/form_builder.h"
-#include "morphel/sim/units.h"
+#include "morphel/frm/model_builder.h"
+#include "morphel/host/scale_modes.h"
+#include "morphel/host/window_states.h"
 #include "value_parser.h"
 
 namespace morphel::frm {
@@ -48,20 +49,18 @@ std::expected<void, ReadError> CheckFormNumbers(const Block& block, std::string_
 // past the normal inner area they were laid out maximized: that size, in twips, is the design
 // inner size. A user scale says nothing about the window, so it is left as it is.
 std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
-                                                           const sim::FormSpec& desc,
-                                                           const sim::SimScreen& screen,
-                                                           float twips_per_pixel) {
-  if (desc.window_state != host::kWindowMaximized || desc.scale_mode == sim::kScaleUser)
+                                                           const FormModel& desc) {
+  if (desc.window_state != host::kWindowMaximized || desc.scale_mode == host::kScaleUser)
     return std::nullopt;
   const Value* scale_width = NumberOf(block.properties, "ScaleWidth");
   const Value* scale_height = NumberOf(block.properties, "ScaleHeight");
   if (scale_width == nullptr || scale_height == nullptr) return std::nullopt;
-  const auto twips_per_unit = [&](sim::Axis axis) -> double {
-    if (desc.scale_mode == sim::kScalePixels) return twips_per_pixel;
-    return sim::TwipsPerUnit(desc.scale_mode, axis, screen).value_or(0);
+  const auto twips_per_unit = [&](bool horizontal) -> double {
+    if (desc.scale_mode == host::kScalePixels) return desc.twips_per_pixel;
+    return host::TwipsPerFixedUnit(desc.scale_mode, horizontal).value_or(0);
   };
-  const double unit_x = twips_per_unit(sim::Axis::X);
-  const double unit_y = twips_per_unit(sim::Axis::Y);
+  const double unit_x = twips_per_unit(true);
+  const double unit_y = twips_per_unit(false);
   const double width = scale_width->number * unit_x;
   const double height = scale_height->number * unit_y;
   if (!(width > 0 && height > 0 && width <= std::numeric_limits<std::int32_t>::max() &&
@@ -69,8 +68,8 @@ std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
     return std::nullopt;
   }
   // Rounding of the scale size: within one unit it is the normal inner size.
-  if (std::fabs(width - desc.client_width) <= unit_x &&
-      std::fabs(height - desc.client_height) <= unit_y) {
+  if (std::fabs(width - desc.inner_width) <= unit_x &&
+      std::fabs(height - desc.inner_height) <= unit_y) {
     return std::nullopt;
   }
   bool beyond = false;
@@ -80,18 +79,18 @@ std::optional<std::pair<float, float>> MaximizedLayoutSize(const Block& block,
       const Value* b = NumberOf(child.properties, extent);
       return (a != nullptr ? a->number : 0) + (b != nullptr ? b->number : 0);
     };
-    beyond = beyond || far_edge("Left", "Width") * unit_x > desc.client_width + unit_x ||
-             far_edge("Top", "Height") * unit_y > desc.client_height + unit_y;
+    beyond = beyond || far_edge("Left", "Width") * unit_x > desc.inner_width + unit_x ||
+             far_edge("Top", "Height") * unit_y > desc.inner_height + unit_y;
   }
   if (!beyond) return std::nullopt;
   return std::pair{static_cast<float>(width), static_cast<float>(height)};
 }
 
-sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& screen,
-                       float twips_per_pixel) {
-  sim::FormSpec desc;
+void Describe(const Block& block, bool mdi, FormModel& desc) {
   desc.name = block.name;
+  desc.class_name = mdi ? "VB.MDIForm" : "VB.Form";
   desc.mdi = mdi;
+  desc.line = block.line;
   const auto number = [&](std::string_view name) { return NumberOf(block.properties, name); };
   if (const Value* v = number("BorderStyle"))
     desc.border_style = IntegerOf<int>(v->number).value_or(desc.border_style);
@@ -99,8 +98,8 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
       caption != nullptr && caption->value.form == ValueForm::String) {
     desc.caption = caption->value.text;
   }
-  if (const Value* v = number("ClientWidth")) desc.client_width = static_cast<float>(v->number);
-  if (const Value* v = number("ClientHeight")) desc.client_height = static_cast<float>(v->number);
+  if (const Value* v = number("ClientWidth")) desc.inner_width = static_cast<float>(v->number);
+  if (const Value* v = number("ClientHeight")) desc.inner_height = static_cast<float>(v->number);
   // ClientLeft and ClientTop are where the designer left the inner area: the window's
   // position and, seen from the window's corner, its frame. A negative one (a window dragged
   // above the screen) says nothing about the frame, nor does one wider than any frame (a
@@ -115,8 +114,8 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
   if (client_left != nullptr && client_top != nullptr && client_left->number >= 0 &&
       client_top->number >= 0 && client_left->number <= kWidestSide &&
       client_top->number <= kTallestTop) {
-    desc.client_left = static_cast<float>(client_left->number);
-    desc.client_top = static_cast<float>(client_top->number);
+    desc.frame_left = static_cast<float>(client_left->number);
+    desc.frame_top = static_cast<float>(client_top->number);
   }
   // The file's component stored the outer size the designer measured; with the inner size it
   // gives the frame of the machine that saved the file, where the offsets above may hold the
@@ -125,17 +124,17 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
     const Value* outer_width = NumberOf(component->properties, "FormWidthDT");
     const Value* outer_height = NumberOf(component->properties, "FormHeightDT");
     if (outer_width != nullptr && outer_height != nullptr) {
-      const double side = (outer_width->number - desc.client_width) / 2;
-      const double top = outer_height->number - desc.client_height - side;
+      const double side = (outer_width->number - desc.inner_width) / 2;
+      const double top = outer_height->number - desc.inner_height - side;
       if (side >= 0 && side <= kWidestSide && top >= 0 && top <= kTallestTop) {
-        desc.client_left = static_cast<float>(side);
-        desc.client_top = static_cast<float>(top);
+        desc.frame_left = static_cast<float>(side);
+        desc.frame_top = static_cast<float>(top);
       }
     }
   }
   if (const Value* v = number("ScaleMode"))
     desc.scale_mode = IntegerOf<int>(v->number).value_or(desc.scale_mode);
-  if (desc.scale_mode == sim::kScaleUser) {
+  if (desc.scale_mode == host::kScaleUser) {
     if (const Value* v = number("ScaleWidth")) desc.scale_width = static_cast<float>(v->number);
     if (const Value* v = number("ScaleHeight")) desc.scale_height = static_cast<float>(v->number);
     if (const Value* v = number("ScaleLeft")) desc.scale_left = static_cast<float>(v->number);
@@ -143,9 +142,11 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
   }
   if (const Value* v = number("WindowState"))
     desc.window_state = IntegerOf<int>(v->number).value_or(desc.window_state);
-  if (const auto laid_out = MaximizedLayoutSize(block, desc, screen, twips_per_pixel)) {
-    desc.client_width = laid_out->first;
-    desc.client_height = laid_out->second;
+  if (const Value* v = number("StartUpPosition"))
+    desc.start_up_position = IntegerOf<int>(v->number).value_or(desc.start_up_position);
+  if (const auto laid_out = MaximizedLayoutSize(block, desc)) {
+    desc.inner_width = laid_out->first;
+    desc.inner_height = laid_out->second;
   }
   if (const Value* v = number("ControlBox")) desc.control_box = v->number != 0;
   if (const Value* v = number("AutoRedraw")) desc.auto_redraw = v->number != 0;
@@ -154,15 +155,19 @@ sim::FormSpec Describe(const Block& block, bool mdi, const sim::SimScreen& scree
     desc.tag = tag->value.text;
   }
   desc.font = FontOf(block.FindGroup("Font"), block.properties, desc.font);
-  return desc;
+  const Property* picture = block.Find("Picture");
+  desc.has_picture = picture != nullptr &&
+                     (picture->value.form == ValueForm::FileRef ||
+                      (picture->value.form == ValueForm::String && !picture->value.text.empty()));
+  desc.properties = block.properties;
+  desc.groups = block.groups;
+  desc.file_data = block.file_data;
 }
 
 }  // namespace
 
-std::expected<sim::FormSpec, ReadError> FormSpecOf(const Block& form, bool mdi,
-                                                   const sim::SimScreen& screen,
-                                                   float twips_per_pixel,
-                                                   std::string_view file_name) {
+std::expected<void, ReadError> ResolveForm(const Block& form, bool mdi, FormModel& model,
+                                           std::string_view file_name) {
   if (auto checked = CheckFormNumbers(form, file_name); !checked) {
     return std::unexpected(checked.error());
   }
@@ -184,13 +189,14 @@ std::expected<sim::FormSpec, ReadError> FormSpecOf(const Block& form, bool mdi,
                   "'" + property->name + "' of '" + form.name + "'", file_name);
     }
   }
-  return Describe(form, mdi, screen, twips_per_pixel);
+  Describe(form, mdi, model);
+  return {};
 }
 
 std::optional<float> TwipsPerPixelOf(const Document& document) {
   const auto& properties = document.form.properties;
   const Value* mode = NumberOf(properties, "ScaleMode");
-  if (mode == nullptr || mode->number != static_cast<double>(sim::kScalePixels))
+  if (mode == nullptr || mode->number != static_cast<double>(host::kScalePixels))
     return std::nullopt;
   // A form saved maximized may hold its maximized size in pixels beside its normal size in
   // twips: only both axes agreeing tell the ratio then.

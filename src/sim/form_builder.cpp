@@ -2,15 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
-#include <map>
 #include <set>
 
-#include "block_values.h"
-#include "form_spec.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
-#include "value_parser.h"
 
 namespace morphel::frm {
 
@@ -18,7 +13,6 @@ namespace {
 
 using host::Variant;
 
-constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
 // Grid cells one form may ask for in all, so that a few bytes of a file cannot ask for billions:
 // a flex grid's Rows x Cols, and ten for each data grid column and list view column header, each
 // an object of its own that capture walks. Ten data grids at the largest ColumnCount, or a flex
@@ -28,15 +22,6 @@ constexpr std::int64_t kCellsPerColumnObject = 10;
 // The most rows or columns a flex grid of the runtime takes.
 constexpr std::int64_t kMaxGridLines = 0x7FFF;
 
-// What the extender of a user control holds: not part of the component's own property bag.
-constexpr std::array kExtenderNames = {
-    "Left",        "Top",           "Width",
-    "Height",      "Index",         "Tag",
-    "TabIndex",    "TabStop",       "Visible",
-    "ToolTipText", "HelpContextID", "WhatsThisHelpID",
-    "DragIcon",    "DragMode",      "CausesValidation",
-};
-
 // Members the builder sets itself, in its own order; the rest go through as written.
 constexpr std::array kHandledNames = {
     "Left",     "Top",     "Width",     "Height",     "X1",          "Y1",
@@ -45,45 +30,92 @@ constexpr std::array kHandledNames = {
     "ScaleTop", "Picture", "Icon",      "MouseIcon",  "DragIcon",
 };
 
-// Controls that show nothing at run time: the host gives them a place on the form and no size,
-// like a Timer, whatever icon size the designer stored for them.
-constexpr std::array kInvisibleAtRunTime = {
-    "MSComDlg.CommonDialog", "MSWinsockLib.Winsock", "MSCommLib.MSComm",
-    "InetCtlsObjects.Inet",  "MSMAPI.MAPISession",   "MSMAPI.MAPIMessages",
-    "SysInfoLib.SysInfo",    "ComctlLib.ImageList",  "MSScriptControlCtl.ScriptControl",
-};
-
 // Built-in controls of the host with a font, which files leave out when it is the form's.
 constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox"};
 
-Variant AsBoolean(double number) {
-  return Variant::FromBool(number != 0);
+bool IsOneOf(std::string_view name, std::span<const char* const> names) {
+  for (const char* candidate : names) {
+    if (host::SameName(name, candidate)) return true;
+  }
+  return false;
+}
+
+// A name the runtime may have as a member: letters, digits and underscores, not leading.
+bool IsSimpleName(std::string_view name) {
+  if (name.empty() || name.front() == '_') return false;
+  for (const char c : name) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
+  }
+  return true;
+}
+
+const Value* NumberOf(const std::vector<Property>& properties, std::string_view name) {
+  for (const Property& property : properties) {
+    if (host::SameName(property.name, name)) {
+      return property.value.form == ValueForm::Number ? &property.value : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+Value NumberValue(double number) {
+  Value value;
+  value.number = number;
+  value.form = ValueForm::Number;
+  return value;
+}
+
+sim::FontSpec SpecOf(const FontModel& font) {
+  return {font.name,      font.size,          font.bold,   font.italic,
+          font.underline, font.strikethrough, font.charset};
+}
+
+FontModel ModelOf(const sim::FontSpec& font) {
+  return {font.name,      font.size,          font.bold,   font.italic,
+          font.underline, font.strikethrough, font.charset};
+}
+
+sim::FormSpec FormSpecOf(const FormModel& model) {
+  sim::FormSpec desc;
+  desc.name = model.name;
+  desc.mdi = model.mdi;
+  desc.border_style = model.border_style;
+  desc.left = model.left;
+  desc.top = model.top;
+  desc.client_width = model.inner_width;
+  desc.client_height = model.inner_height;
+  desc.caption = model.caption;
+  desc.client_left = model.frame_left;
+  desc.client_top = model.frame_top;
+  desc.scale_mode = model.scale_mode;
+  desc.scale_width = model.scale_width;
+  desc.scale_height = model.scale_height;
+  desc.scale_left = model.scale_left;
+  desc.scale_top = model.scale_top;
+  desc.window_state = model.window_state;
+  desc.control_box = model.control_box;
+  desc.tag = model.tag;
+  desc.auto_redraw = model.auto_redraw;
+  desc.font = SpecOf(model.font);
+  return desc;
 }
 
 class Builder {
  public:
-  Builder(const Document& document, sim::Runtime& runtime, std::string_view file_name,
-          const BuildOptions& options)
-      : document_(document), runtime_(runtime), file_(file_name), options_(options) {}
+  Builder(const FormModel& model, sim::Runtime& runtime, std::string_view file_name)
+      : model_(model), runtime_(runtime), file_(file_name) {}
 
   std::expected<BuiltForm, ReadError> Run() {
-    const Block& block = document_.form;
-    const std::string form_class = RuntimeClassOf(block.class_name);
-    const bool mdi = host::SameName(form_class, "VB.MDIForm");
-    if (!mdi && !host::SameName(form_class, "VB.Form")) {
-      return Fail(ReadErrorCode::NotAForm, block.line, block.class_name);
-    }
-    auto desc = FormSpecOf(block, mdi, runtime_.screen(), options_.twips_per_pixel, file_);
-    if (!desc) return std::unexpected(desc.error());
-    CollectClassesWithFont(block);
-    built_.form = runtime_.CreateForm(std::move(*desc));
-    if (HasPicture(block)) {
+    CollectClassesWithFont();
+    built_.form = runtime_.CreateForm(FormSpecOf(model_));
+    if (model_.has_picture) {
       (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
     }
-    for (const Block& child : block.children) {
-      if (auto added = AddBlock(child, nullptr, nullptr); !added) {
-        return std::unexpected(added.error());
-      }
+    built_.morphel_bag = model_.component_properties;
+    controls_.reserve(model_.controls.size());
+    for (const ControlModel& control : model_.controls) {
+      if (auto added = Add(control); !added) return std::unexpected(added.error());
     }
     return std::move(built_);
   }
@@ -91,13 +123,6 @@ class Builder {
  private:
   std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string detail) const {
     return std::unexpected(ReadError{code, std::string(file_), line, std::move(detail)});
-  }
-
-  static bool HasPicture(const Block& block) {
-    const Property* picture = block.Find("Picture");
-    return picture != nullptr &&
-           (picture->value.form == ValueForm::FileRef ||
-            (picture->value.form == ValueForm::String && !picture->value.text.empty()));
   }
 
   // Takes `count` grid cells from the form's budget, or refuses the property `name`.
@@ -112,50 +137,16 @@ class Builder {
     return {};
   }
 
-  // The tab of each control on a tabbed container, from its Tab(n).Control(k) = "name" lines.
-  static std::map<std::string, int, std::less<>> TabsOf(const Block& tabbed) {
-    std::map<std::string, int, std::less<>> tabs;
-    for (const Property& property : tabbed.properties) {
-      const int tab = TabOfControlEntry(property.name);
-      if (tab >= 0 && property.value.form == ValueForm::String) {
-        tabs.emplace(host::AsciiLower(property.value.text), tab);
-      }
-    }
-    return tabs;
-  }
-
-  std::expected<void, ReadError> AddBlock(const Block& block, const sim::SimControlPtr& container,
-                                          const Block* container_block) {
-    const std::string class_name = RuntimeClassOf(block.class_name);
+  std::expected<void, ReadError> Add(const ControlModel& model) {
+    const std::string& class_name = model.library_class;
+    const std::string display = model.DisplayName();
+    const sim::SimControlPtr container =
+        model.container ? controls_[*model.container] : sim::SimControlPtr();
     sim::ControlOptions control_options;
     control_options.container = container;
-    if (const Property* index = block.Find("Index")) {
-      const double value = index->value.number;
-      if (index->value.form != ValueForm::Number || value < 0 || value > 32767 ||
-          std::nearbyint(value) != value) {
-        return Fail(ReadErrorCode::BadIndex, index->line, block.name);
-      }
-      control_options.index = IntegerOf<int>(value);
-    }
-    std::string display = block.name;
-    if (control_options.index) {
-      display.append("(").append(std::to_string(*control_options.index)).append(")");
-      // The host loads the elements of one control array from one class only.
-      const auto [known, added] =
-          array_classes_.try_emplace(host::AsciiLower(block.name), class_name);
-      if (!added && !host::SameName(known->second, class_name)) {
-        return Fail(ReadErrorCode::MixedArray, block.line, block.name);
-      }
-    }
-    if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
-      const auto tabs = TabsOf(*container_block);
-      if (auto it = tabs.find(host::AsciiLower(display)); it != tabs.end()) {
-        control_options.tab = it->second;
-      } else if (auto whole = tabs.find(host::AsciiLower(block.name)); whole != tabs.end()) {
-        control_options.tab = whole->second;
-      }
-    }
-    if (!runtime_.HasKind(class_name) && IsOneOf(class_name, kInvisibleAtRunTime)) {
+    control_options.index = model.index;
+    control_options.tab = model.tab;
+    if (!runtime_.HasKind(class_name) && model.invisible_at_run_time) {
       sim::KindSpec desc;
       desc.class_name = class_name;
       desc.has_size = false;
@@ -166,8 +157,7 @@ class Builder {
     }
     // Any control the file gives children is their container, whatever its class; a class
     // unknown here has a font where any of its controls in the file has one.
-    control_options.holds_controls =
-        !block.children.empty() && !host::SameName(class_name, "VB.Menu");
+    control_options.holds_controls = model.holds_controls;
     if (!runtime_.HasKind(class_name) &&
         (IsOneOf(class_name, kIntrinsicWithFont) ||
          classes_with_font_.contains(host::AsciiLower(class_name)))) {
@@ -179,28 +169,21 @@ class Builder {
 
     sim::SimControlPtr control;
     try {
-      control = built_.form->AddControl(class_name, block.name, control_options);
+      control = built_.form->AddControl(class_name, model.name, control_options);
     } catch (const host::HostError& error) {
-      if (error.number() == 360) return Fail(ReadErrorCode::DuplicateControl, block.line, display);
-      if (container_block != nullptr) {
-        return Fail(ReadErrorCode::NotAContainer, block.line, container_block->name);
+      if (error.number() == 360) return Fail(ReadErrorCode::DuplicateControl, model.line, display);
+      if (model.container) {
+        return Fail(ReadErrorCode::NotAContainer, model.line,
+                    model_.controls[*model.container].name);
       }
-      return Fail(ReadErrorCode::BadValue, block.line, "'" + display + "'");
+      return Fail(ReadErrorCode::BadValue, model.line, "'" + display + "'");
     }
-    built_.class_names.emplace(control.get(), block.class_name);
-    if (auto applied = Apply(block, *control, container, display); !applied) {
+    controls_.push_back(control);
+    built_.class_names.emplace(control.get(), model.class_name);
+    if (auto applied = Apply(model, *control, container, display); !applied) {
       return std::unexpected(applied.error());
     }
-    if (host::SameName(class_name, sim::kMorphelClass) && !built_.morphel) {
-      built_.morphel = control;
-      built_.morphel_bag = BagOf(block);
-    }
-    // Menu items nest in menus but sit on the form.
-    const bool menu = host::SameName(class_name, "VB.Menu");
-    for (const Block& child : block.children) {
-      auto added = menu ? AddBlock(child, nullptr, nullptr) : AddBlock(child, control, &block);
-      if (!added) return std::unexpected(added.error());
-    }
+    if (model_.component && &model_.controls[*model_.component] == &model) built_.morphel = control;
     return {};
   }
 
@@ -222,14 +205,10 @@ class Builder {
 
   // A line's coordinate, written in the container's scale units as they were on the machine
   // that saved the file, in the container's units here.
-  float LineUnits(const sim::SimControlPtr& container, sim::Axis axis, double written) const {
-    int scale_mode = sim::kScaleTwips;
-    const auto mode = container ? container->Peek("ScaleMode") : built_.form->Peek("ScaleMode");
-    if (mode) {
-      if (auto m = mode->ToLong()) scale_mode = *m;
-    }
-    if (scale_mode != sim::kScalePixels) return static_cast<float>(written);
-    return ToUnits(container, axis, static_cast<float>(written * options_.twips_per_pixel));
+  float LineUnits(const sim::SimControlPtr& container, sim::Axis axis, const ControlModel& model,
+                  double written) const {
+    if (!model.pixel_ends) return static_cast<float>(written);
+    return ToUnits(container, axis, static_cast<float>(written * model_.twips_per_pixel));
   }
 
   std::expected<void, ReadError> Set(sim::SimControl& control, const Property& property,
@@ -240,7 +219,7 @@ class Builder {
                 "'" + property.name + "' of '" + std::string(display) + "'");
   }
 
-  std::expected<void, ReadError> Apply(const Block& block, sim::SimControl& control,
+  std::expected<void, ReadError> Apply(const ControlModel& model, sim::SimControl& control,
                                        const sim::SimControlPtr& container,
                                        std::string_view display) const {
     const auto bad = [&](const Property& p) {
@@ -249,45 +228,46 @@ class Builder {
     };
     // Align before the geometry, as the host reads a file: a control that is not aligned keeps
     // the place the file gives it; an aligned one is docked whatever the file says.
-    if (const Property* align = block.Find("Align");
-        align != nullptr && align->value.form == ValueForm::Number) {
-      (void)control.Poke("Align", NumberVariant(align->value.number));
+    if (const Value* align = NumberOf(model.properties, "Align")) {
+      (void)control.Poke("Align", StoredValue(*align));
     }
     // Position and size first: a container's scale rests on its size.
-    for (const char* name : {"Left", "Top", "Width", "Height"}) {
-      const Property* property = block.Find(name);
-      if (property == nullptr) continue;
-      if (property->value.form != ValueForm::Number) return bad(*property);
-      const sim::Axis axis = (name[0] == 'L' || name[0] == 'W') ? sim::Axis::X : sim::Axis::Y;
-      float units = ToUnits(container, axis, static_cast<float>(property->value.number));
-      if (name[0] == 'L' || name[0] == 'T') units += Origin(container, axis);
-      if (!std::isfinite(units)) return bad(*property);
-      if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
+    const ControlGeometry& twips = model.twips;
+    const ControlGeometry& written = model.written;
+    for (const auto& [name, value, axis, from_corner] :
+         {std::tuple{"Left", written.left, sim::Axis::X, true},
+          std::tuple{"Top", written.top, sim::Axis::Y, true},
+          std::tuple{"Width", written.width, sim::Axis::X, false},
+          std::tuple{"Height", written.height, sim::Axis::Y, false}}) {
+      if (!value) continue;
+      const Property& property = *model.Find(name);
+      float units = ToUnits(container, axis, static_cast<float>(*value));
+      if (from_corner) units += Origin(container, axis);
+      if (!std::isfinite(units)) return bad(property);
+      if (auto set = Set(control, property, display, Variant(units)); !set) return set;
     }
     // Controls of other libraries give their size as extents in HiMetric.
-    for (const auto& [extent, name, axis] : {std::tuple{"_ExtentX", "Width", sim::Axis::X},
-                                             std::tuple{"_ExtentY", "Height", sim::Axis::Y}}) {
-      const Value* value = NumberOf(block.properties, extent);
-      if (value == nullptr || block.Find(name) != nullptr) continue;
-      const auto twips = static_cast<float>(std::round(value->number * kTwipsPerHiMetric));
-      (void)control.Poke(name, Variant(ToUnits(container, axis, twips)));
+    for (const auto& [name, value, given, axis] :
+         {std::tuple{"Width", twips.width, written.width, sim::Axis::X},
+          std::tuple{"Height", twips.height, written.height, sim::Axis::Y}}) {
+      if (!value || given) continue;
+      (void)control.Poke(name, Variant(ToUnits(container, axis, static_cast<float>(*value))));
     }
-    for (const char* name : {"X1", "Y1", "X2", "Y2"}) {
-      const Property* property = block.Find(name);
-      if (property == nullptr) continue;
-      if (property->value.form != ValueForm::Number) return bad(*property);
-      const sim::Axis axis = name[0] == 'X' ? sim::Axis::X : sim::Axis::Y;
-      const float units = LineUnits(container, axis, property->value.number);
-      if (!std::isfinite(units)) return bad(*property);
-      if (auto set = Set(control, *property, display, Variant(units)); !set) return set;
+    for (const auto& [name, value, axis] :
+         {std::tuple{"X1", written.x1, sim::Axis::X}, std::tuple{"Y1", written.y1, sim::Axis::Y},
+          std::tuple{"X2", written.x2, sim::Axis::X}, std::tuple{"Y2", written.y2, sim::Axis::Y}}) {
+      if (!value) continue;
+      const Property& property = *model.Find(name);
+      const float units = LineUnits(container, axis, model, *value);
+      if (!std::isfinite(units)) return bad(property);
+      if (auto set = Set(control, property, display, Variant(units)); !set) return set;
     }
     // A container's own scale: only a user scale is set; the other modes derive it.
-    if (const Property* mode = block.Find("ScaleMode")) {
-      if (mode->value.form != ValueForm::Number) return bad(*mode);
-      (void)control.Poke("ScaleMode", NumberVariant(mode->value.number));
-      if (mode->value.number == static_cast<double>(sim::kScaleUser)) {
+    if (const Value* mode = NumberOf(model.properties, "ScaleMode")) {
+      (void)control.Poke("ScaleMode", StoredValue(*mode));
+      if (mode->number == static_cast<double>(sim::kScaleUser)) {
         for (const char* name : {"ScaleLeft", "ScaleTop", "ScaleWidth", "ScaleHeight"}) {
-          if (const Value* v = NumberOf(block.properties, name)) {
+          if (const Value* v = NumberOf(model.properties, name)) {
             (void)control.Poke(name, Variant(static_cast<float>(v->number)));
           }
         }
@@ -297,58 +277,50 @@ class Builder {
     // at the later of its Rows and Cols lines. A count the grid refuses leaves its default.
     if (control.Peek("Cols")) {
       std::int64_t cells = 1;
-      const Property* last = nullptr;
-      for (const char* name : {"Rows", "Cols"}) {
+      for (const auto& [name, asked] :
+           {std::pair{"Rows", model.columns.rows}, std::pair{"Cols", model.columns.cols}}) {
         std::int64_t count = control.Peek(name)->ToLong().value_or(0);
-        if (const Property* property = block.Find(name);
-            property != nullptr && property->value.form == ValueForm::Number) {
-          const auto asked = IntegerOf<std::int64_t>(property->value.number);
-          if (asked && *asked >= 0 && *asked <= kMaxGridLines) count = *asked;
-          if (last == nullptr || property->line > last->line) last = property;
+        if (asked && std::fabs(*asked) < 1e18) {
+          const auto whole = static_cast<std::int64_t>(*asked);
+          if (whole >= 0 && whole <= kMaxGridLines) count = whole;
         }
         cells *= std::max<std::int64_t>(count, 1);
       }
-      const std::string_view name = last != nullptr ? std::string_view(last->name) : "Cols";
-      if (auto charged = Charge(cells, name, last != nullptr ? last->line : block.line, display);
+      if (auto charged =
+              Charge(cells, model.columns.rows_cols_name, model.columns.rows_cols_line, display);
           !charged) {
         return charged;
       }
     }
-    for (const Property& property : block.properties) {
+    for (const Property& property : model.properties) {
       if (!IsSimpleName(property.name) || IsOneOf(property.name, kHandledNames)) continue;
-      if (property.value.form == ValueForm::Number) {
-        (void)control.Poke(property.name, NumberVariant(property.value.number));
-      } else if (property.value.form == ValueForm::String) {
-        (void)control.Poke(property.name, Variant(property.value.text));
+      if (property.value.form == ValueForm::Number || property.value.form == ValueForm::String) {
+        (void)control.Poke(property.name, StoredValue(property.value));
       }
     }
-    for (const char* name : {"Caption", "Text", "Tag"}) {
-      const Property* property = block.Find(name);
+    for (const auto& [name, text] :
+         {std::pair{"Caption", &model.caption}, std::pair{"Text", &model.text}}) {
       // Text kept in the .frx beside the form is not ours to read: the member keeps its default.
-      if (property == nullptr || property->value.form == ValueForm::FileRef) continue;
-      const std::string& text =
-          property->value.form == ValueForm::String ? property->value.text : property->value.raw;
-      if (auto set = Set(control, *property, display, Variant(text)); !set) return set;
+      if (!*text) continue;
+      if (auto set = Set(control, *model.Find(name), display, Variant(**text)); !set) return set;
     }
-    for (const char* name : {"Visible", "AutoSize"}) {
-      const Property* property = block.Find(name);
+    if (const Property* tag = model.Find("Tag");
+        tag != nullptr && tag->value.form != ValueForm::FileRef) {
+      if (auto set = Set(control, *tag, display, Variant(model.tag)); !set) return set;
+    }
+    for (const auto& [name, flag] :
+         {std::pair{"Visible", model.visible}, std::pair{"AutoSize", model.auto_size}}) {
+      const Property* property = model.Find(name);
       if (property == nullptr) continue;
-      if (property->value.form != ValueForm::Number) return bad(*property);
-      if (auto set = Set(control, *property, display, AsBoolean(property->value.number)); !set) {
-        return set;
-      }
+      if (auto set = Set(control, *property, display, Variant::FromBool(flag)); !set) return set;
     }
-    if (HasPicture(block))
+    if (model.has_picture)
       (void)control.Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
-    if (const Property* size = BadFontSize(block)) {
-      return Fail(ReadErrorCode::BadValue, size->line,
-                  "the font size of '" + std::string(display) + "'");
-    }
-    ApplyFonts(block, control, container);
-    return ApplyColumns(block, control, container, display);
+    ApplyFonts(model, control, container);
+    return ApplyColumns(model, control, container, display);
   }
 
-  void ApplyFonts(const Block& block, sim::SimControl& control,
+  void ApplyFonts(const ControlModel& model, sim::SimControl& control,
                   const sim::SimControlPtr& container) const {
     if (auto font = control.font()) {
       // The designer leaves a control's font out when it is its container's, as the host gives
@@ -357,63 +329,38 @@ class Builder {
       std::shared_ptr<sim::SimFont> inherited;
       for (auto c = container; c && !inherited; c = c->container()) inherited = c->font();
       if (!inherited) inherited = built_.form->font();
-      if (inherited && block.FindGroup("Font") == nullptr) base = inherited->style();
-      font->Assign(FontOf(block.FindGroup("Font"), block.properties, base));
+      if (inherited && !model.has_font_group) base = inherited->style();
+      font->Assign(SpecOf(FontOf(model.FindGroup("Font"), model.properties, ModelOf(base))));
     }
-    for (const PropertyGroup& group : block.groups) {
+    for (const PropertyGroup& group : model.groups) {
       if (host::SameName(group.name, "Font")) continue;
       auto member = control.Peek(group.name);
       if (!member || !member->AsObject()) continue;
       if (auto font = std::dynamic_pointer_cast<sim::SimFont>(*member->AsObject())) {
-        font->Assign(FontOf(&group, {}, font->style()));
+        font->Assign(SpecOf(FontOf(&group, {}, ModelOf(font->style()))));
       }
     }
   }
 
-  std::expected<void, ReadError> ApplyColumns(const Block& block, sim::SimControl& control,
+  std::expected<void, ReadError> ApplyColumns(const ControlModel& model, sim::SimControl& control,
                                               const sim::SimControlPtr& container,
                                               std::string_view display) const;
 
-  host::MemoryPropertyBag BagOf(const Block& block) const {
-    host::MemoryPropertyBag bag;
-    for (const Property& property : block.properties) {
-      if (IsOneOf(property.name, kExtenderNames)) continue;
-      switch (property.value.form) {
-        case ValueForm::Number:
-          bag.Put(property.name, NumberVariant(property.value.number));
-          break;
-        case ValueForm::String:
-          bag.Put(property.name, Variant(property.value.text));
-          break;
-        case ValueForm::Word:
-          bag.Put(property.name, Variant(property.value.raw));
-          break;
-        case ValueForm::FileRef:
-          break;
-      }
-    }
-    return bag;
-  }
-
   // Every class of the file with a Font group on one of its controls (lower case).
-  void CollectClassesWithFont(const Block& form) {
-    WalkControls(form, [&](const Block& block) {
-      if (block.FindGroup("Font") != nullptr) {
-        classes_with_font_.insert(host::AsciiLower(RuntimeClassOf(block.class_name)));
-      }
-      return true;
-    });
+  void CollectClassesWithFont() {
+    for (const ControlModel& control : model_.controls) {
+      if (control.has_font_group)
+        classes_with_font_.insert(host::AsciiLower(control.library_class));
+    }
   }
 
-  const Document& document_;
+  const FormModel& model_;
   sim::Runtime& runtime_;
-  std::set<std::string, std::less<>> classes_with_font_;
   std::string_view file_;
-  const BuildOptions& options_;
+  std::set<std::string, std::less<>> classes_with_font_;
   BuiltForm built_;
+  std::vector<sim::SimControlPtr> controls_;  // beside the model's controls
   mutable std::int64_t grid_left_ = kGridBudget;
-  // The class of each control array met so far, by lower-case name.
-  std::map<std::string, std::string, std::less<>> array_classes_;
 };
 
 std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
@@ -446,61 +393,40 @@ void SetItemWidth(host::Object& collection, std::int32_t position, float width) 
 }
 
 // Column widths where the file gives them; grids without keep the runtime's default per column.
-std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::SimControl& control,
+std::expected<void, ReadError> Builder::ApplyColumns(const ControlModel& model,
+                                                     sim::SimControl& control,
                                                      const sim::SimControlPtr& container,
                                                      std::string_view display) const {
+  const ColumnsModel& columns = model.columns;
   // Flex grids: ColWidth(i) in twips, whatever the container's scale.
-  for (const Property& property : block.properties) {
-    const int column = NumberIn(property.name, "ColWidth(", ")");
-    if (column < 0 || property.value.form != ValueForm::Number) continue;
-    const Variant at(static_cast<std::int32_t>(column));
-    (void)control.Set("ColWidth", NumberVariant(property.value.number), std::span(&at, 1));
+  for (const ColumnWidth& width : columns.col_widths) {
+    const Variant at(static_cast<std::int32_t>(width.column));
+    (void)control.Set("ColWidth", StoredValue(NumberValue(width.twips)), std::span(&at, 1));
   }
   // Data grids: ColumnCount, Column00 ... and the widths of the first split.
-  if (auto columns = CollectionOf(control, "Columns")) {
-    int count = -1;
-    for (const PropertyGroup& group : block.groups)
-      count = std::max(count, NumberIn(group.name, "Column"));
-    ++count;
-    if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
-      count = ClampedTo(declared->number, 0, 10000);
-    }
-    const Property* declared = block.Find("ColumnCount");
-    const std::int64_t line = declared != nullptr ? declared->line : block.line;
-    if (auto charged = Charge(count * kCellsPerColumnObject, "ColumnCount", line, display);
+  if (auto collection = CollectionOf(control, "Columns")) {
+    const int count = columns.column_count;
+    if (auto charged = Charge(std::int64_t{count} * kCellsPerColumnObject, "ColumnCount",
+                              columns.column_count_line, display);
         !charged) {
       return charged;
     }
-    if (count > 0) ResizeCollection(*columns, count);
-    if (const PropertyGroup* split = block.FindGroup("Split0")) {
-      for (const PropertyGroup& column : split->groups) {
-        const int number = NumberIn(column.name, "Column");
-        const Property* width = column.Find("ColumnWidth");
-        if (number < 0 || width == nullptr || width->value.form != ValueForm::Number) continue;
-        SetItemWidth(*columns, number,
-                     ToUnits(container, sim::Axis::X, static_cast<float>(width->value.number)));
-      }
+    if (count > 0) ResizeCollection(*collection, count);
+    for (const ColumnWidth& width : columns.split_widths) {
+      SetItemWidth(*collection, width.column,
+                   ToUnits(container, sim::Axis::X, static_cast<float>(width.twips)));
     }
   }
-  // List views: ColumnHeader(1) ... with Text and Object.Width, inside a ColumnHeaders group as
-  // the designer writes them, or directly in the control's block.
+  // List views: ColumnHeader(1) ... with Text and Object.Width.
   if (auto headers = CollectionOf(control, "ColumnHeaders")) {
-    const PropertyGroup* wrapper = block.FindGroup("ColumnHeaders");
-    for (const PropertyGroup& group : wrapper != nullptr ? wrapper->groups : block.groups) {
-      if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
-      if (auto charged = Charge(kCellsPerColumnObject, group.name, group.line, display); !charged) {
+    for (const ColumnHeader& header : columns.headers) {
+      if (auto charged = Charge(kCellsPerColumnObject, header.group, header.line, display);
+          !charged) {
         return charged;
       }
-      const Property* text = group.Find("Text");
-      const Property* width = group.Find("Object.Width");
-      std::array<Variant, 4> args{
-          Variant(), Variant(),
-          Variant(text != nullptr && text->value.form == ValueForm::String ? text->value.text
-                                                                           : std::string()),
-          Variant()};
-      if (width != nullptr && width->value.form == ValueForm::Number) {
-        args[3] =
-            Variant(ToUnits(container, sim::Axis::X, static_cast<float>(width->value.number)));
+      std::array<Variant, 4> args{Variant(), Variant(), Variant(header.text), Variant()};
+      if (header.width) {
+        args[3] = Variant(ToUnits(container, sim::Axis::X, static_cast<float>(*header.width)));
       }
       (void)headers->Call("Add", args);
     }
@@ -510,10 +436,17 @@ std::expected<void, ReadError> Builder::ApplyColumns(const Block& block, sim::Si
 
 }  // namespace
 
+std::expected<BuiltForm, ReadError> BuildForm(const FormModel& model, sim::Runtime& runtime,
+                                              std::string_view file_name) {
+  return Builder(model, runtime, file_name).Run();
+}
+
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
                                               std::string_view file_name,
                                               const BuildOptions& options) {
-  return Builder(document, runtime, file_name, options).Run();
+  auto model = BuildModel(document, file_name, {.twips_per_pixel = options.twips_per_pixel});
+  if (!model) return std::unexpected(model.error());
+  return BuildForm(*model, runtime, file_name);
 }
 
 }  // namespace morphel::frm

@@ -1,5 +1,6 @@
 #pragma once
-// Builds a form of the in-memory runtime from a parsed form file.
+// Builds a form of the in-memory runtime from a form file's model (part of morphel::sim, which
+// builds on the reader).
 
 #include <expected>
 #include <optional>
@@ -9,6 +10,8 @@
 
 #include "morphel/export.h"
 #include "morphel/frm/document.h"
+#include "morphel/frm/form_model.h"
+#include "morphel/frm/model_builder.h"
 #include "morphel/frm/read_error.h"
 #include "morphel/host/property_bag.h"
 #include "morphel/sim/runtime.h"
@@ -31,12 +34,13 @@ struct BuiltForm {
   std::unordered_map<const sim::SimControl*, std::string> class_names;
 };
 
-// The twips per pixel of the machine that saved the file, where the file tells: a pixel-mode
-// form holds its inner size both in twips (ClientWidth) and in pixels (ScaleWidth).
-MORPHEL_EXPORT std::optional<float> TwipsPerPixelOf(const Document& document);
+// Creates the form and its controls of `model` in `runtime`, in file order. `file_name` names the
+// file in errors of what the runtime refuses, which carry the line of the block or property.
+MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const FormModel& model,
+                                                             sim::Runtime& runtime,
+                                                             std::string_view file_name);
 
-// Creates the form and its controls in `runtime`, in file order. `file_name` names the file in
-// errors, which carry the line of the block or property at fault.
+// Builds the model of `document` first (BuildModel), with the options' twips per pixel.
 MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const Document& document,
                                                              sim::Runtime& runtime,
                                                              std::string_view file_name,

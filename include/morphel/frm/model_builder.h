@@ -1,0 +1,37 @@
+#pragma once
+// Resolves a parsed form file into its model: every builder of windows starts from it.
+
+#include <expected>
+#include <optional>
+#include <string_view>
+
+#include "morphel/export.h"
+#include "morphel/frm/document.h"
+#include "morphel/frm/form_model.h"
+#include "morphel/frm/read_error.h"
+#include "morphel/host/variant.h"
+
+namespace morphel::frm {
+
+struct ModelOptions {
+  // Twips per pixel of the machine that saved the file; unset: as the file tells
+  // (TwipsPerPixelOf), else 15.
+  std::optional<float> twips_per_pixel = {};
+};
+
+// The twips per pixel of the machine that saved the file, where the file tells: a pixel-mode
+// form holds its inner size both in twips (ClientWidth) and in pixels (ScaleWidth).
+MORPHEL_EXPORT std::optional<float> TwipsPerPixelOf(const Document& document);
+
+// A value as the host's property bag hands it back: numbers as Long where whole, else Double;
+// strings as String; words as written; empty for data kept in the .frx.
+MORPHEL_EXPORT host::Variant StoredValue(const Value& value);
+
+// The model of `document`, or the first fault that no builder could build (a number no field
+// holds, a bad Index, a control array of two classes), with its line; `file_name` names the
+// file in errors.
+MORPHEL_EXPORT std::expected<FormModel, ReadError> BuildModel(const Document& document,
+                                                              std::string_view file_name,
+                                                              const ModelOptions& options = {});
+
+}  // namespace morphel::frm

@@ -1,0 +1,404 @@
+#include "morphel/frm/model_builder.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "block_values.h"
+#include "form_model_of.h"
+#include "morphel/host/names.h"
+#include "morphel/host/parking.h"
+#include "morphel/host/scale_modes.h"
+#include "value_parser.h"
+
+namespace morphel::frm {
+
+namespace {
+
+constexpr double kTwipsPerHiMetric = 1440.0 / 2540.0;
+// Twips per pixel of the screen a picture box's border is counted on: two pixels a side.
+constexpr double kBorderTwipsPerPixel = 15.0;
+
+// What the extender of a user control holds: not part of the component's own property bag.
+constexpr std::array kExtenderNames = {
+    "Left",        "Top",           "Width",
+    "Height",      "Index",         "Tag",
+    "TabIndex",    "TabStop",       "Visible",
+    "ToolTipText", "HelpContextID", "WhatsThisHelpID",
+    "DragIcon",    "DragMode",      "CausesValidation",
+};
+
+// Controls that show nothing at run time: the host gives them a place on the form and no size,
+// like a Timer, whatever icon size the designer stored for them.
+constexpr std::array kInvisibleAtRunTime = {
+    "MSComDlg.CommonDialog", "MSWinsockLib.Winsock", "MSCommLib.MSComm",
+    "InetCtlsObjects.Inet",  "MSMAPI.MAPISession",   "MSMAPI.MAPIMessages",
+    "SysInfoLib.SysInfo",    "ComctlLib.ImageList",  "MSScriptControlCtl.ScriptControl",
+};
+
+bool HasPicture(const std::vector<Property>& properties) {
+  for (const Property& picture : properties) {
+    if (!host::SameName(picture.name, "Picture")) continue;
+    return picture.value.form == ValueForm::FileRef ||
+           (picture.value.form == ValueForm::String && !picture.value.text.empty());
+  }
+  return false;
+}
+
+// Numbers as Long or Double, strings as String, words as written: what the host's property bag
+// hands the component back.
+host::MemoryPropertyBag BagOf(const Block& block) {
+  host::MemoryPropertyBag bag;
+  for (const Property& property : block.properties) {
+    if (IsOneOf(property.name, kExtenderNames)) continue;
+    if (property.value.form != ValueForm::FileRef)
+      bag.Put(property.name, StoredValue(property.value));
+  }
+  return bag;
+}
+
+// A text as the host takes it from the file: kept in the .frx, it is not ours to read.
+std::optional<std::string> TextOf(const Block& block, std::string_view name) {
+  const Property* property = block.Find(name);
+  if (property == nullptr || property->value.form == ValueForm::FileRef) return std::nullopt;
+  return property->value.form == ValueForm::String ? property->value.text : property->value.raw;
+}
+
+class ModelBuilder {
+ public:
+  ModelBuilder(std::string_view file_name, FormModel& model) : file_(file_name), model_(model) {}
+
+  std::expected<void, ReadError> Add(const Block& block, std::optional<std::size_t> container,
+                                     std::optional<std::size_t> menu,
+                                     const Block* container_block) {
+    ControlModel control;
+    control.class_name = block.class_name;
+    control.library_class = RuntimeClassOf(block.class_name);
+    control.name = block.name;
+    control.line = block.line;
+    control.container = container;
+    control.menu = menu;
+    if (const Property* index = block.Find("Index")) {
+      const double value = index->value.number;
+      if (index->value.form != ValueForm::Number || value < 0 || value > 32767 ||
+          std::nearbyint(value) != value) {
+        return Fail(ReadErrorCode::BadIndex, index->line, block.name);
+      }
+      control.index = IntegerOf<int>(value);
+    }
+    const std::string display = control.DisplayName();
+    if (control.index) {
+      // The host loads the elements of one control array from one class only.
+      const auto [known, added] =
+          array_classes_.try_emplace(host::AsciiLower(block.name), control.library_class);
+      if (!added && !host::SameName(known->second, control.library_class)) {
+        return Fail(ReadErrorCode::MixedArray, block.line, block.name);
+      }
+    }
+    if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
+      control.tab = TabOf(*container_block, display, block.name);
+    }
+    const bool is_menu = host::SameName(control.library_class, "VB.Menu");
+    control.holds_controls = !block.children.empty() && !is_menu;
+    control.invisible_at_run_time = IsOneOf(control.library_class, kInvisibleAtRunTime);
+    if (auto resolved = Resolve(block, control, display); !resolved) return resolved;
+
+    const std::size_t self = model_.controls.size();
+    if (host::SameName(control.library_class, kComponentClass) && !model_.component) {
+      model_.component = self;
+      model_.component_properties = BagOf(block);
+    }
+    control.properties = block.properties;
+    control.groups = block.groups;
+    control.file_data = block.file_data;
+    model_.controls.push_back(std::move(control));
+    // Menu items nest in menus but sit on the form.
+    for (const Block& child : block.children) {
+      auto added = is_menu ? Add(child, std::nullopt, self, nullptr)
+                           : Add(child, self, std::nullopt, &block);
+      if (!added) return added;
+    }
+    return {};
+  }
+
+ private:
+  std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string detail) const {
+    return std::unexpected(ReadError{code, std::string(file_), line, std::move(detail)});
+  }
+
+  // The tab of a control on a tabbed container, from its Tab(n).Control(k) = "name" lines: by
+  // its name with its index first, then by its name alone.
+  static int TabOf(const Block& tabbed, std::string_view display, std::string_view name) {
+    int by_name = -1;
+    for (const Property& property : tabbed.properties) {
+      const int tab = TabOfControlEntry(property.name);
+      if (tab < 0 || property.value.form != ValueForm::String) continue;
+      if (host::SameName(property.value.text, display)) return tab;
+      if (by_name < 0 && host::SameName(property.value.text, name)) by_name = tab;
+    }
+    return by_name;
+  }
+
+  // The container's scale along one axis, as the file was saved: twips per unit and the
+  // coordinate of its inner corner. A picture box and the form have a scale of their own, any
+  // other container counts in twips from its corner.
+  struct Scale {
+    double twips_per_unit = 1.0;
+    double origin = 0;
+  };
+  Scale ScaleOf(const std::optional<std::size_t>& container, bool horizontal) const {
+    int mode = host::kScaleTwips;
+    double inner = 0, extent = 0, origin = 0;
+    if (!container) {
+      if (model_.mdi) return {};
+      mode = model_.scale_mode;
+      inner = horizontal ? model_.inner_width : model_.inner_height;
+      extent = horizontal ? model_.scale_width : model_.scale_height;
+      origin = horizontal ? model_.scale_left : model_.scale_top;
+    } else {
+      const ControlModel& box = model_.controls[*container];
+      if (!host::SameName(box.library_class, "VB.PictureBox")) return {};
+      if (const Value* v = NumberOf(box.properties, "ScaleMode")) {
+        mode = IntegerOf<int>(v->number).value_or(mode);
+      }
+      // The runtime's border: fixed single, two pixels a side.
+      const Value* border = NumberOf(box.properties, "BorderStyle");
+      const double frame = border != nullptr && border->number == 0 ? 0 : 4 * kBorderTwipsPerPixel;
+      const auto size = horizontal ? box.twips.width : box.twips.height;
+      inner = std::max(0.0, size.value_or(0) - frame);
+      if (const Value* v = NumberOf(box.properties, horizontal ? "ScaleWidth" : "ScaleHeight")) {
+        extent = v->number;
+      }
+      if (const Value* v = NumberOf(box.properties, horizontal ? "ScaleLeft" : "ScaleTop")) {
+        origin = v->number;
+      }
+    }
+    if (mode == host::kScalePixels) return {model_.twips_per_pixel, 0};
+    if (mode == host::kScaleUser) {
+      const double unit = extent != 0 ? inner / extent : 0;
+      return {std::isfinite(unit) && unit != 0 ? unit : 1.0, std::isfinite(origin) ? origin : 0};
+    }
+    return {host::TwipsPerFixedUnit(mode, horizontal).value_or(1.0), 0};
+  }
+
+  bool CountsPixels(const std::optional<std::size_t>& container) const {
+    if (!container) return !model_.mdi && model_.scale_mode == host::kScalePixels;
+    const ControlModel& box = model_.controls[*container];
+    if (!host::SameName(box.library_class, "VB.PictureBox")) return false;
+    const Value* mode = NumberOf(box.properties, "ScaleMode");
+    return mode != nullptr && mode->number == static_cast<double>(host::kScalePixels);
+  }
+
+  std::expected<void, ReadError> Resolve(const Block& block, ControlModel& control,
+                                         std::string_view display) const {
+    const auto bad = [&](const Property& p) {
+      return Fail(ReadErrorCode::BadValue, p.line,
+                  "'" + p.name + "' of '" + std::string(display) + "'");
+    };
+    ControlGeometry& twips = control.twips;
+    ControlGeometry& written = control.written;
+    for (auto [name, field, written_field] :
+         {std::tuple{"Left", &twips.left, &written.left},
+          std::tuple{"Top", &twips.top, &written.top},
+          std::tuple{"Width", &twips.width, &written.width},
+          std::tuple{"Height", &twips.height, &written.height}}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      *field = property->value.number;
+      *written_field = property->value.number;
+    }
+    // Controls of other libraries give their size as extents in HiMetric.
+    for (auto [extent, field] :
+         {std::pair{"_ExtentX", &twips.width}, std::pair{"_ExtentY", &twips.height}}) {
+      const Value* value = NumberOf(block.properties, extent);
+      if (value == nullptr || field->has_value()) continue;
+      *field = std::round(value->number * kTwipsPerHiMetric);
+    }
+    control.pixel_ends = CountsPixels(control.container);
+    for (auto [name, field, written_field, horizontal] :
+         {std::tuple{"X1", &twips.x1, &written.x1, true},
+          std::tuple{"Y1", &twips.y1, &written.y1, false},
+          std::tuple{"X2", &twips.x2, &written.x2, true},
+          std::tuple{"Y2", &twips.y2, &written.y2, false}}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      *written_field = property->value.number;
+      const Scale scale = ScaleOf(control.container, horizontal);
+      *field = (property->value.number - scale.origin) * scale.twips_per_unit;
+    }
+    if (const Property* mode = block.Find("ScaleMode");
+        mode != nullptr && mode->value.form != ValueForm::Number) {
+      return bad(*mode);
+    }
+    if (const Value* align = NumberOf(block.properties, "Align")) {
+      control.align = IntegerOf<int>(align->number);
+    }
+    for (auto [name, field] :
+         {std::pair{"Visible", &control.visible}, std::pair{"AutoSize", &control.auto_size}}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr) continue;
+      if (property->value.form != ValueForm::Number) return bad(*property);
+      *field = property->value.number != 0;
+    }
+    if (const Value* enabled = NumberOf(block.properties, "Enabled")) {
+      control.enabled = enabled->number != 0;
+    }
+    control.caption = TextOf(block, "Caption");
+    control.text = TextOf(block, "Text");
+    control.tool_tip_text = TextOf(block, "ToolTipText");
+    control.tag = TextOf(block, "Tag").value_or("");
+    control.has_picture = HasPicture(block.properties);
+    ResolveColumns(block, control.columns);
+    if (const Property* size = BadFontSize(block)) {
+      return Fail(ReadErrorCode::BadValue, size->line,
+                  "the font size of '" + std::string(display) + "'");
+    }
+    // The designer leaves a control's font out when it is its container's, as the host gives
+    // a new control its container's font.
+    const PropertyGroup* font = block.FindGroup("Font");
+    control.has_font_group = font != nullptr;
+    FontModel base;
+    if (font == nullptr) {
+      base = control.container ? model_.controls[*control.container].font : model_.font;
+    }
+    control.font = FontOf(font, block.properties, base);
+    if (control.tab >= 0 && twips.left && *twips.left < host::kParkedBelow) control.parked = true;
+    return {};
+  }
+
+  static void ResolveColumns(const Block& block, ColumnsModel& columns) {
+    // Flex grids: Rows, Cols and ColWidth(i) in twips, whatever the container's scale.
+    const Property* last = nullptr;
+    for (auto [name, field] :
+         {std::pair{"Rows", &columns.rows}, std::pair{"Cols", &columns.cols}}) {
+      const Property* property = block.Find(name);
+      if (property == nullptr || property->value.form != ValueForm::Number) continue;
+      *field = property->value.number;
+      if (last == nullptr || property->line > last->line) last = property;
+    }
+    columns.rows_cols_line = last != nullptr ? last->line : block.line;
+    columns.rows_cols_name = last != nullptr ? last->name : "Cols";
+    for (const Property& property : block.properties) {
+      const int column = NumberIn(property.name, "ColWidth(", ")");
+      if (column < 0 || property.value.form != ValueForm::Number) continue;
+      columns.col_widths.push_back({column, property.value.number});
+    }
+    // Data grids: ColumnCount, Column00 ... and the widths of the first split.
+    int count = -1;
+    for (const PropertyGroup& group : block.groups)
+      count = std::max(count, NumberIn(group.name, "Column"));
+    columns.column_count = count + 1;
+    if (const Value* declared = NumberOf(block.properties, "ColumnCount")) {
+      columns.column_count = ClampedTo(declared->number, 0, 10000);
+    }
+    const Property* declared = block.Find("ColumnCount");
+    columns.column_count_written = declared != nullptr;
+    columns.column_count_line = declared != nullptr ? declared->line : block.line;
+    if (const PropertyGroup* split = block.FindGroup("Split0")) {
+      for (const PropertyGroup& column : split->groups) {
+        const int number = NumberIn(column.name, "Column");
+        const Property* width = column.Find("ColumnWidth");
+        if (number < 0 || width == nullptr || width->value.form != ValueForm::Number) continue;
+        columns.split_widths.push_back({number, width->value.number});
+      }
+    }
+    // List views: ColumnHeader(1) ... with Text and Object.Width, inside a ColumnHeaders group as
+    // the designer writes them, or directly in the control's block.
+    const PropertyGroup* wrapper = block.FindGroup("ColumnHeaders");
+    for (const PropertyGroup& group : wrapper != nullptr ? wrapper->groups : block.groups) {
+      if (NumberIn(group.name, "ColumnHeader(", ")") < 1) continue;
+      ColumnHeader header;
+      header.group = group.name;
+      header.line = group.line;
+      const Property* text = group.Find("Text");
+      if (text != nullptr && text->value.form == ValueForm::String) header.text = text->value.text;
+      const Property* width = group.Find("Object.Width");
+      if (width != nullptr && width->value.form == ValueForm::Number)
+        header.width = width->value.number;
+      columns.headers.push_back(std::move(header));
+    }
+  }
+
+  std::string_view file_;
+  FormModel& model_;
+  // The class of each control array met so far, by lower-case name.
+  std::map<std::string, std::string, std::less<>> array_classes_;
+};
+
+}  // namespace
+
+host::Variant StoredValue(const Value& value) {
+  switch (value.form) {
+    case ValueForm::Number:
+      return NumberVariant(value.number);
+    case ValueForm::String:
+      return host::Variant(value.text);
+    case ValueForm::Word:
+      return host::Variant(value.raw);
+    case ValueForm::FileRef:
+      break;
+  }
+  return host::Variant();
+}
+
+std::string ControlModel::DisplayName() const {
+  if (!index) return name;
+  return name + "(" + std::to_string(*index) + ")";
+}
+
+const Property* ControlModel::Find(std::string_view property_name) const {
+  for (const Property& property : properties) {
+    if (host::SameName(property.name, property_name)) return &property;
+  }
+  return nullptr;
+}
+
+const PropertyGroup* ControlModel::FindGroup(std::string_view group_name) const {
+  for (const PropertyGroup& group : groups) {
+    if (host::SameName(group.name, group_name)) return &group;
+  }
+  return nullptr;
+}
+
+const Property* FormModel::Find(std::string_view property_name) const {
+  for (const Property& property : properties) {
+    if (host::SameName(property.name, property_name)) return &property;
+  }
+  return nullptr;
+}
+
+const PropertyGroup* FormModel::FindGroup(std::string_view group_name) const {
+  for (const PropertyGroup& group : groups) {
+    if (host::SameName(group.name, group_name)) return &group;
+  }
+  return nullptr;
+}
+
+std::expected<FormModel, ReadError> BuildModel(const Document& document, std::string_view file_name,
+                                               const ModelOptions& options) {
+  const Block& block = document.form;
+  const std::string form_class = RuntimeClassOf(block.class_name);
+  const bool mdi = host::SameName(form_class, "VB.MDIForm");
+  if (!mdi && !host::SameName(form_class, "VB.Form")) {
+    return std::unexpected(
+        ReadError{ReadErrorCode::NotAForm, std::string(file_name), block.line, block.class_name});
+  }
+  FormModel model;
+  model.twips_per_pixel =
+      options.twips_per_pixel.value_or(TwipsPerPixelOf(document).value_or(15.0f));
+  if (auto resolved = ResolveForm(block, mdi, model, file_name); !resolved) {
+    return std::unexpected(resolved.error());
+  }
+  ModelBuilder builder(file_name, model);
+  for (const Block& child : block.children) {
+    if (auto added = builder.Add(child, std::nullopt, std::nullopt, nullptr); !added) {
+      return std::unexpected(added.error());
+    }
+  }
+  return model;
+}
+
+}  // namespace morphel::frm
