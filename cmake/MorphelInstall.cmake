@@ -1,12 +1,15 @@
-# Install: public headers (the generated version and export headers with them), one CMake export
-# set per package component, the package config and version file, a pkg-config file per
-# component. A component that was not built (only the tool was asked for, say) is left out, and
-# the rest installs.
+# Install: per package component its public headers, its CMake export set and its pkg-config
+# file; the generated version and export headers, the package config and version file. A
+# component that was not built (only the tool was asked for, say) is left out, headers and all,
+# and the rest installs.
 include(CMakePackageConfigHelpers)
 
 set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/morphel)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/morphel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-        FILES_MATCHING PATTERN "*.h")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(include_dir "${CMAKE_INSTALL_INCLUDEDIR}")
+else()
+  set(include_dir "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 install(FILES ${PROJECT_BINARY_DIR}/include/morphel/version.h
               ${PROJECT_BINARY_DIR}/include/morphel/export.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/morphel)
@@ -68,6 +71,16 @@ foreach(component ${components})
   foreach(library ${libraries})
     string(APPEND built_check " OR NOT EXISTS \"$<TARGET_FILE:${library}>\"")
   endforeach()
+  get_property(headers GLOBAL PROPERTY MORPHEL_COMPONENT_${component}_HEADERS)
+  get_property(header_root GLOBAL PROPERTY MORPHEL_COMPONENT_${component}_INCLUDE)
+  set(header_install "")
+  foreach(header ${headers})
+    file(RELATIVE_PATH relative ${header_root} ${header})
+    get_filename_component(folder ${relative} DIRECTORY)
+    string(APPEND header_install
+           "  file(INSTALL DESTINATION \"${include_dir}/${folder}\" TYPE FILE FILES \"${header}\")\n")
+  endforeach()
+  install(CODE "if(NOT (FALSE${built_check}))\n${header_install}endif()")
   if(built_check)
     install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${pc_name}.pc
             DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -25,17 +25,30 @@ function(morphel_skipped what reason)
 endfunction()
 
 # morphel_component(NAME [REQUIRES component...] [FINDS "package args"...]
-#                   [PKGCONFIG module...] [PKGCONFIG_PRIVATE module...]): a package component.
+#                   [PKGCONFIG module...] [PKGCONFIG_PRIVATE module...]
+#                   [INCLUDE dir] HEADERS pattern...): a package component.
 # REQUIRES names the components its targets link, FINDS the find_dependency() calls its targets
 # need, PKGCONFIG and PKGCONFIG_PRIVATE the pkg-config modules of the same dependencies (public
-# headers include the first; the second only a static link needs). Declare components in
-# dependency order, after their libraries.
+# headers include the first; the second only a static link needs). HEADERS are its public
+# headers, as paths or globs relative to INCLUDE (default include/); they install with the
+# component's libraries and only where those were built. Declare components in dependency
+# order, after their libraries.
 function(morphel_component name)
-  cmake_parse_arguments(ARG "" "" "REQUIRES;FINDS;PKGCONFIG;PKGCONFIG_PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE" "REQUIRES;FINDS;PKGCONFIG;PKGCONFIG_PRIVATE;HEADERS"
+                        ${ARGN})
+  if(NOT ARG_INCLUDE)
+    set(ARG_INCLUDE ${PROJECT_SOURCE_DIR}/include)
+  endif()
+  list(TRANSFORM ARG_HEADERS PREPEND ${ARG_INCLUDE}/ OUTPUT_VARIABLE patterns)
+  file(GLOB headers LIST_DIRECTORIES false ${patterns})
+  if(ARG_HEADERS AND NOT headers)
+    message(FATAL_ERROR "morphel_component(${name}): no header matches ${ARG_HEADERS}")
+  endif()
   set_property(GLOBAL APPEND PROPERTY MORPHEL_COMPONENTS ${name})
-  foreach(field REQUIRES FINDS PKGCONFIG PKGCONFIG_PRIVATE)
+  foreach(field REQUIRES FINDS PKGCONFIG PKGCONFIG_PRIVATE INCLUDE)
     set_property(GLOBAL PROPERTY MORPHEL_COMPONENT_${name}_${field} ${ARG_${field}})
   endforeach()
+  set_property(GLOBAL PROPERTY MORPHEL_COMPONENT_${name}_HEADERS ${headers})
 endfunction()
 
 # morphel_library(TARGET EXPORT_NAME name COMPONENT component [BASE dir] SOURCES file...
