@@ -10,11 +10,15 @@
 #include <string>
 
 #include "frx_corpus.h"
+#include "json_reader.h"
 #include "tool_harness.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using morphel::tool_test::HasMembers;
+using morphel::tool_test::Json;
+using morphel::tool_test::ParseJson;
 using morphel::tool_test::RunInShell;
 using morphel::tool_test::RunTool;
 using morphel::tool_test::Scratch;
@@ -57,19 +61,19 @@ TEST(ToolCheck, WhatScalingDidThatTheDesignDidNot) {
   // form, a 6-point font falls to 3 points. At 150% nothing goes wrong.
   const ToolRun run = Tool("check scaling_faults.frm --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(run.out.find("{\"width_scale\": 50, \"height_scale\": 50, \"width_percent\": 50, "
-                         "\"height_percent\": 50, \"clamped\": [], \"zero_size\": [\"picRule\"], "
-                         "\"outside\": [\"cmdFixed in frmFaults\"], \"small_fonts\": "
-                         "[\"lblSmall 3\"]}"),
-            std::string::npos)
-      << run.out;
-  EXPECT_NE(run.out.find("{\"width_scale\": 150, \"height_scale\": 150, \"width_percent\": 150, "
-                         "\"height_percent\": 150, \"clamped\": [], \"zero_size\": [], "
-                         "\"outside\": [], \"small_fonts\": []}"),
-            std::string::npos);
-  EXPECT_NE(run.out.find("\"summary\": {\"forms\": 1, \"read\": 1, \"refused\": 0, "
-                         "\"with_findings\": 1, \"not_at_design_size\": 0, \"seconds\": "),
-            std::string::npos);
+  const Json document = ParseJson(run.out);
+  EXPECT_EQ(document["forms"][0]["scales"],
+            ParseJson("[{\"width_scale\": 50, \"height_scale\": 50, \"width_percent\": 50, "
+                      "\"height_percent\": 50, \"clamped\": [], \"zero_size\": [\"picRule\"], "
+                      "\"outside\": [\"cmdFixed in frmFaults\"], \"small_fonts\": "
+                      "[\"lblSmall 3\"]}, "
+                      "{\"width_scale\": 150, \"height_scale\": 150, \"width_percent\": 150, "
+                      "\"height_percent\": 150, \"clamped\": [], \"zero_size\": [], "
+                      "\"outside\": [], \"small_fonts\": []}]"));
+  EXPECT_TRUE(HasMembers(document["summary"],
+                         "{\"forms\": 1, \"read\": 1, \"refused\": 0, "
+                         "\"with_findings\": 1, \"not_at_design_size\": 0}"));
+  EXPECT_EQ(document["summary"]["seconds"].kind, Json::Kind::kNumber);
   const ToolRun text = Tool("check scaling_faults.frm --scale 150,50x60");
   EXPECT_EQ(WithoutTime(text.out),
             "read     scaling_faults.frm  100% x 100%  4 controls  at 50% x 60%: 1 at size 0 "
@@ -98,8 +102,7 @@ TEST(ToolCheck, ByDefaultOneThreadForEachCoreItMayRunOn) {
   const ToolRun run = Tool("check project/App.vbp --json");
   ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
   EXPECT_EQ(run.exit_code, 1);  // two of the project's forms are refused
-  EXPECT_NE(run.out.find("\"threads\": " + std::to_string(kept) + "}"), std::string::npos)
-      << run.out;
+  EXPECT_EQ(ParseJson(run.out)["summary"]["threads"].number, kept) << run.out;
 }
 
 TEST(ToolCheck, ManyFormsOnManyThreadsGiveWhatOneThreadGives) {
@@ -276,10 +279,9 @@ TEST(ToolCheck, WhatTheFrxCouldNotGiveOncePerFile) {
             "3 forms: 3 read, 0 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
             "design size\n");
   const ToolRun json = RunTool(folder.string(), "check Short.frm --json");
-  EXPECT_NE(json.out.find("\"notes\": [\"Short.frx: a block runs past its end, offset past its "
-                          "end; 3 properties keep their defaults: Image1.Picture, List1.List, "
-                          "Label1.Caption\"]"),
-            std::string::npos)
+  EXPECT_EQ(ParseJson(json.out)["forms"][0]["notes"],
+            ParseJson("[\"Short.frx: a block runs past its end, offset past its end; 3 properties "
+                      "keep their defaults: Image1.Picture, List1.List, Label1.Caption\"]"))
       << json.out;
   const ToolRun inspect = RunTool(folder.string(), "inspect PastEnd.frm");
   EXPECT_NE(inspect.out.find("\nnote: PastEnd.frx: offset past its end; 3 properties keep their "

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "json_reader.h"
 #include "tool_harness.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(ToolCommandLine, AfterTwoDashesEveryWordIsAFormFile) {
   const ToolRun run =
       morphel::tool_test::RunTool(folder.string(), "preview --json -- -customer.frm");
   EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(run.out.starts_with("{\"form\": {\"name\": \"frmCustomer\""));
+  EXPECT_EQ(morphel::tool_test::ParseJson(run.out)["form"]["name"].text, "frmCustomer");
   const ToolRun unknown = morphel::tool_test::RunTool(folder.string(), "preview -customer.frm");
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_EQ(unknown.err, "morphel: unknown option '-customer.frm'\n");

@@ -3,15 +3,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "json_reader.h"
 #include "tool_harness.h"
 
 namespace {
 
+using morphel::tool_test::HasMembers;
+using morphel::tool_test::Json;
+using morphel::tool_test::ParseJson;
 using morphel::tool_test::Scratch;
 using morphel::tool_test::Slurp;
 using morphel::tool_test::ToolRun;
@@ -21,37 +26,41 @@ ToolRun Tool(const std::string& args) {
   return morphel::tool_test::RunTool(std::string(MORPHEL_EXAMPLES) + "/forms", args);
 }
 
-// The JSON object of one control, as the tool prints it on a line of its own.
-std::string ControlLine(const std::string& json, std::string_view name) {
-  const std::string key = "{\"name\": \"" + std::string(name) + "\"";
-  const auto at = json.find(key);
-  if (at == std::string::npos) return "<no " + std::string(name) + ">";
-  return json.substr(at, json.find('}', at) - at + 1);
+// The control called `name` in the tool's JSON; missing when there is none.
+Json ControlOf(const std::string& json, std::string_view name) {
+  const Json document = ParseJson(json);
+  for (const Json& control : document["controls"].items) {
+    if (control["name"].text == name) return control;
+  }
+  return Json::Missing();
 }
 
-std::string FormLine(const std::string& json) {
-  const auto at = json.find("{\"form\": ");
-  return at == std::string::npos ? "<no form>" : json.substr(at + 9, json.find('}', at) - at - 8);
+Json FormOf(const std::string& json) {
+  return ParseJson(json)["form"];
 }
 
 TEST(ToolPreview, ScaledFormAgainstHandComputedLayout) {
   // 200% of the design inner size 4800 x 3600, plus the frame (60 each side, 345 on top).
   const ToolRun run = Tool("preview customer.frm --scale 200 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_EQ(FormLine(run.out),
-            "{\"name\": \"frmCustomer\", \"width\": 9720, \"height\": 7605, \"scale_width\": 9600, "
-            "\"scale_height\": 7200, \"width_percent\": 200, \"height_percent\": 200, "
-            "\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 0, "
-            "\"clamped\": [], \"code_page\": 1252, \"code_page_reason\": \"default\"}");
-  EXPECT_EQ(ControlLine(run.out, "cmdOK"),
-            "{\"name\": \"cmdOK\", \"index\": null, \"kind\": \"VB.CommandButton\", \"container\": "
-            "\"frmCustomer\", \"left\": 6720, \"top\": 6240, \"width\": 2400, \"height\": 720, "
-            "\"x1\": null, \"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 16.5, "
-            "\"visible\": true, \"tag\": \"\", \"column_widths\": null, \"unit\": \"twips\", "
-            "\"parked\": false}");
+  EXPECT_EQ(
+      FormOf(run.out),
+      ParseJson(
+          "{\"name\": \"frmCustomer\", \"width\": 9720, \"height\": 7605, \"scale_width\": 9600, "
+          "\"scale_height\": 7200, \"width_percent\": 200, \"height_percent\": 200, "
+          "\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 0, "
+          "\"clamped\": [], \"code_page\": 1252, \"code_page_reason\": \"default\"}"));
+  EXPECT_EQ(
+      ControlOf(run.out, "cmdOK"),
+      ParseJson(
+          "{\"name\": \"cmdOK\", \"index\": null, \"kind\": \"VB.CommandButton\", \"container\": "
+          "\"frmCustomer\", \"left\": 6720, \"top\": 6240, \"width\": 2400, \"height\": 720, "
+          "\"x1\": null, \"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 16.5, "
+          "\"visible\": true, \"tag\": \"\", \"column_widths\": null, \"unit\": \"twips\", "
+          "\"parked\": false}"));
   // The component keeps its own 480-twip square wherever it is moved.
-  EXPECT_NE(ControlLine(run.out, "Morphel1").find("\"left\": 8400, \"top\": 6000, \"width\": 480"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "Morphel1"),
+                         "{\"left\": 8400, \"top\": 6000, \"width\": 480}"));
 }
 
 TEST(ToolPreview, SizeLimitsOfTheFilesComponent) {
@@ -59,82 +68,76 @@ TEST(ToolPreview, SizeLimitsOfTheFilesComponent) {
   // area is 9880 x 7595: 206% and 211% (whole percentages, half to even), positions truncated.
   const ToolRun run = Tool("preview customer.frm --scale 300 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(FormLine(run.out).find("\"width\": 10000, \"height\": 8000, \"scale_width\": 9880, "
-                                   "\"scale_height\": 7595, \"width_percent\": 206, "
-                                   "\"height_percent\": 211"),
-            std::string::npos)
-      << FormLine(run.out);
+  EXPECT_TRUE(HasMembers(FormOf(run.out),
+                         "{\"width\": 10000, \"height\": 8000, \"scale_width\": 9880, "
+                         "\"scale_height\": 7595, \"width_percent\": 206, "
+                         "\"height_percent\": 211}"));
   // 1440 * 2.06 = 2966.4, 720 * 2.11 = 1519.2, 3120 * 2.06 = 6427.2, 288 * 2.11 = 607.68.
-  EXPECT_NE(ControlLine(run.out, "txtName")
-                .find("\"left\": 2966, \"top\": 1519, \"width\": 6427, \"height\": 607"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"),
+                         "{\"left\": 2966, \"top\": 1519, \"width\": 6427, \"height\": 607}"));
 }
 
 TEST(ToolPreview, PixelFormWithLinesGridsAndTagKeywords) {
   const ToolRun run = Tool("preview report.frm --scale 200 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 960, \"scale_height\": 720"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(FormOf(run.out), "{\"scale_width\": 960, \"scale_height\": 720}"));
   // ex_left ex_top ex_height keep those three; the width and the font follow.
-  EXPECT_NE(ControlLine(run.out, "lblTitle")
-                .find("\"left\": 8, \"top\": 4, \"width\": 480, \"height\": 24, \"x1\": null, "
-                      "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 24"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "lblTitle"),
+                         "{\"left\": 8, \"top\": 4, \"width\": 480, \"height\": 24, \"x1\": null, "
+                         "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": 24}"));
   // A line's ends in the form's pixels.
-  EXPECT_NE(ControlLine(run.out, "linRule")
-                .find("\"left\": null, \"top\": null, \"width\": null, \"height\": null, "
-                      "\"x1\": 16, \"y1\": 64, \"x2\": 944, \"y2\": 64, \"font_size\": null"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "linRule"),
+                         "{\"left\": null, \"top\": null, \"width\": null, \"height\": null, "
+                         "\"x1\": 16, \"y1\": 64, \"x2\": 944, \"y2\": 64, \"font_size\": null}"));
   // ex_columns keeps the column widths (1500 and 3000 twips are 100 and 200 pixels) ...
-  EXPECT_NE(ControlLine(run.out, "dgrOrders").find("\"column_widths\": [100, 200]"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "dgrOrders"), "{\"column_widths\": [100, 200]}"));
   // ... a flex grid's default 960-twip columns double, and ex_font keeps the font.
-  EXPECT_NE(ControlLine(run.out, "grdStock").find("\"column_widths\": [1920, 1920, 1920, 1920]"),
-            std::string::npos);
-  EXPECT_NE(ControlLine(run.out, "lvwSuppliers").find("\"font_size\": 8.25"), std::string::npos);
+  EXPECT_TRUE(
+      HasMembers(ControlOf(run.out, "grdStock"), "{\"column_widths\": [1920, 1920, 1920, 1920]}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "lvwSuppliers"), "{\"font_size\": 8.25}"));
 }
 
 TEST(ToolPreview, AnotherScreenAndParkedControls) {
   // Designed at 1024 x 768, run at 1280 x 960: Load sizes the outer 6360 x 5085 by 1.25.
   const ToolRun run = Tool("preview settings.frm --screen 1280x960 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(FormLine(run.out).find("\"width\": 7950, \"height\": 6356.25"), std::string::npos)
-      << FormLine(run.out);
+  EXPECT_TRUE(HasMembers(FormOf(run.out), "{\"width\": 7950, \"height\": 6356.25}"));
   // The design screen given on the command line replaces the one the component recorded:
   // 1024 / 800 = 1.28 both ways, so 4920 x 4005 becomes 6297.6 x 5126.4.
   const ToolRun redesigned =
       Tool("preview customer.frm --design-screen 800x600 --screen 1024x768 --json");
   ASSERT_EQ(redesigned.exit_code, 0) << redesigned.err;
-  EXPECT_NE(FormLine(redesigned.out).find("\"width\": 6297.6, \"height\": 5126.4"),
-            std::string::npos)
-      << FormLine(redesigned.out);
+  EXPECT_TRUE(HasMembers(FormOf(redesigned.out), "{\"width\": 6297.6, \"height\": 5126.4}"));
   const ToolRun wide = Tool("preview settings.frm --scale 150x120 --json");
   ASSERT_EQ(wide.exit_code, 0) << wide.err;
   // Left 240 on a hidden tab is parked at -74760; 240 * 1.5 = 360 is parked at -74640.
-  EXPECT_NE(ControlLine(wide.out, "chkRecurse")
-                .find("\"container\": \"tabSettings\", \"left\": -74640, \"top\": 4176"),
-            std::string::npos);
-  EXPECT_NE(ControlLine(wide.out, "tabSettings")
-                .find("\"left\": 180, \"top\": 144, \"width\": 9000, \"height\": 4752"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(wide.out, "chkRecurse"),
+                         "{\"container\": \"tabSettings\", \"left\": -74640, \"top\": 4176}"));
+  EXPECT_TRUE(HasMembers(ControlOf(wide.out, "tabSettings"),
+                         "{\"left\": 180, \"top\": 144, \"width\": 9000, \"height\": 4752}"));
   // Control arrays: index set, in file order.
-  const auto one = wide.out.find("\"name\": \"optScheme\", \"index\": 1");
-  const auto zero = wide.out.find("\"name\": \"optScheme\", \"index\": 0");
-  EXPECT_LT(one, zero);
-  EXPECT_NE(ControlLine(wide.out, "cmdOK").find("\"index\": null"), std::string::npos);
+  std::map<double, std::size_t> position_of_index;
+  const Json wide_document = ParseJson(wide.out);
+  const auto& controls = wide_document["controls"].items;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i]["name"].text == "optScheme")
+      position_of_index.emplace(controls[i]["index"].number, i);
+  }
+  ASSERT_TRUE(position_of_index.contains(1) && position_of_index.contains(0));
+  EXPECT_LT(position_of_index[1], position_of_index[0]);
+  EXPECT_TRUE(HasMembers(ControlOf(wide.out, "cmdOK"), "{\"index\": null}"));
 }
 
 TEST(ToolPreview, LargeFormListsEveryControl) {
   const ToolRun run = Tool("preview orders.frm --size 15000x11000 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  std::size_t controls = 0;
-  for (auto at = run.out.find("{\"name\""); at != std::string::npos;
-       at = run.out.find("{\"name\"", at + 1)) {
-    ++controls;
-  }
-  EXPECT_EQ(controls, 212u);  // 211 controls and the form
+  const Json document = ParseJson(run.out);
+  EXPECT_EQ(document["form"]["name"].text, "frmOrders");
+  EXPECT_EQ(document["controls"].items.size(), 211u);
   // A file without a component gets one for the preview; it is not listed.
-  EXPECT_EQ(run.out.find("MorphelCtl.Morphel"), std::string::npos);
+  for (const Json& control : document["controls"].items) {
+    EXPECT_NE(control["kind"].text, "MorphelCtl.Morphel") << control;
+  }
   const ToolRun table = Tool("preview orders.frm");
   ASSERT_EQ(table.exit_code, 0) << table.err;
   EXPECT_NE(table.out.find("txtCus(24)"), std::string::npos);

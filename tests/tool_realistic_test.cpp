@@ -11,10 +11,14 @@
 #include <tuple>
 #include <vector>
 
+#include "json_reader.h"
 #include "tool_harness.h"
 
 namespace {
 
+using morphel::tool_test::HasMembers;
+using morphel::tool_test::Json;
+using morphel::tool_test::ParseJson;
 using morphel::tool_test::Scratch;
 using morphel::tool_test::Slurp;
 using morphel::tool_test::ToolRun;
@@ -24,68 +28,55 @@ ToolRun Tool(const std::string& args) {
   return morphel::tool_test::RunTool(std::string(MORPHEL_FIXTURES) + "/realistic", args);
 }
 
-// The JSON object of one control (the first of that name and index), as printed on its own line.
-std::string ControlLine(const std::string& json, std::string_view name,
-                        std::string_view index = "null") {
-  const std::string key =
-      "{\"name\": \"" + std::string(name) + "\", \"index\": " + std::string(index) + ",";
-  const auto at = json.find(key);
-  if (at == std::string::npos) return "<no " + std::string(name) + ">";
-  return json.substr(at, json.find('\n', at) - at);
+// The first control of that name and index (JSON text: "null" for none) in the tool's JSON;
+// missing when there is none.
+Json ControlOf(const std::string& json, std::string_view name, std::string_view index = "null") {
+  const Json wanted_index = ParseJson(index);
+  const Json document = ParseJson(json);
+  for (const Json& control : document["controls"].items) {
+    if (control["name"].text == name && control["index"] == wanted_index) return control;
+  }
+  return Json::Missing();
 }
 
-// The members from `left` to `font_size` of a control: where it is and how large.
-std::string Geometry(const std::string& json, std::string_view name,
-                     std::string_view index = "null") {
-  const std::string line = ControlLine(json, name, index);
-  const auto from = line.find("\"left\"");
-  const auto to = line.find(", \"visible\"");
-  if (from == std::string::npos || to == std::string::npos) return line;
-  return line.substr(from, to - from);
-}
-
-std::string FormLine(const std::string& json) {
-  const auto at = json.find("{\"form\": ");
-  return at == std::string::npos ? "<no form>" : json.substr(at + 9, json.find('}', at) - at - 8);
+Json FormOf(const std::string& json) {
+  return ParseJson(json)["form"];
 }
 
 TEST(ToolRealistic, PixelFormAtOneAndAHalfTimes) {
   // Inner 6000 x 4500 twips are 400 x 300 pixels; 150% of them is 600 x 450.
   const ToolRun run = Tool("preview frmPaint.frm --scale 150 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 600, \"scale_height\": 450, "
-                                   "\"width_percent\": 150, \"height_percent\": 150"),
-            std::string::npos)
-      << FormLine(run.out);
+  EXPECT_TRUE(HasMembers(FormOf(run.out),
+                         "{\"scale_width\": 600, \"scale_height\": 450, "
+                         "\"width_percent\": 150, \"height_percent\": 150}"));
   // 1200, 3900, 2700, 285 twips are 80, 260, 180, 19 pixels; times 1.5, truncated.
-  EXPECT_EQ(Geometry(run.out, "txtNote"),
-            "\"left\": 120, \"top\": 390, \"width\": 270, \"height\": 28, \"x1\": null, \"y1\": "
-            "null, \"x2\": null, \"y2\": null, \"font_size\": 12.375");
+  EXPECT_TRUE(HasMembers(
+      ControlOf(run.out, "txtNote"),
+      "{\"left\": 120, \"top\": 390, \"width\": 270, \"height\": 28, \"x1\": null, \"y1\": "
+      "null, \"x2\": null, \"y2\": null, \"font_size\": 12.375}"));
   // Lines are written in pixels: (80, 250)-(380, 250).
-  EXPECT_EQ(Geometry(run.out, "linBase"),
-            "\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": 120, "
-            "\"y1\": 375, \"x2\": 570, \"y2\": 375, \"font_size\": null");
+  EXPECT_TRUE(
+      HasMembers(ControlOf(run.out, "linBase"),
+                 "{\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": 120, "
+                 "\"y1\": 375, \"x2\": 570, \"y2\": 375, \"font_size\": null}"));
   // Inside a pixel-mode picture box: 63 pixels is 94.5; a button 60 twips in is 4 pixels, 6.
-  EXPECT_NE(Geometry(run.out, "linDivider").find("\"x1\": 94, \"y1\": 0, \"x2\": 94, \"y2\": 450"),
-            std::string::npos);
-  EXPECT_NE(ControlLine(run.out, "cmdTool", "1")
-                .find("\"container\": \"picTools\", \"left\": 6, \"top\": 48, \"width\": 84"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "linDivider"),
+                         "{\"x1\": 94, \"y1\": 0, \"x2\": 94, \"y2\": 450}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "cmdTool", "1"),
+                         "{\"container\": \"picTools\", \"left\": 6, \"top\": 48, \"width\": 84}"));
 }
 
 TEST(ToolRealistic, TabbedDialogKeepsHiddenTabsParked) {
   const ToolRun run = Tool("preview frmOptions.frm --scale 150 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   // Parked 75000 to the left: -73200 is 1800 in, which becomes 2700, so -72300.
-  EXPECT_NE(Geometry(run.out, "txtLimit").find("\"left\": -72300, \"top\": 1080"),
-            std::string::npos);
-  EXPECT_NE(Geometry(run.out, "fraColors").find("\"left\": -74640, \"top\": 900"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtLimit"), "{\"left\": -72300, \"top\": 1080}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "fraColors"), "{\"left\": -74640, \"top\": 900}"));
   // On the shown tab: 1440 x 1.5 and 3735 x 1.5 = 5602.5.
-  EXPECT_NE(Geometry(run.out, "txtName").find("\"left\": 2160, \"top\": 1080, \"width\": 5602"),
-            std::string::npos);
-  EXPECT_NE(ControlLine(run.out, "optColor", "2").find("\"container\": \"fraColors\""),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"),
+                         "{\"left\": 2160, \"top\": 1080, \"width\": 5602}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "optColor", "2"), "{\"container\": \"fraColors\"}"));
 }
 
 TEST(ToolRealistic, SavedWithAnotherTabInFront) {
@@ -93,9 +84,8 @@ TEST(ToolRealistic, SavedWithAnotherTabInFront) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   // The second tab's frame is shown and moves; the first tab's text box stays parked:
   // -73560 is 1440 in, which becomes 2160, so -72840.
-  EXPECT_NE(Geometry(run.out, "fraColors").find("\"left\": 360, \"top\": 900"), std::string::npos);
-  EXPECT_NE(Geometry(run.out, "txtName").find("\"left\": -72840, \"top\": 1080"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "fraColors"), "{\"left\": 360, \"top\": 900}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"), "{\"left\": -72840, \"top\": 1080}"));
 }
 
 TEST(ToolRealistic, InvisibleControlsAndMenus) {
@@ -104,23 +94,22 @@ TEST(ToolRealistic, InvisibleControlsAndMenus) {
   // Invisible at run time: where the designer left them, no size, nothing to show or hide.
   for (const char* name : {"dlgFile", "tmrAutoSave", "imlToolbar"}) {
     SCOPED_TRACE(name);
-    const std::string line = ControlLine(run.out, name);
-    EXPECT_NE(line.find("\"container\": null"), std::string::npos) << line;
-    EXPECT_NE(line.find("\"width\": null, \"height\": null"), std::string::npos) << line;
-    EXPECT_NE(line.find("\"visible\": null"), std::string::npos) << line;
+    const Json line = ControlOf(run.out, name);
+    EXPECT_TRUE(HasMembers(line, "{\"container\": null}"));
+    EXPECT_TRUE(HasMembers(line, "{\"width\": null, \"height\": null}"));
+    EXPECT_TRUE(HasMembers(line, "{\"visible\": null}"));
   }
-  EXPECT_NE(Geometry(run.out, "dlgFile").find("\"left\": 6960, \"top\": 4200"), std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "dlgFile"), "{\"left\": 6960, \"top\": 4200}"));
   // Menus have no geometry; the hidden recent-file entries stay hidden.
-  EXPECT_EQ(Geometry(run.out, "mnuEditInsertTime"),
-            "\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": null, "
-            "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": null");
-  EXPECT_NE(ControlLine(run.out, "mnuFileRecent", "1").find("\"visible\": false"),
-            std::string::npos);
+  EXPECT_TRUE(
+      HasMembers(ControlOf(run.out, "mnuEditInsertTime"),
+                 "{\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": null, "
+                 "\"y1\": null, \"x2\": null, \"y2\": null, \"font_size\": null}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "mnuFileRecent", "1"), "{\"visible\": false}"));
   // 480 x 1.5 and 4575 x 1.5 = 6862.5.
-  EXPECT_NE(Geometry(run.out, "txtDoc")
-                .find("\"left\": 0, \"top\": 720, \"width\": 11520, "
-                      "\"height\": 6862"),
-            std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtDoc"),
+                         "{\"left\": 0, \"top\": 720, \"width\": 11520, "
+                         "\"height\": 6862}"));
 }
 
 TEST(ToolRealistic, MaximizedFormGrowsFromItsDesignSize) {
@@ -128,16 +117,13 @@ TEST(ToolRealistic, MaximizedFormGrowsFromItsDesignSize) {
   // 169% and 179% (whole percentages); 120 x 1.69 = 202.8, 3255 x 1.79 = 5826.45.
   const ToolRun run = Tool("preview frmOrders.frm --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_NE(FormLine(run.out).find("\"scale_width\": 15240, \"scale_height\": 11115, "
-                                   "\"width_percent\": 169, \"height_percent\": 179, "
-                                   "\"window_state\": 2"),
-            std::string::npos)
-      << FormLine(run.out);
-  EXPECT_NE(Geometry(run.out, "grdOrders")
-                .find("\"left\": 202, \"top\": 214, \"width\": 14829, "
-                      "\"height\": 5826"),
-            std::string::npos)
-      << Geometry(run.out, "grdOrders");
+  EXPECT_TRUE(HasMembers(FormOf(run.out),
+                         "{\"scale_width\": 15240, \"scale_height\": 11115, "
+                         "\"width_percent\": 169, \"height_percent\": 179, "
+                         "\"window_state\": 2}"));
+  EXPECT_TRUE(HasMembers(ControlOf(run.out, "grdOrders"),
+                         "{\"left\": 202, \"top\": 214, \"width\": 14829, "
+                         "\"height\": 5826}"));
 }
 
 TEST(ToolRealistic, PictureShowsListViewHeadersOfBothShapes) {
@@ -165,8 +151,10 @@ TEST(ToolRealistic, EveryFileInspectsAndPreviews) {
     const ToolRun preview = Tool("preview '" + file + "' --scale 150 --json --svg '" +
                                  Scratch("out.svg").string() + "'");
     EXPECT_EQ(preview.exit_code, 0) << preview.err;
-    EXPECT_TRUE(preview.out.starts_with("{\"form\": ")) << preview.out.substr(0, 80);
-    EXPECT_TRUE(preview.out.ends_with("]}\n"));
+    Json document;
+    EXPECT_NO_THROW(document = ParseJson(preview.out)) << preview.out.substr(0, 80);
+    EXPECT_EQ(document["form"].kind, Json::Kind::kObject);
+    EXPECT_EQ(document["controls"].kind, Json::Kind::kArray);
     const std::string picture = Slurp(Scratch("out.svg"));
     EXPECT_NE(picture.find("</svg>"), std::string::npos);
     EXPECT_EQ(morphel::tool_test::XmlProblem(picture), "");
@@ -252,14 +240,11 @@ TEST(ToolRealistic, TheTableSaysUnitsWindowStateAndClamps) {
     EXPECT_EQ(FirstLine(run.out), c.header);
   }
   const ToolRun maximized = Tool("preview frmOrders.frm --scale 120 --json");
-  EXPECT_NE(FormLine(maximized.out)
-                .find("\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 2"),
-            std::string::npos)
-      << FormLine(maximized.out);
+  EXPECT_TRUE(HasMembers(FormOf(maximized.out),
+                         "{\"window_state\": 0, \"unit\": \"twips\", \"saved_window_state\": 2}"));
   const ToolRun clamped = Tool("preview '" + examples + "customer.frm' --scale 300 --json");
-  EXPECT_NE(
-      FormLine(clamped.out).find("\"clamped\": [\"MaxFormWidth 10000\", \"MaxFormHeight 8000\"]"),
-      std::string::npos);
+  EXPECT_TRUE(HasMembers(FormOf(clamped.out),
+                         "{\"clamped\": [\"MaxFormWidth 10000\", \"MaxFormHeight 8000\"]}"));
 }
 
 TEST(ToolRealistic, TheTableShowsLineEndsUnitsAndParkedControlsInTheirColumns) {
@@ -279,16 +264,15 @@ TEST(ToolRealistic, TheTableShowsLineEndsUnitsAndParkedControlsInTheirColumns) {
             std::string::npos);
   EXPECT_TRUE(RowOf(report.out, "lblTitle").ends_with("yes              ex_left ex_top ex_height"));
   const ToolRun json = Tool("preview '" + examples + "report.frm' --json");
-  EXPECT_NE(ControlLine(json.out, "linTrend").find("\"unit\": \"user units\""), std::string::npos);
-  EXPECT_NE(ControlLine(json.out, "picChart").find("\"unit\": \"pixels\""), std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(json.out, "linTrend"), "{\"unit\": \"user units\"}"));
+  EXPECT_TRUE(HasMembers(ControlOf(json.out, "picChart"), "{\"unit\": \"pixels\"}"));
 
   const ToolRun options = Tool("preview frmOptions.frm");
   ASSERT_EQ(options.exit_code, 0) << options.err;
   EXPECT_TRUE(RowOf(options.out, "txtLimit").ends_with("yes      yes"))
       << RowOf(options.out, "txtLimit");
-  EXPECT_NE(
-      ControlLine(Tool("preview frmOptions.frm --json").out, "txtLimit").find("\"parked\": true"),
-      std::string::npos);
+  EXPECT_TRUE(HasMembers(ControlOf(Tool("preview frmOptions.frm --json").out, "txtLimit"),
+                         "{\"parked\": true}"));
 }
 
 }  // namespace
