@@ -1,9 +1,12 @@
 // Bytes as a form file: read, built into the in-memory runtime, one resize pass on a fresh engine
 // and a resize of the form by the user, then the file's own component on the form's events.
-// Nothing may crash, leak or hang, whatever the file holds.
+// Nothing may crash, leak or hang, whatever the file holds. Some inputs are recipes for files of
+// the reader's largest size in controls.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "morphel/control/morphel.h"
@@ -24,6 +27,49 @@ using namespace morphel;
 constexpr std::size_t kMaxInput = 256 * 1024;
 // Small enough that the fuzzer reaches the control limit within its input size.
 constexpr frm::ReadLimits kLimits{.max_bytes = kMaxInput, .max_controls = 500};
+
+// An input that starts with kRecipe is a recipe for a file no input could hold: a count in its
+// next three bytes, then a head, a block and a tail apart by kPart; the file is the head, the
+// block as many times as counted with every kNumber in it the repeat's number (so that names
+// differ), and the tail. A few bytes so reach the reader's own limits (100,000 controls) and
+// just past them, the form at the limit built and resized in full.
+constexpr unsigned char kRecipe = 0xFF;
+constexpr char kPart = '\xFE';
+constexpr char kNumber = '\xFD';
+constexpr std::uint32_t kMostRepeats = frm::ReadLimits{}.max_controls + 16;
+constexpr std::size_t kLargestFile = std::size_t{24} << 20;
+
+// The file a recipe makes; empty when it makes none (a file past kLargestFile included).
+std::string FromRecipe(std::string_view recipe) {
+  if (recipe.size() < 4) return {};
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(recipe[i]); };
+  const std::uint32_t count = ((byte(1) << 16) | (byte(2) << 8) | byte(3)) % (kMostRepeats + 1);
+  recipe.remove_prefix(4);
+  const std::size_t first = recipe.find(kPart);
+  if (first == std::string_view::npos) return {};
+  const std::size_t second = recipe.find(kPart, first + 1);
+  if (second == std::string_view::npos) return {};
+  const std::string_view head = recipe.substr(0, first);
+  const std::string_view block = recipe.substr(first + 1, second - first - 1);
+  const std::string_view tail = recipe.substr(second + 1);
+  // Each repeat's number takes at most six digits.
+  const std::size_t numbers =
+      static_cast<std::size_t>(std::count(block.begin(), block.end(), kNumber));
+  if ((block.size() + 5 * numbers) * count > kLargestFile) return {};
+  std::string file(head);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::string number = std::to_string(i);
+    for (const char c : block) {
+      if (c == kNumber) {
+        file += number;
+      } else {
+        file += c;
+      }
+    }
+  }
+  file += tail;
+  return file;
+}
 
 // The design-time inner size the component would have stored: the bag's, else the form's own.
 std::int32_t DesignValue(const frm::BuiltForm& built, std::string_view key,
@@ -50,8 +96,17 @@ float Outer(sim::SimForm& form, std::string_view member) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > kMaxInput) return 0;
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  auto document = frm::ParseDocument(bytes, "fuzz.frm", kLimits);
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // A recipe's file is read within the reader's own limits, as the tool reads a file.
+  frm::ReadLimits limits = kLimits;
+  std::string made;
+  if (size > 0 && data[0] == kRecipe) {
+    made = FromRecipe(bytes);
+    if (made.empty()) return 0;
+    bytes = made;
+    limits = frm::ReadLimits{};
+  }
+  auto document = frm::ParseDocument(bytes, "fuzz.frm", limits);
   if (!document) {
     (void)document.error().Message();
     return 0;
@@ -97,8 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A stored value the component refuses: raised to the host, as it should be.
     }
     morphel::control::Binding(*component).UserControl_Terminate();
-  } else {
-    // As the tool opens it: the component is added under a name clear of the file's own.
+  } else if (made.empty()) {
+    // As the tool opens it: the component is added under a name clear of the file's own (not for
+    // a recipe's file: a second build of 100,000 controls would only double its time).
     sim::Runtime tool_runtime;
     engine::Module tool_module;
     frm::OpenOptions options;

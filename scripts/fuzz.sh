@@ -51,9 +51,13 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/$t.dict" ] && extra+=(-dict="fuzz/$t.dict")
   [ "$t" = qtfrm ] && [ -f fuzz/frm.dict ] && extra+=(-dict=fuzz/frm.dict)
   [ "$t" = frm ] && extra+=(-max_len=65536)
+  # A recipe of frm builds and resizes a form of 100,000 controls, some seconds under the
+  # sanitizers; a hang is still one that lasts far longer.
+  timeout=10
+  [ "$t" = frm ] && timeout=30
   echo "== fuzz $t for ${seconds}s =="
   # The Qt targets open their windows offscreen.
-  QT_QPA_PLATFORM=offscreen "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 \
+  QT_QPA_PLATFORM=offscreen "$dir/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
     -rss_limit_mb=2048 -print_final_stats=1 "${extra[@]}" "$corpus" "${seeds[@]}" 2>"$dir/$t.log" || {
     tail -n 60 "$dir/$t.log"; echo "fuzz $t: FAILED"; exit 1; }
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)|cov:' "$dir/$t.log" | tail -n 3
