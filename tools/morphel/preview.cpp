@@ -1,7 +1,7 @@
 #include "preview.h"
 
 #include <cmath>
-#include <map>
+#include <unordered_map>
 
 #include "morphel/control/morphel.h"
 #include "morphel/frm/form_builder.h"
@@ -23,7 +23,9 @@ std::string Describe(const host::HostError& error) {
 
 // What only the file knows and a picture shows: tab and column captions, the menu bar.
 void AddFileDetails(const frm::Block& form, FormLayout& layout) {
-  std::map<std::string, std::pair<const frm::Block*, bool>> blocks;  // display name -> block
+  // Display name -> block.
+  std::unordered_map<std::string, std::pair<const frm::Block*, bool>> blocks;
+  blocks.reserve(layout.controls.size());
   std::vector<std::pair<const frm::Block*, bool>> pending;
   for (const frm::Block& child : form.children) pending.emplace_back(&child, true);
   while (!pending.empty()) {
@@ -251,7 +253,7 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
     if (command.reference) result.reference = (*session)->Reference();
     result.design = (*session)->TakeDesign();
   }
-  result.document = std::move(*document);
+  if (command.document) result.document = std::move(*document);
   return result;
 }
 

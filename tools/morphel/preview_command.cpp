@@ -38,6 +38,7 @@ int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (svg_file && svg_file->empty()) return UsageError(err, "option --svg needs a file name");
   options->design_controls = svg_file.has_value();
   options->reference = false;
+  options->document = false;
   auto preview = RunPreview(*options);
   if (!preview) return BadInput(err, preview.error());
   if (svg_file) {

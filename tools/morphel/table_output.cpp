@@ -78,38 +78,59 @@ std::string FormHeader(const FormLayout& layout) {
   return out;
 }
 
+namespace {
+
+Row HeaderRow() {
+  return {{"name", "kind", "container", "unit", "left", "top", "width", "height", "font", "visible",
+           "parked", "tag"},
+          {}};
+}
+
+// A line's "x1,y1 → x2,y2"; empty for other controls.
+std::string Ends(const ControlLayout& c) {
+  if (!c.x1) return {};
+  return Cell(c.x1) + "," + Cell(c.y1) + " → " + Cell(c.x2) + "," + Cell(c.y2);
+}
+
+Row ControlRow(const ControlLayout& c) {
+  return {{Printable(DisplayName(c)), Printable(c.kind), Printable(c.container.value_or("-")),
+           c.unit.empty() ? "-" : c.unit, Cell(c.left), Cell(c.top), Cell(c.width), Cell(c.height),
+           Cell(c.font_size), c.visible ? (*c.visible ? "yes" : "no") : "-", c.parked ? "yes" : "",
+           Printable(c.tag.value_or(""))},
+          Ends(c)};
+}
+
+// Calls `each` with the header row, then each control's row: made twice (for the widths, then
+// for the text) rather than kept, since a large form's rows take more memory than its layout.
+template <class Each>
+void ForEachRow(const FormLayout& layout, Each&& each) {
+  each(HeaderRow());
+  for (const ControlLayout& c : layout.controls) each(ControlRow(c));
+}
+
+}  // namespace
+
 std::string LayoutTable(const FormLayout& layout) {
   std::string out = FormHeader(layout) + "\n\n";
-  std::vector<Row> rows;
-  rows.push_back({{"name", "kind", "container", "unit", "left", "top", "width", "height", "font",
-                   "visible", "parked", "tag"},
-                  {}});
-  for (const ControlLayout& c : layout.controls) {
-    Row row{{Printable(DisplayName(c)), Printable(c.kind), Printable(c.container.value_or("-")),
-             c.unit.empty() ? "-" : c.unit, Cell(c.left), Cell(c.top), Cell(c.width),
-             Cell(c.height), Cell(c.font_size), c.visible ? (*c.visible ? "yes" : "no") : "-",
-             c.parked ? "yes" : "", Printable(c.tag.value_or(""))},
-            {}};
-    if (c.x1) row.ends = Cell(c.x1) + "," + Cell(c.y1) + " → " + Cell(c.x2) + "," + Cell(c.y2);
-    rows.push_back(std::move(row));
-  }
   std::array<std::size_t, kColumns> widths{};
-  for (const Row& row : rows) {
+  ForEachRow(layout, [&](const Row& row) {
     for (std::size_t i = 0; i < kColumns; ++i) {
       if (row.ends.empty() || i < kLeft || i > kHeight) {
         widths[i] = std::max(widths[i], std::min(Width(row.cells[i]), kWidestColumn));
       }
     }
-  }
+  });
   // A line's ends span the four geometry columns; the last of them grows if they need more.
   std::size_t span = widths[kLeft] + widths[kTop] + widths[kWidth] + widths[kHeight] + 6;
-  for (const Row& row : rows) {
-    if (Width(row.ends) > span) {
-      widths[kHeight] += Width(row.ends) - span;
-      span = Width(row.ends);
+  for (const ControlLayout& c : layout.controls) {
+    if (!c.x1) continue;
+    const std::size_t ends = Width(Ends(c));
+    if (ends > span) {
+      widths[kHeight] += ends - span;
+      span = ends;
     }
   }
-  for (const Row& row : rows) {
+  ForEachRow(layout, [&](const Row& row) {
     std::string line;
     for (std::size_t i = 0; i < kColumns; ++i) {
       if (!row.ends.empty() && i >= kLeft && i <= kHeight) {
@@ -125,7 +146,7 @@ std::string LayoutTable(const FormLayout& layout) {
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";
-  }
+  });
   return out;
 }
 
