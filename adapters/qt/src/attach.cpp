@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "morphel/qt/dialogs.h"
 #include "morphel/qt/screen.h"
@@ -72,6 +74,30 @@ std::int32_t PlusFrame(std::int32_t inner, int frame) {
   const std::int64_t sum = std::int64_t{inner} + frame;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Outer sizes given without the frame, each with it now; a size left at 0 stays unset, and one
+// that a stored set of properties gave (`stored` holds its name) already has its frame.
+void CompleteOuterSizes(control::Morphel& c, QSize frame, bool mdi,
+                        const std::function<bool(std::string_view)>& stored) {
+  const auto width = [&](std::int32_t inner) { return PlusFrame(inner, frame.width()); };
+  const auto height = [&](std::int32_t inner) { return PlusFrame(inner, frame.height()); };
+  const auto due = [&](std::string_view name, std::int32_t value) {
+    return value > 0 && !stored(name);
+  };
+  if (due("FormWidthDT", c.FormWidthDT())) c.SetFormWidthDT(width(c.FormWidthDT()));
+  if (due("FormHeightDT", c.FormHeightDT())) c.SetFormHeightDT(height(c.FormHeightDT()));
+  if (due("MinFormWidth", c.MinFormWidth())) c.SetMinFormWidth(width(c.MinFormWidth()));
+  if (due("MinFormHeight", c.MinFormHeight())) c.SetMinFormHeight(height(c.MinFormHeight()));
+  if (due("MaxFormWidth", c.MaxFormWidth())) c.SetMaxFormWidth(width(c.MaxFormWidth()));
+  if (due("MaxFormHeight", c.MaxFormHeight())) c.SetMaxFormHeight(height(c.MaxFormHeight()));
+  if (!mdi) return;
+  if (due("FormScaleWidthDT", c.FormScaleWidthDT())) {
+    c.SetFormScaleWidthDT(width(c.FormScaleWidthDT()));
+  }
+  if (due("FormScaleHeightDT", c.FormScaleHeightDT())) {
+    c.SetFormScaleHeightDT(height(c.FormScaleHeightDT()));
+  }
 }
 
 bool IsSizeLimit(std::string_view name) {
@@ -190,9 +216,17 @@ Attachment Attach(QWidget* window, AttachOptions options) {
       s.FormScaleWidthDT != 0 || Given(options.properties, "FormScaleWidthDT");
   const bool scale_height_given =
       s.FormScaleHeightDT != 0 || Given(options.properties, "FormScaleHeightDT");
-  if (!framed.isVisible() && (!outer_width_given || !outer_height_given)) {
+  const bool complete = options.outer_sizes_are_inner;
+  if (!framed.isVisible() && (!outer_width_given || !outer_height_given || complete)) {
     std::weak_ptr<control::Morphel> weak = state->component;
     QtForm* form = state->form.get();
+    // The bag is read during Attach only: which sizes it gave is noted now.
+    std::vector<std::string> stored_sizes;
+    for (const char* name :
+         {"FormWidthDT", "FormHeightDT", "MinFormWidth", "MinFormHeight", "MaxFormWidth",
+          "MaxFormHeight", "FormScaleWidthDT", "FormScaleHeightDT"}) {
+      if (Given(options.properties, name)) stored_sizes.emplace_back(name);
+    }
     frame_assumed = std::make_shared<bool>(false);
     state->outer_size_at_load = state->form->Subscribe(
         {[=] {
@@ -204,6 +238,12 @@ Attachment Attach(QWidget* window, AttachOptions options) {
                mdi ? inner : QSize(component->FormScaleWidthDT(), component->FormScaleHeightDT());
            const std::int32_t width = PlusFrame(base.width(), extra.width());
            const std::int32_t height = PlusFrame(base.height(), extra.height());
+           if (complete) {
+             CompleteOuterSizes(*component, extra, mdi, [&](std::string_view name) {
+               return std::find(stored_sizes.begin(), stored_sizes.end(), name) !=
+                      stored_sizes.end();
+             });
+           }
            if (!outer_width_given) {
              component->SetFormWidthDT(width);
              if (mdi && !scale_width_given) component->SetFormScaleWidthDT(width);

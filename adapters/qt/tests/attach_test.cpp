@@ -67,6 +67,33 @@ TEST_F(AttachTest, TheWindowKeepsItsSizeAtShowAndItsControlsFollowItsResizes) {
   EXPECT_EQ(button_->geometry(), QRect(40, 30, 100, 30));
 }
 
+// A builder that knows the design's inner area gives its outer sizes without the frame: each
+// given one gets the window's frame at the first show; what is left at 0, or came stored with
+// its frame, stays as it is.
+TEST_F(AttachTest, OuterSizesGivenWithoutTheFrameGetItAtTheShow) {
+  options_.settings.FormWidthDT = 400;
+  options_.settings.FormHeightDT = 300;
+  options_.settings.MinFormWidth = 200;
+  options_.settings.MinFormHeight = 150;
+  options_.outer_sizes_are_inner = true;
+  host::MemoryPropertyBag stored;
+  stored.Put("MaxFormWidth", host::Variant(std::int32_t{900}));
+  options_.properties = &stored;
+  auto morphel = Attach(&window_, options_);
+  EXPECT_EQ(morphel->FormWidthDT(), 400);  // until the show tells the frame
+  window_.show();
+  QApplication::processEvents();
+  const QSize frame = window_.frameGeometry().size() - window_.size();
+  EXPECT_EQ(window_.size(), QSize(400, 300));
+  EXPECT_EQ(morphel->FormWidthDT(), 400 + frame.width());
+  EXPECT_EQ(morphel->FormHeightDT(), 300 + frame.height());
+  EXPECT_EQ(morphel->MinFormWidth(), 200 + frame.width());
+  EXPECT_EQ(morphel->MinFormHeight(), 150 + frame.height());
+  EXPECT_EQ(morphel->MaxFormWidth(), 900);
+  EXPECT_EQ(morphel->MaxFormHeight(), 0);
+  EXPECT_EQ(morphel->FormScaleWidthDT(), 400);  // an inner size: no frame for it
+}
+
 TEST_F(AttachTest, ATagKeywordHoldsItsControlBack) {
   edit_->setProperty("tag", "ex_width ex_height");
   auto morphel = Attach(&window_, options_);

@@ -23,9 +23,13 @@
 #include "indicator_style.h"
 #include "kind_widgets.h"
 #include "menus.h"
+#include "morphel/control/properties.h"
+#include "morphel/frm/form_builder.h"
+#include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
+#include "morphel/host/window_states.h"
 #include "morphel/qt/window_size.h"
 #include "morphel/sim/runtime.h"
 #include "pictures.h"
@@ -37,9 +41,6 @@ struct Window::State {
   // The window outlives its component: the attachment is declared after it and goes first.
   std::unique_ptr<QWidget> window;
   std::optional<qt::Attachment> attachment;
-  // Completes the component's outer sizes at the first show, when Qt's frame is known.
-  std::shared_ptr<qt::QtForm> frame_watch;
-  host::Subscription at_load;
   int window_state = 0;
   double twips_per_pixel = 15;
 };
@@ -72,8 +73,8 @@ float SimNumber(sim::SimControl& control, std::string_view member, float fallbac
 
 class Builder {
  public:
-  Builder(const frm::Document& document, frm::OpenedForm& opened, double twips_per_pixel)
-      : document_(document), form_(opened.form()), tpp_(twips_per_pixel) {}
+  Builder(const frm::Document& document, sim::SimForm& form, double twips_per_pixel)
+      : document_(document), form_(form), tpp_(twips_per_pixel) {}
 
   std::unique_ptr<QWidget> Run(QWidget*& client) {
     const frm::Block& form_block = document_.form;
@@ -362,7 +363,7 @@ struct OuterSizes {
   double scale_width = 0, scale_height = 0;
 };
 
-OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Builder& builder,
+OuterSizes OuterSizesOf(const control::Properties& c, sim::SimForm& form, const Builder& builder,
                         QSize largest) {
   const sim::FrameInsets frame = form.frame();
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
@@ -374,45 +375,45 @@ OuterSizes OuterSizesOf(const control::Morphel& c, sim::SimForm& form, const Bui
   const auto wide = [&](std::int32_t outer) { return inner(outer, frame_w, largest.width()); };
   const auto high = [&](std::int32_t outer) { return inner(outer, frame_h, largest.height()); };
   OuterSizes sizes;
-  sizes.design_width = wide(c.FormWidthDT());
-  sizes.design_height = high(c.FormHeightDT());
-  sizes.min_width = wide(c.MinFormWidth());
-  sizes.min_height = high(c.MinFormHeight());
-  sizes.max_width = wide(c.MaxFormWidth());
-  sizes.max_height = high(c.MaxFormHeight());
+  sizes.design_width = wide(c.FormWidthDT);
+  sizes.design_height = high(c.FormHeightDT);
+  sizes.min_width = wide(c.MinFormWidth);
+  sizes.min_height = high(c.MinFormHeight);
+  sizes.max_width = wide(c.MaxFormWidth);
+  sizes.max_height = high(c.MaxFormHeight);
   sizes.mdi = form.mdi();
   if (sizes.mdi) {
-    sizes.scale_width = wide(c.FormScaleWidthDT());
-    sizes.scale_height = high(c.FormScaleHeightDT());
+    sizes.scale_width = wide(c.FormScaleWidthDT);
+    sizes.scale_height = high(c.FormScaleHeightDT);
   }
   return sizes;
 }
 
 // The component's properties in the Qt host's unit, the pixel. `extra_height` is what the
 // window has above its client area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, int extra_height,
+qt::MorphelSettings SettingsOf(const control::Properties& c, sim::SimForm& form, int extra_height,
                                const Builder& builder, frm::ScreenPixels design,
                                const OuterSizes& outer, QSize largest) {
   qt::MorphelSettings s;
-  s.ResizeFonts = c.ResizeFonts();
-  s.AutoResizeControls = c.AutoResizeControls();
-  s.AutoResizeOnLoad = c.AutoResizeOnLoad();
+  s.ResizeFonts = c.ResizeFonts;
+  s.AutoResizeControls = c.AutoResizeControls;
+  s.AutoResizeOnLoad = c.AutoResizeOnLoad;
   const auto px = [](double v) { return static_cast<std::int32_t>(v); };
   s.MaxFormHeight = outer.max_height > 0 ? px(outer.max_height) + extra_height : 0;
   s.MaxFormWidth = px(outer.max_width);
   s.MinFormHeight = outer.min_height > 0 ? px(outer.min_height) + extra_height : 0;
   s.MinFormWidth = px(outer.min_width);
-  s.AllowFormMaximized = c.AllowFormMaximized();
-  s.AllowFormMinimized = c.AllowFormMinimized();
-  s.AutoCenterForm = c.AutoCenterForm();
-  s.ResizeFormBackground = c.ResizeFormBackground();
-  s.HideControlsOnResize = c.HideControlsOnResize();
+  s.AllowFormMaximized = c.AllowFormMaximized;
+  s.AllowFormMinimized = c.AllowFormMinimized;
+  s.AutoCenterForm = c.AutoCenterForm;
+  s.ResizeFormBackground = c.ResizeFormBackground;
+  s.HideControlsOnResize = c.HideControlsOnResize;
   // The design's inner size, within the largest window as the window is (a window without a
   // stored outer size gets it from this one at Load).
   s.FormScaleWidthDT = std::min(
-      builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT()))), largest.width());
+      builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT))), largest.width());
   s.FormScaleHeightDT =
-      std::min(builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT()))),
+      std::min(builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT))),
                largest.height()) +
       extra_height;
   if (outer.mdi) {
@@ -426,34 +427,71 @@ qt::MorphelSettings SettingsOf(const control::Morphel& c, sim::SimForm& form, in
   return s;
 }
 
-// At the first show, before the component's own Load handler (Qt runs the filter installed last
-// first), each outer size gets Qt's frame.
-host::Subscription AddFrameAtLoad(qt::QtForm& watch, const qt::Attachment& attachment,
-                                  QWidget* window, OuterSizes outer, int extra_height) {
-  std::weak_ptr<control::Morphel> weak = attachment.shared();
-  return watch.Subscribe({[weak, window, outer, extra_height] {
-                            auto c = weak.lock();
-                            if (!c) return;
-                            const QSize frame = window->frameGeometry().size() - window->size();
-                            const auto w = [&](double inner) {
-                              return static_cast<std::int32_t>(inner) + frame.width();
-                            };
-                            const auto h = [&](double inner) {
-                              return static_cast<std::int32_t>(inner) + extra_height +
-                                     frame.height();
-                            };
-                            c->SetFormWidthDT(w(outer.design_width));
-                            c->SetFormHeightDT(h(outer.design_height));
-                            if (outer.min_width > 0) c->SetMinFormWidth(w(outer.min_width));
-                            if (outer.min_height > 0) c->SetMinFormHeight(h(outer.min_height));
-                            if (outer.max_width > 0) c->SetMaxFormWidth(w(outer.max_width));
-                            if (outer.max_height > 0) c->SetMaxFormHeight(h(outer.max_height));
-                            if (outer.mdi) {
-                              c->SetFormScaleWidthDT(w(outer.scale_width));
-                              c->SetFormScaleHeightDT(h(outer.scale_height));
-                            }
-                          },
-                          {}});
+constexpr frm::ScreenPixels kDefaultDesignScreen{1024, 768};
+
+std::string Describe(const host::HostError& error) {
+  std::string text =
+      "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
+  if (!error.source().empty()) text += " in " + error.source();
+  return text;
+}
+
+// The properties of the file's component as it reads them from its stored ones, a failure as
+// opening the form in the runtime reports it.
+std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyBag bag,
+                                                           std::string_view file_name) {
+  control::Properties properties;
+  try {
+    for (const control::PropertyInfo& property : control::PropertyTable()) {
+      const std::string source = "Morphel::ReadProperties " + std::string(property.name);
+      const host::Variant value = host::ValueOrThrow(
+          bag.ReadProperty(property.name, control::StoredDefault(property)), source);
+      host::ValueOrThrow(control::Assign(properties, property, value), source);
+    }
+  } catch (const host::HostError& error) {
+    return std::unexpected(std::string(file_name) + ": the component stopped with " +
+                           Describe(error));
+  }
+  return properties;
+}
+
+std::int32_t LongOf(sim::SimForm& form, std::string_view member) {
+  const auto value = form.Peek(member);
+  return value ? value->ToLong().value_or(0) : 0;
+}
+
+// What the designer records for a form whose file has no component: the defaults, and the
+// form's sizes at its normal state (the designer shows a maximized form at its normal size).
+control::Properties DesignedProperties(sim::SimForm& form) {
+  control::Properties properties;
+  const auto state = form.Peek("WindowState");
+  constexpr std::int16_t kNormal = host::kWindowNormal;
+  const std::int16_t window_state = state ? state->ToInteger().value_or(kNormal) : kNormal;
+  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(kNormal));
+  properties.FormWidthDT = LongOf(form, "Width");
+  properties.FormHeightDT = LongOf(form, "Height");
+  properties.FormScaleWidthDT = LongOf(form, form.mdi() ? "Width" : "ScaleWidth");
+  properties.FormScaleHeightDT = LongOf(form, form.mdi() ? "Height" : "ScaleHeight");
+  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(window_state));
+  return properties;
+}
+
+// The screen the form was designed on: as asked, else as the component stored it, else the
+// default.
+frm::ScreenPixels DesignScreenOf(const frm::FormModel& model, const WindowOptions& options) {
+  if (options.design_screen) return *options.design_screen;
+  if (!model.component_properties) return kDefaultDesignScreen;
+  const auto stored = [&](std::string_view key) -> std::optional<int> {
+    const host::Variant* value = model.component_properties->Find(key);
+    if (value == nullptr) return std::nullopt;
+    const auto number = value->ToLong();
+    if (!number || *number <= 0) return std::nullopt;
+    return *number;
+  };
+  const auto width = stored("ScreenWidthDT");
+  const auto height = stored("ScreenHeightDT");
+  if (width && height) return {*width, *height};
+  return kDefaultDesignScreen;
 }
 
 }  // namespace
@@ -464,35 +502,40 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   if (QApplication::instance() == nullptr) {
     return std::unexpected(std::string(file_name) + ": a QApplication is needed for a window");
   }
+  auto model = frm::BuildModel(document, file_name);
+  if (!model) return std::unexpected(model.error().Message());
+  // The runtime lays the controls out as the host would at Load (docked bars, labels and combo
+  // boxes that size themselves, grid columns): the widgets take their places from it.
   sim::Runtime runtime;
   runtime.journal().SetEnabled(false);
-  engine::Module module;
-  frm::OpenOptions open;
-  open.design_screen = options.design_screen;
-  open.module = &module;
-  auto opened = frm::OpenForm(document, runtime, file_name, open);
-  if (!opened) return std::unexpected(opened.error());
+  auto built = frm::BuildForm(*model, runtime, file_name);
+  if (!built) return std::unexpected(built.error().Message());
+  const frm::ScreenPixels design = DesignScreenOf(*model, options);
+  runtime.screen().SetPixels(design.width, design.height);
+  sim::SimForm& form = *built->form;
+  auto stored = model->component_properties ? ReadStored(*model->component_properties, file_name)
+                                            : DesignedProperties(form);
+  if (!stored) return std::unexpected(stored.error());
+  runtime.SetMode(sim::Mode::Run);
 
   auto state = std::make_unique<Window::State>();
   state->twips_per_pixel = TwipsPerPixel(options);
-  Builder builder(document, *opened, state->twips_per_pixel);
+  Builder builder(document, form, state->twips_per_pixel);
   QWidget* client = nullptr;
   state->window = builder.Run(client);
-  state->window_state = IntOf(document.form, "WindowState");
+  state->window_state = model->window_state;
   if (options.attach) {
     const int extra_height = state->window->height() - client->height();
     const QSize largest = qt::LargestClient(*state->window);
-    const OuterSizes outer = OuterSizesOf(opened->component(), opened->form(), builder, largest);
+    const OuterSizes outer = OuterSizesOf(*stored, form, builder, largest);
     qt::AttachOptions attach;
-    attach.settings = SettingsOf(opened->component(), opened->form(), extra_height, builder,
-                                 opened->design_screen(), outer, largest);
+    attach.settings = SettingsOf(*stored, form, extra_height, builder, design, outer, largest);
+    // The outer sizes are the design's inner ones here: Attach gives them Qt's frame.
+    attach.outer_sizes_are_inner = true;
     attach.store = options.store;
     attach.module = options.module;
     attach.product_name = options.product_name;
     state->attachment.emplace(qt::Attach(state->window.get(), std::move(attach)));
-    state->frame_watch = qt::MakeForm(state->window.get());
-    state->at_load = AddFrameAtLoad(*state->frame_watch, *state->attachment, state->window.get(),
-                                    outer, extra_height);
   }
   return Window(std::move(state));
 }

@@ -34,6 +34,11 @@ struct AttachOptions {
   // The engine's state; null: the calling thread's.
   engine::Module* module = nullptr;
   std::string product_name = "Morphel";
+  // For builders that know a design's inner area but not this window's frame: the outer sizes
+  // of `settings` (FormWidthDT, FormHeightDT, the four size limits, and an MDI form's
+  // FormScaleWidthDT and FormScaleHeightDT) leave the frame out, and each that is not 0 gets
+  // Qt's frame at the first show, before the component's Load reads them.
+  bool outer_sizes_are_inner = false;
   // Moves of the window (restores above all) land its frame fully visible on the nearest
   // connected screen, as QWidget::restoreGeometry does. Off: a saved layout comes back as saved.
   bool keep_on_screen = false;
