@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "json_reader.h"
 #include "tool_harness.h"
 
 namespace morphel::tool_test {
@@ -46,23 +47,20 @@ TEST(ToolCodePage, SaysWhichCodePageItTookAndWhy) {
 
   const ToolRun preview = RunTool(folder, "preview query.frm --json");
   ASSERT_EQ(preview.exit_code, 0) << preview.err;
-  EXPECT_NE(preview.out.find("\"code_page\": 950, \"code_page_reason\": \"font charset 136\""),
-            std::string::npos)
-      << preview.out;
+  EXPECT_TRUE(HasMembers(ParseJson(preview.out)["form"],
+                         "{\"code_page\": 950, \"code_page_reason\": \"font charset 136\"}"));
   const ToolRun check = RunTool(folder, "check query.frm --json");
   ASSERT_EQ(check.exit_code, 0) << check.err;
-  EXPECT_NE(check.out.find("\"code_page\": 950, \"code_page_reason\": \"font charset 136\""),
-            std::string::npos)
-      << check.out;
+  EXPECT_TRUE(HasMembers(ParseJson(check.out)["forms"][0],
+                         "{\"code_page\": 950, \"code_page_reason\": \"font charset 136\"}"));
 
   const ToolRun given = RunTool(folder, "inspect query.frm --code-page 936");
   ASSERT_EQ(given.exit_code, 0) << given.err;
   EXPECT_NE(given.out.find("Code page 936 (--code-page)\n"), std::string::npos) << given.out;
   EXPECT_EQ(given.out.find("查詢"), std::string::npos);
   const ToolRun given_json = RunTool(folder, "preview query.frm --json --code-page=1252");
-  EXPECT_NE(given_json.out.find("\"code_page\": 1252, \"code_page_reason\": \"--code-page\""),
-            std::string::npos)
-      << given_json.out;
+  EXPECT_TRUE(HasMembers(ParseJson(given_json.out)["form"],
+                         "{\"code_page\": 1252, \"code_page_reason\": \"--code-page\"}"));
 }
 
 TEST(ToolCodePage, ACodePageItCannotReadIsRefusedBeforeAnythingIsRead) {
