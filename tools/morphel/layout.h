@@ -64,6 +64,7 @@ struct FormLayout {
   std::optional<int> width_percent, height_percent;
   int window_state = host::kWindowNormal;
   int saved_window_state = host::kWindowNormal;  // as the file has it
+  bool size_asked = false;                       // sized as asked, not left at its design size
   frm::CodePageChoice code_page;                 // the file's texts were read in
   std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;

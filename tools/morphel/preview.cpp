@@ -95,6 +95,10 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
   }
 }
 
+int WindowStateOf(sim::SimForm& form) {
+  return form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0);
+}
+
 // The size percentages are taken of, in twips: an MDI form's outer size, another form's inner
 // size. The file's, or for a form built maximized (whose normal size the runtime does not show)
 // and for an MDI form the one its component recorded, which is what the component compares with.
@@ -171,11 +175,17 @@ std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
   state->opened.emplace(std::move(*opened));
   const frm::OpenedForm& form = *state->opened;
   state->added = form.component_added() ? form.extender() : nullptr;
+  // A form saved minimized previews as the window it is restored to: at its design size.
+  const int saved_state = WindowStateOf(form.form());
+  if (saved_state == host::kWindowMinimized) {
+    (void)form.form().Set("WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
+  }
   std::unique_ptr<FormSession> session(new FormSession(std::move(state)));
   session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added,
                                 command.design_controls);
   if (command.design_controls) AddFileDetails(document.form, session->design_);
   session->design_.code_page = document.code_page;
+  session->design_.saved_window_state = saved_state;
   return session;
 }
 
@@ -194,9 +204,7 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
   FormLayout layout;
   try {
     // A size asked for is the normal window's.
-    if (!request.empty() &&
-        form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0) !=
-            host::kWindowNormal) {
+    if (!request.empty() && WindowStateOf(form) != host::kWindowNormal) {
       (void)form.Set("WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
     }
     std::optional<std::pair<double, double>> asked;  // outer size, twips
@@ -221,7 +229,8 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
     if (auto percent = engine::ScaleHeightPercent(state_->module, form)) {
       layout.height_percent = *percent;
     }
-    layout.saved_window_state = design_.window_state;
+    layout.saved_window_state = design_.saved_window_state;
+    layout.size_asked = !request.empty();
     if (asked) layout.clamps = Clamps(opened.component(), *asked, layout);
   } catch (const host::HostError& error) {
     return std::unexpected(state_->Stopped(error));

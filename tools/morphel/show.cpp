@@ -79,7 +79,7 @@ QByteArray SideBySide(const QPixmap& left, const QPixmap& right) {
   return png;
 }
 
-int ShowOnThisThread(const Arguments& arguments, std::ostream& err) {
+int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   const std::string form_file = arguments.operands().front();
   const auto png_file = arguments.Value("--png");
   if (png_file && png_file->empty()) return UsageError(err, "option --png needs a file name");
@@ -109,6 +109,10 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& err) {
   QWidget& widget = *window->widget();
   DeliverPostedEvents();
   DeliverPostedEventsAtShow(widget);
+  // Shown minimized it would show nothing: it opens at its design size, and says why.
+  if (window->window_state() == host::kWindowMinimized) {
+    out << form_file << ": saved minimized; shown normal at its design size\n";
+  }
   if (!png_file) {
     if (window->window_state() == host::kWindowMaximized) {
       widget.showMaximized();
@@ -141,8 +145,8 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& err) {
 // 100,000 controls side by side goes about 30 MB deep, far past the 8 MB of a main thread.
 constexpr std::size_t kPaintStackBytes = std::size_t{512} << 20;
 
-int Show(const Arguments& arguments, std::ostream&, std::ostream& err) {
-  return RunWithStack(kPaintStackBytes, [&] { return ShowOnThisThread(arguments, err); });
+int Show(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+  return RunWithStack(kPaintStackBytes, [&] { return ShowOnThisThread(arguments, out, err); });
 }
 
 Command ShowCommand() {

@@ -296,6 +296,9 @@ std::string SizeLabel(std::string_view what, const FormLayout& form) {
   } else {
     label += "100% x 100%";  // as the file lays it out
   }
+  if (what == "Design" && form.saved_window_state == host::kWindowMinimized) {
+    label += ", saved minimized";
+  }
   return label;
 }
 

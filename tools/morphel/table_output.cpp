@@ -72,7 +72,8 @@ std::string FormHeader(const FormLayout& layout) {
   } else if (layout.saved_window_state != host::kWindowNormal) {
     out += layout.saved_window_state == host::kWindowMinimized ? ", saved minimized"
                                                                : ", saved maximized";
-    out += ", shown normal at the size asked";
+    out += layout.size_asked ? ", shown normal at the size asked"
+                             : ", shown normal at its design size";
   }
   if (!layout.clamps.empty()) out += "; clamped to " + Joined(layout.clamps);
   return out;

@@ -32,6 +32,7 @@
 #include "morphel/host/names.h"
 #include "painted.h"
 #include "pictures.h"
+#include "status_panels.h"
 
 namespace morphel::qtfrm {
 
@@ -361,20 +362,8 @@ QWidget* MakeToolBar(const ControlSource& s, QWidget* parent) {
 QWidget* MakeStatusBar(const ControlSource& s, QWidget* parent) {
   auto* bar = new QStatusBar(parent);
   bar->setSizeGripEnabled(false);
-  int i = 0;
-  for (const frm::PropertyGroup* panel : Numbered(s.block, "Panels", "Panel")) {
-    QString text = TextOf(*panel, "Text").value_or(QString());
-    if (text.isEmpty()) text = TextOf(*panel, "TextSave").value_or(QString());
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(QString::fromStdString(s.block.name) +
-                         QStringLiteral("_panel%1").arg(++i));
-    const double width = NumberOf(*panel, "Object.Width", 1440);
-    label->setMinimumWidth(s.container_units_to_px(width));
-    // AutoSize 1 (spring) takes the room the other panels leave.
-    bar->addPermanentWidget(label, NumberOf(*panel, "AutoSize") == 1 ? 1 : 0);
-  }
-  if (i == 0) bar->showMessage(TextOf(s.block, "SimpleText").value_or(QString()));
+  if (AddPanels(s.block, *bar, s.container_units_to_px) == 0)
+    bar->showMessage(TextOf(s.block, "SimpleText").value_or(QString()));
   return bar;
 }
 

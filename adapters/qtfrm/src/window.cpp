@@ -517,6 +517,11 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
                                             : DesignedProperties(form);
   if (!stored) return std::unexpected(stored.error());
   runtime.SetMode(sim::Mode::Run);
+  // A form saved minimized has no inner area in the runtime; the window is built at the size it
+  // is restored to, and window_state() tells the caller to show it minimized.
+  if (model->window_state == host::kWindowMinimized) {
+    (void)form.Set("WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
+  }
 
   auto state = std::make_unique<Window::State>();
   state->twips_per_pixel = TwipsPerPixel(options);

@@ -47,7 +47,8 @@ class MORPHEL_EXPORT Window {
   QWidget* widget() const;
   // The attached component; null when built with `attach = false`.
   qt::Attachment* attachment() const;
-  // The file's WindowState: 0 normal, 1 minimized, 2 maximized (how to show it).
+  // The file's WindowState: 0 normal, 1 minimized, 2 maximized (how to show it). A window saved
+  // minimized is built at its design size, the size it is restored to.
   int window_state() const;
   // Twips in one pixel of the build (15 at 96 dpi).
   double twips_per_pixel() const;
