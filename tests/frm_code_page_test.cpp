@@ -26,7 +26,8 @@ constexpr std::string_view kSjisFile = "\x83\x74\x83\x40\x83\x43\x83\x8b(&F)";
 constexpr std::string_view kSjisSolid = "\x8e\xc0\x90\xfc";
 constexpr std::string_view kSjisSearch = "\x8c\x9f\x8d\xf5";
 constexpr std::string_view kSjisFalse = "\x8b\x55";
-// 조회(&O) in Korean; Поиск, Ложь in Cyrillic; Αναζήτηση in Greek.
+// 단일 고정 and 조회(&O) in Korean; Поиск, Ложь in Cyrillic; Αναζήτηση in Greek.
+constexpr std::string_view kKoreanFixedSingle = "\xb4\xdc\xc0\xcf \xb0\xed\xc1\xa4";
 constexpr std::string_view kKoreanQuery = "\xc1\xb6\xc8\xb8(&O)";
 constexpr std::string_view kCyrillicSearch = "\xcf\xee\xe8\xf1\xea";
 constexpr std::string_view kCyrillicFalse = "\xcb\xee\xe6\xfc";
@@ -76,6 +77,12 @@ TEST(FrmCodePage, OneCodePageFromFontsCommentsAndBytes) {
       {"Shift-JIS comments without fonts",
        {{}, {kSjisSolid}, {kSjisFile}},
        "932 (designer comments)"},
+      {"Korean comments under Western fonts",
+       {{0}, {kKoreanFixedSingle}, {kKoreanQuery}},
+       "949 (designer comments)"},
+      {"two characters GB2312 and Korean share read as Korean",
+       {{0}, {"\xb1\xa3\xb4\xe6"}, {}},  // 保存 in GBK
+       "949 (designer comments)"},
       {"comments that the font's code page cannot hold",
        {{136}, {kSjisFalse}, {kSjisFile}},
        "932 (designer comments)"},

@@ -88,16 +88,27 @@ bool IsSingle(unsigned char byte, int code_page) {
 }
 
 // Characters of GBK and Unified Hangul outside GB2312 and KS X 1001 (a byte below A1): rare in
-// what people write, common where Big5 is read as either.
+// what people write, common where Big5 is read as either. Korean and Chinese share those two
+// byte ranges: Korean writes Hangul (leads B0 to C8) and seldom Hanja (leads CA to FD), while
+// Chinese text of a few characters seldom keeps to leads B0 to C8.
 std::size_t RareDoubleBytes(std::string_view bytes, int code_page) {
   if (code_page != 936 && code_page != 949) return 0;
-  std::size_t rare = 0;
+  std::size_t rare = 0, characters = 0, hangul = 0;
   for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     if (IsSingle(lead, code_page)) continue;
-    if (lead < 0xA1 || static_cast<unsigned char>(bytes[i + 1]) < 0xA1) ++rare;
+    const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+    ++characters;
+    if (lead < 0xA1 || trail < 0xA1) {
+      ++rare;
+    } else if (lead >= 0xB0 && lead <= 0xC8) {
+      ++hangul;
+    } else if (lead >= 0xC9 && code_page == 949) {
+      ++rare;
+    }
     ++i;
   }
+  if (code_page == 936 && characters >= 2 && hangul == characters) ++rare;
   return rare;
 }
 
