@@ -6,6 +6,7 @@
 
 #include "frx_corpus.h"
 #include "morphel/frm/file_data.h"
+#include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
 #include "store_temp_dir.h"
 
@@ -97,6 +98,26 @@ TEST_F(FrxCorpus, ListsAndLongTextsReadInTheFilesCodePage) {
   EXPECT_EQ(text.text, "First line of the text\r\nSecond line of the text");
   // The value as written stays, so that what is shown can name where it came from.
   EXPECT_EQ(text.raw.substr(0, 15), "\"Pictures.frx\":");
+}
+
+// The in-memory runtime's pictures are as large as the .frx's (pixels at 96 dots per inch); a
+// picture cleared in the designer is none.
+TEST_F(FrxCorpus, TheRuntimesPicturesHaveTheFilesSizes) {
+  sim::Runtime runtime;
+  auto opened = OpenForm(folder_->path() / "Pictures.frm", runtime);
+  ASSERT_TRUE(opened.has_value()) << opened.error();
+  const auto picture_of = [](host::Object& object) {
+    auto picture = object.Get("Picture");
+    EXPECT_TRUE(picture && picture->AsObject() != nullptr);
+    return *picture->AsObject();
+  };
+  const host::ObjectPtr form_picture = picture_of(opened->form());
+  EXPECT_FLOAT_EQ(form_picture->Get("Width")->ToSingle().value(), 2 * 2540.0f / 96);
+  const host::ObjectPtr jpeg = picture_of(*opened->form().FindControl("Image1"));
+  EXPECT_NE(jpeg->Get("Handle")->ToLong().value(), 0);
+  EXPECT_FLOAT_EQ(jpeg->Get("Height")->ToSingle().value(), 4 * 2540.0f / 96);
+  const host::ObjectPtr empty = picture_of(*opened->form().FindControl("Image4"));
+  EXPECT_EQ(empty->Get("Handle")->ToLong().value(), 0);
 }
 
 TEST_F(FrxCorpus, HostileFilesLeaveDefaultsAndSayWhichOncePerFile) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "frx_corpus.h"
 #include "json_reader.h"
 #include "tool_harness.h"
 
@@ -350,6 +351,52 @@ TEST(ToolPreview, PictureDrawsBarsStylesHeadersAndClipsText) {
   const double at_100 = band(Drawn(design, "dgrOrders"));
   const double at_200 = band(Drawn(report, "dgrOrders", report.find("id=\"client2\"")));
   EXPECT_NEAR(at_200, 2 * at_100, 0.5) << at_100 << " " << at_200;
+}
+
+// The pictures of the .frx go into the SVG with their own MIME type (no codec needed to write
+// it), a list box shows its items; convert writes each picture beside the .ui as a PNG.
+TEST(ToolPreview, PicturesAndListsOfTheFrxAreShown) {
+  const auto folder = Scratch("frx_pictures");
+  morphel::frx_corpus::WriteCorpus(folder);
+  const ToolRun run =
+      morphel::tool_test::RunTool(folder.string(), "preview Pictures.frm --svg p.svg --scale 150");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string xml = Slurp(folder / "p.svg");
+  EXPECT_EQ(morphel::tool_test::XmlProblem(xml), "");
+  std::map<std::string, int> types;
+  const std::regex image("xlink:href=\"data:(image/[a-z-]+);base64,");
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), image); it != std::sregex_iterator();
+       ++it) {
+    ++types[(*it)[1].str()];
+  }
+  // On each of the two forms: the form's bitmap, the picture box's GIF, the stretched JPEG, the
+  // bitmap kept without its file header, the graphical button's bitmap, check box's icon and
+  // option button's bitmap. The metafile, the empty picture and the plain button's are not drawn.
+  EXPECT_EQ(types,
+            (std::map<std::string, int>{
+                {"image/bmp", 8}, {"image/gif", 2}, {"image/jpeg", 2}, {"image/x-icon", 2}}));
+  // The GIF whole: "GIF89a" is "R0lGODlh".
+  EXPECT_NE(
+      xml.find(
+          "data:image/gif;base64,R0lGODlhAQABAIAAAP8AAAAAACH5BAAAAAAALAAAAAABAAEAAAICRAEAOw=="),
+      std::string::npos);
+  EXPECT_NE(xml.find(">Gamma \xC3\xA9t\xC3\xA9</text>"), std::string::npos);
+
+  if (Tool("--help").out.find("morphel convert") == std::string::npos) return;
+  const ToolRun convert =
+      morphel::tool_test::RunTool(folder.string(), "convert Pictures.frm -o out/Form.ui");
+  ASSERT_NE(convert.exit_code, 0) << "a missing folder is an error";
+  std::filesystem::create_directories(folder / "out");
+  const ToolRun converted =
+      morphel::tool_test::RunTool(folder.string(), "convert Pictures.frm -o out/Form.ui");
+  ASSERT_EQ(converted.exit_code, 0) << converted.err;
+  const std::string ui = Slurp(folder / "out" / "Form.ui");
+  for (const char* png : {"Form_Pictures.png", "Form_Pictures_icon.png", "Form_Image1.png",
+                          "Form_Check1.png", "Form_Command1_down.png"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "out" / png)) << png;
+    EXPECT_TRUE(Slurp(folder / "out" / png).starts_with("\x89PNG")) << png;
+    EXPECT_NE(ui.find(png), std::string::npos) << png;
+  }
 }
 
 }  // namespace

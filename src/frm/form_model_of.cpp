@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "block_values.h"
+#include "morphel/frm/file_data.h"
 #include "morphel/frm/model_builder.h"
 #include "morphel/host/scale_modes.h"
 #include "morphel/host/window_states.h"
@@ -159,6 +160,10 @@ void Describe(const Block& block, bool mdi, FormModel& desc) {
   desc.has_picture = picture != nullptr &&
                      (picture->value.form == ValueForm::FileRef ||
                       (picture->value.form == ValueForm::String && !picture->value.text.empty()));
+  // One cleared in the designer is a block without data: no picture, as in the host.
+  if (const Picture* read = PictureIn(block.file_data, "Picture")) {
+    desc.has_picture = read->format != PictureFormat::None;
+  }
   desc.properties = block.properties;
   desc.groups = block.groups;
   desc.file_data = block.file_data;

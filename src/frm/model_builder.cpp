@@ -7,6 +7,7 @@
 
 #include "block_values.h"
 #include "form_model_of.h"
+#include "morphel/frm/file_data.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
 #include "morphel/host/scale_modes.h"
@@ -251,6 +252,10 @@ class ModelBuilder {
     control.tool_tip_text = TextOf(block, "ToolTipText");
     control.tag = TextOf(block, "Tag").value_or("");
     control.has_picture = HasPicture(block.properties);
+    // One cleared in the designer is a block without data: no picture, as in the host.
+    if (const Picture* read = PictureIn(block.file_data, "Picture")) {
+      control.has_picture = read->format != PictureFormat::None;
+    }
     ResolveColumns(block, control.columns);
     if (const Property* size = BadFontSize(block)) {
       return Fail(ReadErrorCode::BadValue, size->line,

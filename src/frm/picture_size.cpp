@@ -2,6 +2,7 @@
 
 #include "frx_bytes.h"
 #include "morphel/frm/file_data.h"
+#include "morphel/host/names.h"
 
 namespace morphel::frm {
 
@@ -36,6 +37,13 @@ std::optional<PixelSize> JpegSize(std::string_view data) {
 }
 
 }  // namespace
+
+const Picture* PictureIn(const std::vector<FileData>& file_data, std::string_view property) {
+  for (const FileData& data : file_data) {
+    if (host::SameName(data.property, property)) return &data.picture;
+  }
+  return nullptr;
+}
 
 std::optional<PixelSize> PixelSizeOf(const Picture& picture) {
   const std::string_view data = picture.bytes;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "morphel/frm/file_data.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
 
@@ -106,11 +107,24 @@ class Builder {
   Builder(const FormModel& model, sim::Runtime& runtime, std::string_view file_name)
       : model_(model), runtime_(runtime), file_(file_name) {}
 
+  // As large as the .frx's picture (its pixels at 96 dots per inch); an inch where the file
+  // does not tell.
+  std::shared_ptr<sim::SimPicture> PictureOf(const std::vector<FileData>& file_data) const {
+    if (const Picture* picture = PictureIn(file_data, "Picture")) {
+      if (const auto size = PixelSizeOf(*picture)) {
+        constexpr float kHimetricPerPixel = 2540.0f / 96.0f;
+        return runtime_.LoadPicture(static_cast<float>(size->width) * kHimetricPerPixel,
+                                    static_cast<float>(size->height) * kHimetricPerPixel);
+      }
+    }
+    return runtime_.LoadPicture();
+  }
+
   std::expected<BuiltForm, ReadError> Run() {
     CollectClassesWithFont();
     built_.form = runtime_.CreateForm(FormSpecOf(model_));
     if (model_.has_picture) {
-      (void)built_.form->Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
+      (void)built_.form->Set("Picture", Variant(host::ObjectPtr(PictureOf(model_.file_data))));
     }
     built_.morphel_bag = model_.component_properties;
     controls_.reserve(model_.controls.size());
@@ -315,7 +329,7 @@ class Builder {
       if (auto set = Set(control, *property, display, Variant::FromBool(flag)); !set) return set;
     }
     if (model.has_picture)
-      (void)control.Set("Picture", Variant(host::ObjectPtr(runtime_.LoadPicture())));
+      (void)control.Set("Picture", Variant(host::ObjectPtr(PictureOf(model.file_data))));
     ApplyFonts(model, control, container);
     return ApplyColumns(model, control, container, display);
   }

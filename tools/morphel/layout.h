@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "morphel/frm/code_page_choice.h"
+#include "morphel/frm/document.h"
 #include "morphel/host/window_states.h"
 #include "morphel/sim/form.h"
 
@@ -50,6 +51,11 @@ struct ControlLayout {
   bool menu_bar_item = false;  // a menu directly on the form
   bool parked = false;         // on a hidden tab of a tabbed container
   bool drawn_visible = true;   // itself and every container visible
+  // Its picture from the .frx (an image control, a picture box, a graphical button), drawn
+  // filling the control with `stretch`; the document outlives the layout.
+  const frm::Picture* picture = nullptr;
+  bool stretch = false;
+  const std::vector<std::string>* items = nullptr;  // a list box's, from the .frx
 };
 
 struct FormLayout {
@@ -68,6 +74,7 @@ struct FormLayout {
   frm::CodePageChoice code_page;                 // the file's texts were read in
   std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;
+  const frm::Picture* picture = nullptr;  // the form's, from the .frx
 };
 
 using ClassNames = std::unordered_map<const sim::SimControl*, std::string>;

@@ -21,8 +21,22 @@ std::string Describe(const host::HostError& error) {
   return text;
 }
 
-// What only the file knows and a picture shows: tab and column captions, the menu bar.
+// The picture a block's Picture holds, or null; a button shows it only when graphical.
+const frm::Picture* PictureOf(const frm::Block& block) {
+  const frm::FileData* data = block.DataOf("Picture");
+  if (data == nullptr || data->picture.bytes.empty()) return nullptr;
+  const std::string_view kind = block.class_name;
+  if (kind == "VB.CommandButton" || kind == "VB.CheckBox" || kind == "VB.OptionButton") {
+    const frm::Property* style = block.Find("Style");
+    if (style == nullptr || style->value.number != 1) return nullptr;
+  }
+  return &data->picture;
+}
+
+// What only the file knows and a picture shows: tab and column captions, the menu bar, the
+// pictures and list items of the .frx.
 void AddFileDetails(const frm::Block& form, FormLayout& layout) {
+  layout.picture = PictureOf(form);
   // Display name -> block.
   std::unordered_map<std::string, std::pair<const frm::Block*, bool>> blocks;
   blocks.reserve(layout.controls.size());
@@ -46,6 +60,10 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
     if (it == blocks.end()) continue;
     const frm::Block& block = *it->second.first;
     c.menu_bar_item = it->second.second && c.kind == "VB.Menu";
+    c.picture = PictureOf(block);
+    const frm::Property* stretch = block.Find("Stretch");
+    c.stretch = stretch != nullptr && stretch->value.number != 0;
+    if (const frm::FileData* list = block.DataOf("List")) c.items = &list->items;
     if (c.menu_bar_item && !c.caption) c.caption = text(block.Find("Caption"));
     for (int tab = 0; tab < c.tabs && tab < 64; ++tab) {
       std::string key = "TabCaption(";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "morphel/frm/file_data.h"
 #include "morphel/frm/utf8.h"
 #include "morphel/host/names.h"
 
@@ -87,6 +88,24 @@ std::string Shown(std::string_view caption) {
   return out;
 }
 
+std::string Base64(std::string_view bytes) {
+  static constexpr char kDigits[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const auto byte = [&](std::size_t k) {
+      return k < bytes.size() ? static_cast<unsigned>(static_cast<unsigned char>(bytes[k])) : 0u;
+    };
+    const unsigned group = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    out += kDigits[group >> 18 & 63];
+    out += kDigits[group >> 12 & 63];
+    out += i + 1 < bytes.size() ? kDigits[group >> 6 & 63] : '=';
+    out += i + 2 < bytes.size() ? kDigits[group & 63] : '=';
+  }
+  return out;
+}
+
 bool Is(const ControlLayout& c, std::string_view class_name) {
   return host::SameName(c.kind, class_name);
 }
@@ -118,6 +137,25 @@ class Drawing {
     out_ += "</clipPath><g clip-path=\"url(#" + id + ")\">\n";
   }
   void EndClipped() { out_ += "</g>\n"; }
+  // A picture of the .frx at (x, y): at its own size, centred in the box (w, h) with `centre`,
+  // or filling the box with `stretch`. A picture without a MIME type or a size is not drawn.
+  bool Picture(const frm::Picture& picture, double x, double y, double w, double h, bool stretch,
+               bool centre = false) {
+    const std::string_view mime = frm::MimeTypeOf(picture.format);
+    const auto size = frm::PixelSizeOf(picture);
+    if (mime.empty() || !size) return false;
+    const double width = stretch ? w : static_cast<double>(size->width) * 15;
+    const double height = stretch ? h : static_cast<double>(size->height) * 15;
+    if (centre) {
+      x += (w - width) / 2;
+      y += (h - height) / 2;
+    }
+    out_ += "<image x=\"" + Px(x) + "\" y=\"" + Px(y) + "\" width=\"" + Px(std::max(width, 0.0)) +
+            "\" height=\"" + Px(std::max(height, 0.0)) +
+            "\" preserveAspectRatio=\"none\" xlink:href=\"data:" + std::string(mime) + ";base64," +
+            Base64(picture.bytes) + "\"/>\n";
+    return true;
+  }
   void Raw(std::string_view text) { out_ += text; }
   std::string& out() { return out_; }
 
@@ -150,6 +188,7 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     d.Text(x, baseline, caption, font);
   } else if (Is(c, "VB.CommandButton")) {
     d.Rect(x, y, w, h, "rx=\"2\" fill=\"#e1e1e1\" stroke=\"#555\"");
+    if (c.picture != nullptr) d.Picture(*c.picture, x, y, w, h, false, true);
     d.Text(x + w / 2, y + h / 2 + font * 15.0 * 0.35, caption, font, "middle");
   } else if (Is(c, "VB.Frame")) {
     d.Rect(x, y + 90, w, h - 90, "fill=\"none\" stroke=\"#999\"");
@@ -167,6 +206,7 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
       d.Raw("<circle cx=\"" + Px(x + box / 2) + "\" cy=\"" + Px(top + box / 2) + "\" r=\"" +
             Px(box / 2) + "\" fill=\"white\" stroke=\"#555\"/>\n");
     }
+    if (c.picture != nullptr) d.Picture(*c.picture, x + box, y, w - box, h, false, true);
     d.Text(x + box + 60, y + h / 2 + font * 15.0 * 0.35, caption, font);
   } else if (Is(c, "TabDlg.SSTab")) {
     const double tab_height = std::clamp(c.abs_tab_height, 0.0, h);
@@ -206,7 +246,17 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     if (Is(c, "VB.ComboBox"))
       d.Rect(x + w - std::min(w, 255.0), y, std::min(w, 255.0), h,
              "fill=\"#e1e1e1\" stroke=\"#7a7a7a\"");
-    d.Text(x + 45, y + std::min(h, font * 15.0 * 1.1), caption, font);
+    if (Is(c, "VB.ListBox") && c.items != nullptr && !c.items->empty()) {
+      // One line an item, as many as the box holds.
+      const double line = font * 15.0 * 1.2;
+      const std::vector<std::string>& items = *c.items;
+      for (std::size_t i = 0; i < items.size() && (static_cast<double>(i) + 1) * line <= h + line;
+           ++i) {
+        d.Text(x + 45, y + (static_cast<double>(i) + 0.9) * line, items[i], font);
+      }
+    } else {
+      d.Text(x + 45, y + std::min(h, font * 15.0 * 1.1), caption, font);
+    }
   } else if (Is(c, "MSComctlLib.StatusBar")) {
     d.Rect(x, y, w, h, "fill=\"#d4d0c8\" stroke=\"#999\"");
     // Fixed panels keep their width; a spring panel takes what is left.
@@ -229,6 +279,9 @@ void DrawControl(Drawing& d, const ControlLayout& c) {
     }
   } else if (Is(c, "VB.PictureBox")) {
     d.Rect(x, y, w, h, "fill=\"#f7f7f7\" stroke=\"#7a7a7a\"");
+    if (c.picture != nullptr) d.Picture(*c.picture, x + 15, y + 15, w - 30, h - 30, false);
+  } else if (Is(c, "VB.Image") && c.picture != nullptr &&
+             d.Picture(*c.picture, x, y, w, h, c.stretch)) {
   } else if (Is(c, "VB.Shape")) {
     d.Rect(x, y, w, h, "fill=\"none\" stroke=\"#000\"");
   } else {
@@ -281,6 +334,7 @@ void DrawForm(Drawing& d, const FormLayout& form, double x_px, double y_px, std:
         ")\" clip-path=\"url(#client" + std::to_string(clip_id) + ")\" font-family=\"Tahoma, " +
         "Verdana, sans-serif\">\n");
   d.Rect(0, 0, client_w, client_h, form.mdi ? "fill=\"#808080\"" : "fill=\"#ece9d8\"");
+  if (form.picture != nullptr) d.Picture(*form.picture, 0, 0, client_w, client_h, false);
   for (const ControlLayout& c : form.controls) {
     if (ShownAtRunTime(c)) DrawControl(d, c);
   }
@@ -320,9 +374,12 @@ std::string LayoutSvg(const FormLayout& design, const FormLayout& after) {
       kMargin * 2 + kLabelHeight +
       std::max({design.height.value * kPixelsPerTwip, after.height.value * kPixelsPerTwip, 0.0});
   d.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  d.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Fixed(total_w) + "\" height=\"" +
-        Fixed(total_h) + "\" viewBox=\"0 0 " + Fixed(total_w) + " " + Fixed(total_h) +
-        "\" font-family=\"Tahoma, Verdana, sans-serif\">\n");
+  // Pictures are linked the SVG 1.1 way, which every renderer reads.
+  d.Raw(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+      "width=\"" +
+      Fixed(total_w) + "\" height=\"" + Fixed(total_h) + "\" viewBox=\"0 0 " + Fixed(total_w) +
+      " " + Fixed(total_h) + "\" font-family=\"Tahoma, Verdana, sans-serif\">\n");
   d.Raw("<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n");
   DrawForm(d, design, kMargin, kMargin + kLabelHeight, design_label, 1);
   DrawForm(d, after, kMargin * 2 + design_w, kMargin + kLabelHeight, after_label, 2);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "morphel/export.h"
 #include "morphel/frm/document.h"
@@ -38,6 +39,10 @@ struct PixelSize {
 // A picture's size in pixels from its header (the first image of an icon); null for None, a
 // metafile, and a header that gives no size from 1 to 65535.
 MORPHEL_EXPORT std::optional<PixelSize> PixelSizeOf(const Picture& picture);
+
+// The picture the .frx gave `property` among `file_data` (Picture, Icon ...), or null.
+MORPHEL_EXPORT const Picture* PictureIn(const std::vector<FileData>& file_data,
+                                        std::string_view property);
 
 // The MIME type of a picture's bytes (image/bmp ...); empty for None and Metafile.
 MORPHEL_EXPORT std::string_view MimeTypeOf(PictureFormat format);
