@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -280,7 +281,17 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
     if (command.reference) result.reference = (*session)->Reference();
     result.design = (*session)->TakeDesign();
   }
-  if (command.document) result.document = std::move(*document);
+  // The layouts point at the .frx's pictures and lists in the document: it goes with them when
+  // they have any (a move leaves every block where it is).
+  const auto refers = [](const FormLayout& layout) {
+    return layout.picture != nullptr ||
+           std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlLayout& c) {
+             return c.picture != nullptr || c.items != nullptr;
+           });
+  };
+  if (command.document || refers(result.design) || refers(result.resized)) {
+    result.document = std::move(*document);
+  }
   return result;
 }
 

@@ -23,7 +23,7 @@ struct PreviewOptions {
   // than the runtime form itself, so a command keeps only what it prints.
   bool design_controls = true;  // the design layout's controls (else only the form's own numbers)
   bool reference = true;        // the layout the component captured
-  bool document = true;         // the parsed file
+  bool document = true;  // the parsed file (kept anyway where the layouts show its .frx data)
 };
 
 struct PreviewResult {
