@@ -13,3 +13,8 @@ for b in "$dir"/bench/*_bench "$dir"/adapters/qt/bench/*_bench; do
   echo "== $(basename "$b") =="
   QT_QPA_PLATFORM=offscreen "$b" --benchmark_counters_tabular=true "$@"
 done
+# wx draws through GTK, which needs an X server: a private Xvfb with openbox.
+if [ -x "$dir/adapters/wx/bench/wx_resize_bench" ]; then
+  echo "== wx_resize_bench =="
+  adapters/qt/tests/window_manager/run_with_window_manager.sh "$dir/adapters/wx/bench/wx_resize_bench" 40
+fi

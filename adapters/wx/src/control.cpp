@@ -17,29 +17,41 @@ int Rounded(const engine::Plan& plan, std::int32_t value) {
   return static_cast<int>(std::clamp(std::nearbyint(units), -1e8, 1e8));
 }
 
-void SetPointSize(wxWindow& window, double points, bool header = false) {
-  if (!(points > 0)) return;
-  if (auto* grid = dynamic_cast<wxGrid*>(&window)) {
+void SetPointSize(wxWindow& window, wxGrid* grid, double points, bool header) {
+  if (grid != nullptr) {
     wxFont font = header ? grid->GetLabelFont() : grid->GetDefaultCellFont();
     font.SetFractionalPointSize(points);
     header ? grid->SetLabelFont(font) : grid->SetDefaultCellFont(font);
     return;
   }
   wxFont font = window.GetFont();
-  if (std::abs(font.GetFractionalPointSize() - points) < 1e-3) return;
   font.SetFractionalPointSize(points);
   window.SetFont(font);
 }
 
-wxListCtrl* ReportList(wxWindow& window) {
-  auto* list = dynamic_cast<wxListCtrl*>(&window);
-  return list != nullptr && list->InReportView() ? list : nullptr;
-}
-
 }  // namespace
 
+// The class is looked up once: a dynamic_cast across wx's libraries compares type names, and
+// costs a pass more than the moves it would decide on.
 ControlOnWindow::ControlOnWindow(wxWindow* window, std::weak_ptr<engine::FormPort> form)
-    : window_(window), form_(std::move(form)) {}
+    : window_(window), form_(std::move(form)) {
+  if (dynamic_cast<wxStaticText*>(window) != nullptr) {
+    class_ = Class::Label;
+  } else if (dynamic_cast<wxGrid*>(window) != nullptr) {
+    class_ = Class::Grid;
+  } else if (dynamic_cast<wxListCtrl*>(window) != nullptr) {
+    class_ = Class::List;
+  }
+}
+
+wxGrid* ControlOnWindow::Grid() const {
+  return class_ == Class::Grid ? static_cast<wxGrid*>(window_.get()) : nullptr;
+}
+
+wxListCtrl* ControlOnWindow::ReportList() const {
+  auto* list = class_ == Class::List ? static_cast<wxListCtrl*>(window_.get()) : nullptr;
+  return list != nullptr && list->InReportView() ? list : nullptr;
+}
 
 void ControlOnWindow::SetIdentity(std::string name, std::optional<std::int32_t> index) {
   name_ = std::move(name);
@@ -62,8 +74,7 @@ host::Result<std::int32_t> ControlOnWindow::Index() {
 }
 
 engine::ControlKind ControlOnWindow::LayoutKind() const {
-  return dynamic_cast<wxStaticText*>(window_.get()) != nullptr ? engine::ControlKind::Label
-                                                               : engine::ControlKind::Other;
+  return class_ == Class::Label ? engine::ControlKind::Label : engine::ControlKind::Other;
 }
 
 // A static text sizes itself to its text unless made with wxST_NO_AUTORESIZE.
@@ -113,28 +124,37 @@ host::Result<double> ControlOnWindow::Geometry(engine::Coordinate coordinate) {
 host::Result<double> ControlOnWindow::FontSize(engine::FontSlot slot) {
   wxWindow* window = window_.get();
   if (window == nullptr) return host::Fail(host::kObjectNotSet);
+  std::optional<double> points;
   if (slot == engine::FontSlot::Font) {
-    return static_cast<double>(window->GetFont().GetFractionalPointSize());
+    points = window->GetFont().GetFractionalPointSize();
+  } else if (wxGrid* grid = Grid()) {
+    // A grid's cells and headers have fonts of their own, as a flex grid's GridFont and HeadFont.
+    if (slot == engine::FontSlot::GridFont)
+      points = grid->GetDefaultCellFont().GetFractionalPointSize();
+    if (slot == engine::FontSlot::HeadFont) points = grid->GetLabelFont().GetFractionalPointSize();
   }
-  // A grid's cells and headers have fonts of their own, as a flex grid's GridFont and HeadFont.
-  if (auto* grid = dynamic_cast<wxGrid*>(window)) {
-    if (slot == engine::FontSlot::GridFont) {
-      return static_cast<double>(grid->GetDefaultCellFont().GetFractionalPointSize());
-    }
-    if (slot == engine::FontSlot::HeadFont) {
-      return static_cast<double>(grid->GetLabelFont().GetFractionalPointSize());
-    }
-  }
-  return host::Fail(host::kNoSuchMember);
+  if (!points) return host::Fail(host::kNoSuchMember);
+  points_[static_cast<std::size_t>(slot)] = points;
+  return *points;
+}
+
+// Reading a font back from GTK costs more than moving the window, and most passes write the size
+// the font has already: the size last read or written is kept, and an equal one not written.
+void ControlOnWindow::WriteFont(wxWindow& window, engine::FontSlot slot, double points) {
+  std::optional<double>& known = points_[static_cast<std::size_t>(slot)];
+  if (!(points > 0) || (known && std::abs(*known - points) < 1e-3)) return;
+  SetPointSize(window, slot == engine::FontSlot::Font ? nullptr : Grid(), points,
+               slot == engine::FontSlot::HeadFont);
+  known = points;
 }
 
 engine::ColumnReading ControlOnWindow::Columns() {
   engine::ColumnReading reading;
   wxWindow* window = window_.get();
   if (window == nullptr) return reading;
-  if (auto* grid = dynamic_cast<wxGrid*>(window)) {
+  if (wxGrid* grid = Grid()) {
     for (int i = 0; i < grid->GetNumberCols(); ++i) reading.grid.push_back(grid->GetColSize(i));
-  } else if (wxListCtrl* list = ReportList(*window)) {
+  } else if (wxListCtrl* list = ReportList()) {
     for (int i = 0; i < list->GetColumnCount(); ++i) {
       reading.objects.push_back(list->GetColumnWidth(i));
     }
@@ -163,14 +183,13 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
     }
   }
   if (const auto& font = plan.fonts[static_cast<std::size_t>(engine::FontSlot::Font)]) {
-    SetPointSize(*window, *font);
+    WriteFont(*window, engine::FontSlot::Font, *font);
   }
-  if (dynamic_cast<wxGrid*>(window) != nullptr) {
-    if (const auto& cells = plan.fonts[static_cast<std::size_t>(engine::FontSlot::GridFont)]) {
-      SetPointSize(*window, *cells);
-    }
-    if (const auto& heads = plan.fonts[static_cast<std::size_t>(engine::FontSlot::HeadFont)]) {
-      SetPointSize(*window, *heads, true);
+  if (class_ == Class::Grid) {
+    for (const auto slot : {engine::FontSlot::GridFont, engine::FontSlot::HeadFont}) {
+      if (const auto& points = plan.fonts[static_cast<std::size_t>(slot)]) {
+        WriteFont(*window, slot, *points);
+      }
     }
   }
   if (!plan.columns) return;
@@ -179,11 +198,11 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
     if (!value) return std::nullopt;
     return std::max(0, static_cast<int>(std::nearbyint(*value)));
   };
-  if (auto* grid = dynamic_cast<wxGrid*>(window)) {
+  if (wxGrid* grid = Grid()) {
     for (int i = 0; i < grid->GetNumberCols(); ++i) {
       if (auto w = width(static_cast<std::size_t>(i))) grid->SetColSize(i, *w);
     }
-  } else if (wxListCtrl* list = ReportList(*window)) {
+  } else if (wxListCtrl* list = ReportList()) {
     for (int i = 0; i < list->GetColumnCount(); ++i) {
       if (auto w = width(static_cast<std::size_t>(i))) list->SetColumnWidth(i, *w);
     }

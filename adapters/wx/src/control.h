@@ -5,11 +5,15 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "morphel/engine/ports.h"
+
+class wxGrid;
+class wxListCtrl;
 
 namespace morphel::wx {
 
@@ -37,11 +41,18 @@ class ControlOnWindow final : public engine::ControlPort {
   void Place(const engine::Plan& plan) override;
 
  private:
+  enum class Class { Other, Label, Grid, List };
+  wxGrid* Grid() const;
+  wxListCtrl* ReportList() const;
+  void WriteFont(wxWindow& window, engine::FontSlot slot, double points);
+
   wxWeakRef<wxWindow> window_;
   std::weak_ptr<engine::FormPort> form_;
   std::string name_;
   std::optional<std::int32_t> index_;
+  Class class_ = Class::Other;
   engine::RegistrySlot slot_;
+  std::array<std::optional<double>, engine::kFontSlots> points_;
 };
 
 }  // namespace morphel::wx
