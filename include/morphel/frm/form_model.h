@@ -20,7 +20,7 @@ struct MORPHEL_EXPORT FormModel {
   std::string class_name = "VB.Form";  // with its library: VB.Form or VB.MDIForm
   bool mdi = false;
   int border_style = 2;       // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog, 4/5 tools
-  int window_state = 0;       // 0 normal, 1 minimized, 2 maximized
+  int window_state = 0;       // a host::WindowState (window_states.h), as the file has it
   int start_up_position = 3;  // 0 manual, 1 owner, 2 screen, 3 the system's default
   std::optional<std::string> caption;  // unset: the name
   std::string tag;
