@@ -11,6 +11,7 @@
 
 #include "engine/control_layout.h"
 #include "morphel/engine/module.h"
+#include "morphel/engine/ports.h"
 #include "morphel/engine/registry.h"
 #include "morphel/host/form.h"
 
@@ -267,6 +268,60 @@ TEST(LayoutRegistryTest, LookupsInCaptureOrderStillFindTheFirstOfARepeatedKey) {
 
 namespace morphel::engine {
 namespace {
+
+// A control reached by name that offers a registry slot and counts how often its Name is read.
+class SlottedControl final : public host::Object, public RegistrySlotHolder {
+ public:
+  explicit SlottedControl(std::string name) : name_(std::move(name)) {}
+  host::Result<host::Variant> Get(std::string_view member, host::Args = {}) override {
+    if (member != "Name") return host::Fail(host::kNoSuchMember);
+    ++name_reads;
+    return host::Variant(name_);
+  }
+  host::Status Set(std::string_view, const host::Variant&, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Slotted"; }
+  RegistrySlot& HeldRegistrySlot() override { return slot; }
+
+  RegistrySlot slot;
+  int name_reads = 0;
+
+ private:
+  std::string name_;
+};
+
+TEST(RegistrySlotTest, AKeptPositionIsTakenOnlyForItsOwnRegistryAndForm) {
+  LayoutRegistry registry;
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text0", 0)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("Form1", "Text1", 0)));
+  SlottedControl text1("Text1");
+  EXPECT_EQ(FindControlRecord(registry, text1, "Form1"), 1);
+  EXPECT_EQ(text1.slot.registry, registry.Id());
+  EXPECT_EQ(text1.slot.position, 1);
+  EXPECT_EQ(FindControlRecord(registry, text1, "Form1"), 1);
+  EXPECT_EQ(text1.name_reads, 1);  // the second lookup came from the slot
+
+  // Under another form name, in another registry, or after Clear, the slot is not taken.
+  EXPECT_EQ(FindControlRecord(registry, text1, "Form2"), std::nullopt);
+  LayoutRegistry other;
+  ASSERT_TRUE(other.AppendControlRecord(Control("Form1", "Text1", 0)));
+  EXPECT_NE(other.Id(), registry.Id());
+  EXPECT_EQ(FindControlRecord(other, text1, "Form1"), 0);
+  EXPECT_EQ(text1.slot.registry, other.Id());
+  const std::uint64_t before = other.Id();
+  other.Clear();
+  EXPECT_NE(other.Id(), before);
+  EXPECT_EQ(FindControlRecord(other, text1, "Form1"), std::nullopt);
+  // A slot whose position lies past the table is looked up afresh.
+  SlottedControl stale("Text0");
+  stale.slot = {registry.Id(), 7};
+  EXPECT_EQ(FindControlRecord(registry, stale, "Form1"), 0);
+  EXPECT_EQ(stale.slot.position, 0);
+}
 
 // What a pass reads of an entry is kept apart from the entry's texts: it must say what the entry
 // says, and its form must be the entry's FormName to the byte.

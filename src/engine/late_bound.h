@@ -33,10 +33,14 @@ class LateBoundForm final : public FormPort {
 
 class LateBoundControl final : public ControlPort {
  public:
-  explicit LateBoundControl(host::Object& control) : control_(control) {}
+  explicit LateBoundControl(host::Object& control)
+      : control_(control), slot_holder_(dynamic_cast<RegistrySlotHolder*>(&control)) {}
 
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;
+  RegistrySlot* Slot() override {
+    return slot_holder_ != nullptr ? &slot_holder_->HeldRegistrySlot() : nullptr;
+  }
   ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
   host::Result<std::string> Tag() override;
@@ -52,6 +56,7 @@ class LateBoundControl final : public ControlPort {
 
  private:
   host::Object& control_;
+  RegistrySlotHolder* slot_holder_;
 };
 
 // The port of a host form: its own where it has one, else one over its members.

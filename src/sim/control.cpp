@@ -317,6 +317,9 @@ host::ObjectKind SimControl::Kind() const {
 std::string_view SimControl::ClassName() const {
   return impl_->kind->type_name;
 }
+engine::RegistrySlot& SimControl::HeldRegistrySlot() {
+  return impl_->engine_slot;
+}
 const std::string& SimControl::name() const {
   return impl_->name;
 }

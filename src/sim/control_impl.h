@@ -131,6 +131,7 @@ struct SimControl::Impl {
   std::vector<host::Variant> stored;
   std::string name;
   std::optional<int> index;
+  engine::RegistrySlot engine_slot;
   std::string caption;
   // Tabbed container.
   int current_tab = 0;

@@ -36,6 +36,15 @@ struct RegistrySlot {
 // size in its own scale.
 enum class FormExtent { Width, Height, ScaleWidth, ScaleHeight };
 
+// Optional for a host object reached by member name: room where the engine keeps the control's
+// registry position, so that a pass need not read its Name and Index each time (for an object
+// whose Name and Index do not change while it lives).
+class MORPHEL_EXPORT RegistrySlotHolder {
+ public:
+  virtual ~RegistrySlotHolder() = default;
+  virtual RegistrySlot& HeldRegistrySlot() = 0;
+};
+
 class MORPHEL_EXPORT FormPort {
  public:
   virtual ~FormPort() = default;

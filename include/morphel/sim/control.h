@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "morphel/engine/ports.h"
 #include "morphel/export.h"
 #include "morphel/host/object.h"
 #include "morphel/sim/font.h"
@@ -31,7 +32,7 @@ struct ControlOptions {
 // The class name of the Morphel component as forms hold it.
 inline constexpr std::string_view kMorphelClass = "MorphelCtl.Morphel";
 
-class MORPHEL_EXPORT SimControl final : public host::Object {
+class MORPHEL_EXPORT SimControl final : public host::Object, public engine::RegistrySlotHolder {
  public:
   struct Impl;
   explicit SimControl(std::unique_ptr<Impl> impl);
@@ -43,6 +44,8 @@ class MORPHEL_EXPORT SimControl final : public host::Object {
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override;
+  // A control's Name and Index are fixed from its creation, so the engine may keep its place.
+  engine::RegistrySlot& HeldRegistrySlot() override;
 
   const std::string& name() const;
   std::optional<int> index() const;
