@@ -18,18 +18,17 @@
 #include <unordered_map>
 
 #include "block_values.h"
+#include "component_settings.h"
 #include "control_looks.h"
 #include "form_values.h"
 #include "indicator_style.h"
 #include "kind_widgets.h"
 #include "menus.h"
-#include "morphel/control/properties.h"
 #include "morphel/frm/form_builder.h"
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
-#include "morphel/host/window_states.h"
 #include "morphel/qt/window_size.h"
 #include "morphel/sim/runtime.h"
 #include "pictures.h"
@@ -144,12 +143,7 @@ class Builder {
 
   // Within the coordinates Qt gives a widget, so that sums and differences of them hold in an
   // int whatever the file says (a line from -4e10 to 4e10 twips).
-  int Pixels(double twips) const {
-    const double pixels = twips / tpp_;
-    if (!std::isfinite(pixels)) return 0;
-    return static_cast<int>(
-        std::lround(std::clamp(pixels, -double{QWIDGETSIZE_MAX}, double{QWIDGETSIZE_MAX})));
-  }
+  int Pixels(double twips) const { return PixelsOf(twips, tpp_); }
 
  private:
   static float FormNumber(sim::SimForm& form, std::string_view member) {
@@ -352,148 +346,6 @@ double TwipsPerPixel(const WindowOptions& options) {
   return 1440.0 / std::clamp(dpi, 24.0, 1440.0);
 }
 
-// The component's stored outer sizes (the design size, the limits) hold the frame of the machine
-// that saved the file; a Qt window has its own. What they mean for the inner area is kept: each
-// becomes the same inner size plus Qt's frame, once the first show tells it.
-struct OuterSizes {
-  double design_width = 0, design_height = 0;  // pixels, less the file's frame
-  double min_width = 0, min_height = 0, max_width = 0, max_height = 0;
-  // An MDI form's component keeps its outer size as the reference of its scale too.
-  bool mdi = false;
-  double scale_width = 0, scale_height = 0;
-};
-
-OuterSizes OuterSizesOf(const control::Properties& c, sim::SimForm& form, const Builder& builder,
-                        QSize largest) {
-  const sim::FrameInsets frame = form.frame();
-  const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
-  // Each within the largest window, as the window is built: a size beyond it would be the
-  // window's at Load, or its minimum.
-  const auto inner = [&](std::int32_t outer, double frame_size, int most) {
-    return outer > 0 ? std::clamp(builder.Pixels(outer - frame_size), 1, most) : 0;
-  };
-  const auto wide = [&](std::int32_t outer) { return inner(outer, frame_w, largest.width()); };
-  const auto high = [&](std::int32_t outer) { return inner(outer, frame_h, largest.height()); };
-  OuterSizes sizes;
-  sizes.design_width = wide(c.FormWidthDT);
-  sizes.design_height = high(c.FormHeightDT);
-  sizes.min_width = wide(c.MinFormWidth);
-  sizes.min_height = high(c.MinFormHeight);
-  sizes.max_width = wide(c.MaxFormWidth);
-  sizes.max_height = high(c.MaxFormHeight);
-  sizes.mdi = form.mdi();
-  if (sizes.mdi) {
-    sizes.scale_width = wide(c.FormScaleWidthDT);
-    sizes.scale_height = high(c.FormScaleHeightDT);
-  }
-  return sizes;
-}
-
-// The component's properties in the Qt host's unit, the pixel. `extra_height` is what the
-// window has above its client area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Properties& c, sim::SimForm& form, int extra_height,
-                               const Builder& builder, frm::ScreenPixels design,
-                               const OuterSizes& outer, QSize largest) {
-  qt::MorphelSettings s;
-  s.ResizeFonts = c.ResizeFonts;
-  s.AutoResizeControls = c.AutoResizeControls;
-  s.AutoResizeOnLoad = c.AutoResizeOnLoad;
-  const auto px = [](double v) { return static_cast<std::int32_t>(v); };
-  s.MaxFormHeight = outer.max_height > 0 ? px(outer.max_height) + extra_height : 0;
-  s.MaxFormWidth = px(outer.max_width);
-  s.MinFormHeight = outer.min_height > 0 ? px(outer.min_height) + extra_height : 0;
-  s.MinFormWidth = px(outer.min_width);
-  s.AllowFormMaximized = c.AllowFormMaximized;
-  s.AllowFormMinimized = c.AllowFormMinimized;
-  s.AutoCenterForm = c.AutoCenterForm;
-  s.ResizeFormBackground = c.ResizeFormBackground;
-  s.HideControlsOnResize = c.HideControlsOnResize;
-  // The design's inner size, within the largest window as the window is (a window without a
-  // stored outer size gets it from this one at Load).
-  s.FormScaleWidthDT = std::min(
-      builder.Pixels(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT))), largest.width());
-  s.FormScaleHeightDT =
-      std::min(builder.Pixels(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT))),
-               largest.height()) +
-      extra_height;
-  if (outer.mdi) {
-    s.FormScaleWidthDT = px(outer.scale_width);
-    s.FormScaleHeightDT = px(outer.scale_height) + extra_height;
-  }
-  s.FormWidthDT = px(outer.design_width);
-  s.FormHeightDT = px(outer.design_height) + extra_height;
-  s.ScreenWidthDT = design.width;
-  s.ScreenHeightDT = design.height;
-  return s;
-}
-
-constexpr frm::ScreenPixels kDefaultDesignScreen{1024, 768};
-
-std::string Describe(const host::HostError& error) {
-  std::string text =
-      "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
-  if (!error.source().empty()) text += " in " + error.source();
-  return text;
-}
-
-// The properties of the file's component as it reads them from its stored ones, a failure as
-// opening the form in the runtime reports it.
-std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyBag bag,
-                                                           std::string_view file_name) {
-  control::Properties properties;
-  try {
-    for (const control::PropertyInfo& property : control::PropertyTable()) {
-      const std::string source = "Morphel::ReadProperties " + std::string(property.name);
-      const host::Variant value = host::ValueOrThrow(
-          bag.ReadProperty(property.name, control::StoredDefault(property)), source);
-      host::ValueOrThrow(control::Assign(properties, property, value), source);
-    }
-  } catch (const host::HostError& error) {
-    return std::unexpected(std::string(file_name) + ": the component stopped with " +
-                           Describe(error));
-  }
-  return properties;
-}
-
-std::int32_t LongOf(sim::SimForm& form, std::string_view member) {
-  const auto value = form.Peek(member);
-  return value ? value->ToLong().value_or(0) : 0;
-}
-
-// What the designer records for a form whose file has no component: the defaults, and the
-// form's sizes at its normal state (the designer shows a maximized form at its normal size).
-control::Properties DesignedProperties(sim::SimForm& form) {
-  control::Properties properties;
-  const auto state = form.Peek("WindowState");
-  constexpr std::int16_t kNormal = host::kWindowNormal;
-  const std::int16_t window_state = state ? state->ToInteger().value_or(kNormal) : kNormal;
-  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(kNormal));
-  properties.FormWidthDT = LongOf(form, "Width");
-  properties.FormHeightDT = LongOf(form, "Height");
-  properties.FormScaleWidthDT = LongOf(form, form.mdi() ? "Width" : "ScaleWidth");
-  properties.FormScaleHeightDT = LongOf(form, form.mdi() ? "Height" : "ScaleHeight");
-  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(window_state));
-  return properties;
-}
-
-// The screen the form was designed on: as asked, else as the component stored it, else the
-// default.
-frm::ScreenPixels DesignScreenOf(const frm::FormModel& model, const WindowOptions& options) {
-  if (options.design_screen) return *options.design_screen;
-  if (!model.component_properties) return kDefaultDesignScreen;
-  const auto stored = [&](std::string_view key) -> std::optional<int> {
-    const host::Variant* value = model.component_properties->Find(key);
-    if (value == nullptr) return std::nullopt;
-    const auto number = value->ToLong();
-    if (!number || *number <= 0) return std::nullopt;
-    return *number;
-  };
-  const auto width = stored("ScreenWidthDT");
-  const auto height = stored("ScreenHeightDT");
-  if (width && height) return {*width, *height};
-  return kDefaultDesignScreen;
-}
-
 }  // namespace
 
 std::expected<Window, std::string> BuildWindow(const frm::Document& document,
@@ -532,9 +384,10 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   if (options.attach) {
     const int extra_height = state->window->height() - client->height();
     const QSize largest = qt::LargestClient(*state->window);
-    const OuterSizes outer = OuterSizesOf(*stored, form, builder, largest);
+    const OuterSizes outer = OuterSizesOf(*stored, form, state->twips_per_pixel, largest);
     qt::AttachOptions attach;
-    attach.settings = SettingsOf(*stored, form, extra_height, builder, design, outer, largest);
+    attach.settings =
+        SettingsOf(*stored, form, extra_height, state->twips_per_pixel, design, outer, largest);
     // The outer sizes are the design's inner ones here: Attach gives them Qt's frame.
     attach.outer_sizes_are_inner = true;
     attach.store = options.store;
