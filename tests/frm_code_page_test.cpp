@@ -188,6 +188,23 @@ TEST(FrmCodePage, EveryTextOfTheFileIsReadInItsOneCodePage) {
   EXPECT_EQ(marked->form.Find("Caption")->value.text, "確定");
 }
 
+// A Wingdings caption is bytes, each a picture: it neither decides the file's code page nor is
+// read in it.
+TEST(FrmCodePage, ASymbolFontsBytesStayBytes) {
+  const std::string text =
+      Form("   Caption = \"" + std::string(kBig5Ok) + "\"\r\n" + FontOf(136) +
+           "   Begin VB.Label lblCheck\r\n      Caption = \"\xfc\"\r\n      BorderStyle = 1 '" +
+           std::string(kBig5FixedSingle) + "\r\n" + FontOf(2) + "   End\r\n");
+  auto document = ParseDocument(text, "F.frm");
+  ASSERT_TRUE(document);
+  EXPECT_EQ(Describe(document->code_page), "950 (font charset 136)");
+  EXPECT_EQ(document->form.Find("Caption")->value.text, "確定");
+  const Block& check = document->form.children.at(0);
+  EXPECT_EQ(check.code_page, 1252);
+  EXPECT_EQ(check.Find("Caption")->value.text, "\xC3\xBC");  // ü: Wingdings' check mark
+  EXPECT_EQ(check.Find("BorderStyle")->value.comment, "單線固定");
+}
+
 // Japanese comments prove a Japanese system, even under fonts that name no charset.
 TEST(FrmCodePage, TheDesignersCommentsTellTheSystemItRanOn) {
   const std::string text =

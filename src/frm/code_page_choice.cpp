@@ -152,6 +152,28 @@ class Readings {
   std::map<int, std::size_t> bad_;
 };
 
+// Enough text to tell the code pages apart: a file of megabytes of text is judged by its first
+// quarter megabyte of texts beyond ASCII, so that the choice costs little next to the reading.
+constexpr std::size_t kMostBytesJudged = std::size_t{256} << 10;
+
+CodePageEvidence Sample(const CodePageEvidence& all) {
+  CodePageEvidence sample;
+  sample.charsets = all.charsets;
+  std::size_t budget = kMostBytesJudged;
+  const auto take = [&](const std::vector<std::string_view>& from,
+                        std::vector<std::string_view>& to) {
+    for (std::string_view text : from) {
+      if (budget == 0) return;
+      if (!HasHighBytes(text)) continue;
+      to.push_back(text);
+      budget -= std::min(budget, text.size());
+    }
+  };
+  take(all.comments, sample.comments);
+  take(all.texts, sample.texts);
+  return sample;
+}
+
 // The fonts' code pages, then the rest, each once and only those this system converts.
 std::vector<int> Candidates(const std::vector<Hint>& hints, Readings& readings) {
   std::vector<int> candidates;
@@ -230,7 +252,8 @@ CodePageChoice ChooseCodePage(const CodePageEvidence& evidence) {
   return ChooseCodePage(evidence, converter);
 }
 
-CodePageChoice ChooseCodePage(const CodePageEvidence& evidence, CodePageConverter& converter) {
+CodePageChoice ChooseCodePage(const CodePageEvidence& all, CodePageConverter& converter) {
+  const CodePageEvidence evidence = Sample(all);
   Readings readings(evidence, converter);
   const std::vector<Hint> hints = Hints(evidence.charsets);
   std::optional<Hint> hinted;

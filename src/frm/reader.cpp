@@ -331,12 +331,21 @@ class Parser {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   }
 
-  static void GatherProperties(const std::vector<Property>& properties,
-                               CodePageEvidence& evidence) {
+  // A symbol font (Wingdings: Charset 2) shows each byte of a caption as a picture: its texts are
+  // bytes, in no code page.
+  static bool HasSymbolFont(const Block& block) {
+    const PropertyGroup* font = block.FindGroup("Font");
+    const Property* charset = font != nullptr ? font->Find("Charset") : nullptr;
+    return charset != nullptr && charset->value.form == ValueForm::Number &&
+           IntegerOf<int>(charset->value.number) == 2;
+  }
+
+  static void GatherProperties(const std::vector<Property>& properties, CodePageEvidence& evidence,
+                               bool symbols = false) {
     for (const Property& property : properties) {
       const Value& value = property.value;
       if (HighBytes(property.name)) evidence.texts.push_back(property.name);
-      if (HighBytes(value.raw)) evidence.texts.push_back(value.raw);
+      if (HighBytes(value.raw) && !symbols) evidence.texts.push_back(value.raw);
       if (HighBytes(value.comment)) {
         // What the designer writes after a number is its own word for the value.
         (value.form == ValueForm::Number ? evidence.comments : evidence.texts)
@@ -360,7 +369,7 @@ class Parser {
   static void Gather(const Block& block, CodePageEvidence& evidence) {
     if (HighBytes(block.class_name)) evidence.texts.push_back(block.class_name);
     if (HighBytes(block.name)) evidence.texts.push_back(block.name);
-    GatherProperties(block.properties, evidence);
+    GatherProperties(block.properties, evidence, HasSymbolFont(block));
     for (const PropertyGroup& group : block.groups) GatherGroup(group, evidence);
     for (const Block& child : block.children) Gather(child, evidence);
   }
@@ -372,11 +381,13 @@ class Parser {
     if (!ascii) text = converter_.ToUtf8(text, code_page);
   }
 
-  void DecodeProperties(std::vector<Property>& properties, int code_page) {
+  // `value_code_page`: of the values, where they differ from the file's (a symbol font's bytes).
+  void DecodeProperties(std::vector<Property>& properties, int code_page, int value_code_page = 0) {
+    const int values = value_code_page != 0 ? value_code_page : code_page;
     for (Property& property : properties) {
       Convert(property.name, code_page);
-      Convert(property.value.raw, code_page);
-      Convert(property.value.text, code_page);
+      Convert(property.value.raw, values);
+      Convert(property.value.text, values);
       Convert(property.value.comment, code_page);
     }
   }
@@ -388,10 +399,11 @@ class Parser {
   }
 
   void Decode(Block& block, int code_page) {
-    block.code_page = code_page;
+    // A symbol font's bytes read one character each, as Western text, to keep every byte.
+    block.code_page = HasSymbolFont(block) ? 1252 : code_page;
     Convert(block.class_name, code_page);
     Convert(block.name, code_page);
-    DecodeProperties(block.properties, code_page);
+    DecodeProperties(block.properties, code_page, block.code_page);
     for (PropertyGroup& group : block.groups) DecodeGroup(group, code_page);
     for (Block& child : block.children) Decode(child, code_page);
   }

@@ -40,7 +40,8 @@ struct CodePageEvidence {
 
 // The one code page for the whole file: a font's non-Western charset where the texts are well
 // formed in it (the most fonts win), else the code page the designer's comments read best in,
-// else 1252 unless the texts are not well formed in it.
+// else 1252 unless the texts are not well formed in it. A file is judged by its first quarter
+// megabyte of text beyond ASCII.
 MORPHEL_EXPORT CodePageChoice ChooseCodePage(const CodePageEvidence& evidence);
 MORPHEL_EXPORT CodePageChoice ChooseCodePage(const CodePageEvidence& evidence,
                                              CodePageConverter& converter);

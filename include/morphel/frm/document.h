@@ -76,7 +76,7 @@ struct MORPHEL_EXPORT Block {
   std::vector<PropertyGroup> groups;
   std::vector<Block> children;  // in file order
   std::int64_t line = 0;
-  int code_page = 1252;             // the code page its texts were read in: the file's
+  int code_page = 1252;             // its texts' code page: the file's; 1252 under a symbol font
   std::vector<FileData> file_data;  // what its properties keep in the .frx, once it was read
 
   const Property* Find(std::string_view property_name) const;

@@ -17,7 +17,9 @@ namespace morphel::frm {
 struct ReadLimits {
   std::uint64_t max_bytes = std::uint64_t{64} << 20;  // larger files are refused as too large
   std::uint64_t max_controls = 100'000;               // controls on one form, menus included
-  int code_page = 0;  // every text in this code page; 0: the one the file itself points to
+  // Every text in this code page (one this system's iconv lacks reads as 1252); 0: the one the
+  // file itself points to.
+  int code_page = 0;
 };
 
 // Parses the bytes of a form file; `file_name` names it in errors. Texts come out in UTF-8,
