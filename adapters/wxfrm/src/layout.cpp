@@ -1,0 +1,223 @@
+#include "layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "morphel/host/names.h"
+#include "morphel/host/parking.h"
+
+namespace morphel::wxfrm {
+
+namespace {
+
+struct ClassEntry {
+  std::string_view vb;  // the class without its library, as the host compares names
+  WxClass cls;
+};
+
+// The form-file classes and the wx windows that stand for them; a class not here becomes a
+// labelled placeholder of its size.
+constexpr ClassEntry kClasses[] = {
+    {"CommandButton", WxClass::Button}, {"TextBox", WxClass::Text},
+    {"Label", WxClass::Label},          {"CheckBox", WxClass::Check},
+    {"OptionButton", WxClass::Radio},   {"Frame", WxClass::StaticBox},
+    {"PictureBox", WxClass::Panel},     {"ListBox", WxClass::List},
+    {"FileListBox", WxClass::List},     {"DirListBox", WxClass::List},
+    {"DriveListBox", WxClass::Combo},   {"ComboBox", WxClass::Combo},
+    {"HScrollBar", WxClass::HScroll},   {"VScrollBar", WxClass::VScroll},
+    {"FlatScrollBar", WxClass::HScroll}, {"Image", WxClass::Bitmap},
+    {"Shape", WxClass::Panel},          {"SSTab", WxClass::Notebook},
+    {"TabStrip", WxClass::Notebook},    {"ListView", WxClass::ListReport},
+    {"TreeView", WxClass::Tree},        {"MSFlexGrid", WxClass::Grid},
+    {"MSHFlexGrid", WxClass::Grid},     {"DataGrid", WxClass::Grid},
+    {"ProgressBar", WxClass::Gauge},    {"Slider", WxClass::Slider},
+    {"TextBoxEx", WxClass::Text},       {"RichTextBox", WxClass::Text},
+    {"MaskEdBox", WxClass::Text},       {"UpDown", WxClass::VScroll},
+};
+
+std::string_view Unqualified(std::string_view class_name) {
+  const auto dot = class_name.rfind('.');
+  return dot == std::string_view::npos ? class_name : class_name.substr(dot + 1);
+}
+
+WxClass ClassOf(const frm::ControlModel& control) {
+  const std::string_view name = Unqualified(control.library_class);
+  for (const ClassEntry& entry : kClasses) {
+    if (host::SameName(entry.vb, name)) return entry.cls;
+  }
+  return WxClass::Placeholder;
+}
+
+// The designer's "&&" is a literal ampersand and "&x" marks a mnemonic, as in wx.
+std::string Label(const frm::ControlModel& control) {
+  if (control.caption) return *control.caption;
+  if (control.text) return *control.text;
+  return {};
+}
+
+bool Flag(const frm::ControlModel& control, std::string_view property) {
+  const frm::Property* p = control.Find(property);
+  return p != nullptr && p->value.form == frm::ValueForm::Number && p->value.number != 0;
+}
+
+int Number(const frm::ControlModel& control, std::string_view property, int fallback) {
+  const frm::Property* p = control.Find(property);
+  if (p == nullptr || p->value.form != frm::ValueForm::Number) return fallback;
+  return static_cast<int>(std::clamp(p->value.number, -1e6, 1e6));
+}
+
+// A tabbed container's tab titles: TabCaption(i) of a tab dialog, else Tabs' numbers.
+std::vector<std::string> TabsOf(const frm::ControlModel& control) {
+  std::vector<std::string> tabs;
+  const int count = std::clamp(Number(control, "Tabs", 0), 0, 100);
+  for (int i = 0; i < count; ++i) {
+    const frm::Property* caption = control.Find("TabCaption(" + std::to_string(i) + ")");
+    tabs.push_back(caption != nullptr ? caption->value.text : "Tab " + std::to_string(i + 1));
+  }
+  return tabs;
+}
+
+// The height of a tab dialog's tabs where the file does not give it.
+constexpr int kTabHeightTwips = 360;
+
+}  // namespace
+
+int Pixels(double twips, double twips_per_pixel) {
+  const double pixels = twips / twips_per_pixel;
+  if (!std::isfinite(pixels)) return 0;
+  // Within what a window's coordinates hold, so sums of them hold in an int too.
+  return static_cast<int>(std::lround(std::clamp(pixels, -1e6, 1e6)));
+}
+
+const char* XrcClassOf(WxClass cls) {
+  switch (cls) {
+    case WxClass::Button: return "wxButton";
+    case WxClass::Text: return "wxTextCtrl";
+    case WxClass::Label: return "wxStaticText";
+    case WxClass::Check: return "wxCheckBox";
+    case WxClass::Radio: return "wxRadioButton";
+    case WxClass::StaticBox: return "wxStaticBox";
+    case WxClass::Panel: return "wxPanel";
+    case WxClass::List: return "wxListBox";
+    case WxClass::Combo: return "wxComboBox";
+    case WxClass::HScroll:
+    case WxClass::VScroll: return "wxScrollBar";
+    case WxClass::HLine:
+    case WxClass::VLine: return "wxStaticLine";
+    case WxClass::Bitmap: return "wxStaticBitmap";
+    case WxClass::Notebook: return "wxNotebook";
+    case WxClass::ListReport: return "wxListCtrl";
+    case WxClass::Tree: return "wxTreeCtrl";
+    case WxClass::Grid: return "wxGrid";
+    case WxClass::Gauge: return "wxGauge";
+    case WxClass::Slider: return "wxSlider";
+    case WxClass::Placeholder: return "wxPanel";
+  }
+  return "wxPanel";
+}
+
+Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
+  Layout layout;
+  layout.client_width = std::max(1, Pixels(model.inner_width, twips_per_pixel));
+  layout.client_height = std::max(1, Pixels(model.inner_height, twips_per_pixel));
+  // Where each control went: its item, and, for a frame, the offset its children take (a wx
+  // static box does not hold children: they are its siblings, placed over it).
+  struct Placed {
+    std::optional<std::size_t> item;
+    std::optional<std::size_t> holder;  // the item its children go into
+    int dx = 0, dy = 0;
+    bool shown = true;  // false: neither it nor what it holds is made
+  };
+  std::vector<Placed> placed(model.controls.size());
+  const auto px = [&](std::optional<double> twips) { return Pixels(twips.value_or(0), twips_per_pixel); };
+  for (std::size_t i = 0; i < model.controls.size(); ++i) {
+    const frm::ControlModel& control = model.controls[i];
+    Placed& here = placed[i];
+    std::optional<std::size_t> parent;
+    int dx = 0, dy = 0;
+    if (control.container) {
+      const Placed& container = placed[*control.container];
+      if (!container.shown) {
+        here.shown = false;
+        continue;
+      }
+      parent = container.holder;
+      dx = container.dx;
+      dy = container.dy;
+    }
+    const bool menu = host::SameName(control.library_class, "VB.Menu");
+    if (menu || control.invisible_at_run_time) {
+      here.shown = false;
+      continue;
+    }
+    Item item;
+    item.cls = ClassOf(control);
+    item.control = i;
+    item.parent = parent;
+    item.name = control.name;
+    item.label = Label(control);
+    // The designer places a tab's controls from the tabbed box's corner, wx from its page's,
+    // which begins below the tabs.
+    int page_dy = 0;
+    if (parent && layout.items[*parent].cls == WxClass::Notebook) {
+      item.page = std::clamp(control.tab, 0,
+                             std::max(0, static_cast<int>(layout.items[*parent].tabs.size()) - 1));
+      const frm::ControlModel& box = model.controls[layout.items[*parent].control];
+      page_dy = Pixels(Number(box, "TabHeight", kTabHeightTwips), twips_per_pixel);
+    }
+    dy -= page_dy;
+    if (host::SameName(Unqualified(control.library_class), "Line")) {
+      const int x1 = px(control.twips.x1), y1 = px(control.twips.y1);
+      const int x2 = px(control.twips.x2), y2 = px(control.twips.y2);
+      const bool flat = std::abs(y2 - y1) <= std::abs(x2 - x1);
+      item.cls = flat ? WxClass::HLine : WxClass::VLine;
+      item.rect = flat ? Rect{std::min(x1, x2) + dx, y1 + dy, std::max(1, std::abs(x2 - x1)), 2}
+                       : Rect{x1 + dx, std::min(y1, y2) + dy, 2, std::max(1, std::abs(y2 - y1))};
+    } else {
+      double left = control.twips.left.value_or(0);
+      // A control on a tab not in front is parked far to the left; on a notebook page it sits
+      // where the designer put it.
+      if (control.parked) left += host::kParkingShift;
+      item.rect = Rect{Pixels(left, twips_per_pixel) + dx, px(control.twips.top) + dy,
+                       std::max(0, px(control.twips.width)), std::max(0, px(control.twips.height))};
+    }
+    if (item.cls == WxClass::Text) item.multiline = Flag(control, "MultiLine");
+    item.auto_size = control.auto_size;
+    for (const frm::FileData& data : control.file_data) {
+      if (host::SameName(data.property, "List")) item.items = data.items;
+    }
+    if (item.cls == WxClass::Notebook) {
+      item.tabs = TabsOf(control);
+      if (item.tabs.empty()) item.tabs.push_back(control.name);
+    }
+    if (item.cls == WxClass::ListReport) {
+      for (const frm::ColumnHeader& header : control.columns.headers) {
+        item.columns.emplace_back(header.text,
+                                  header.width ? Pixels(*header.width, twips_per_pixel) : 80);
+      }
+    }
+    if (item.cls == WxClass::Grid) {
+      item.grid_columns = std::clamp(static_cast<int>(control.columns.cols.value_or(2)), 0, 1000);
+      item.grid_widths.assign(static_cast<std::size_t>(item.grid_columns), -1);
+      for (const frm::ColumnWidth& width : control.columns.col_widths) {
+        if (width.column >= 0 && width.column < item.grid_columns) {
+          item.grid_widths[static_cast<std::size_t>(width.column)] =
+              Pixels(width.twips, twips_per_pixel);
+        }
+      }
+    }
+    here.item = layout.items.size();
+    if (item.cls == WxClass::StaticBox) {
+      here.holder = parent;
+      here.dx = item.rect.x;
+      here.dy = item.rect.y;
+    } else {
+      here.holder = here.item;
+    }
+    layout.items.push_back(std::move(item));
+  }
+  return layout;
+}
+
+}  // namespace morphel::wxfrm

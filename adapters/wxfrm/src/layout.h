@@ -1,0 +1,53 @@
+#pragma once
+// A form model laid out for wx: one item per window to make, in making order, each with its wx
+// class, parent and rectangle in pixels. The window builder and the XRC writer both start from
+// it, so a window and its XRC file agree to the pixel.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "morphel/frm/form_model.h"
+
+namespace morphel::wxfrm {
+
+enum class WxClass {
+  Button, Text, Label, Check, Radio, StaticBox, Panel, List, Combo, HScroll, VScroll, HLine,
+  VLine, Bitmap, Notebook, ListReport, Tree, Grid, Gauge, Slider, Placeholder,
+};
+
+struct Rect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Item {
+  WxClass cls = WxClass::Placeholder;
+  std::size_t control = 0;      // index into FormModel::controls
+  std::optional<std::size_t> parent;  // index into the items; unset: the form's surface
+  int page = -1;                // the notebook page of a tabbed parent
+  std::string name;             // the control's name; an array's members share it
+  Rect rect;                    // in the parent's client pixels (a page's for a page)
+  std::string label;            // caption or text, mnemonics as wx writes them
+  bool multiline = false;
+  bool auto_size = false;
+  std::vector<std::string> items;  // list and combo entries
+  std::vector<std::string> tabs;   // a notebook's page titles
+  std::vector<std::pair<std::string, int>> columns;  // a report list's headers and widths
+  int grid_columns = 0;
+  std::vector<int> grid_widths;
+};
+
+struct Layout {
+  int client_width = 0, client_height = 0;  // pixels
+  std::vector<Item> items;
+};
+
+// Pixels of `twips` at `twips_per_pixel`, held to what a window takes.
+int Pixels(double twips, double twips_per_pixel);
+
+// The XRC class of a wx class ("wxButton").
+const char* XrcClassOf(WxClass cls);
+
+Layout LayOut(const frm::FormModel& model, double twips_per_pixel);
+
+}  // namespace morphel::wxfrm

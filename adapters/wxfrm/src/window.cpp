@@ -1,0 +1,241 @@
+#include "morphel/wxfrm/window.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
+
+#include "layout.h"
+#include "morphel/frm/model_builder.h"
+#include "morphel/frm/reader.h"
+#include "morphel/host/names.h"
+
+namespace morphel::wxfrm {
+
+struct Window::State {
+  wxFrame* frame = nullptr;  // wx owns its windows: destroyed with Destroy()
+  std::optional<wx::Attachment> attachment;
+  int window_state = 0;
+  ~State() {
+    attachment.reset();  // the component lets go of the frame first
+    if (frame != nullptr) frame->Destroy();
+  }
+};
+
+Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Window::Window(Window&&) noexcept = default;
+Window& Window::operator=(Window&&) noexcept = default;
+Window::~Window() = default;
+
+wxFrame* Window::frame() const {
+  return state_->frame;
+}
+wx::Attachment* Window::attachment() const {
+  return state_->attachment ? &*state_->attachment : nullptr;
+}
+int Window::window_state() const {
+  return state_->window_state;
+}
+
+namespace {
+
+wxString Text(std::string_view text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+// The designer writes "&&" for an ampersand and "&x" for a mnemonic, as wx reads them.
+wxFont FontOf(const frm::FontModel& font) {
+  wxFontInfo info(static_cast<double>(std::clamp(font.size, 1.0f, 500.0f)));
+  info.FaceName(Text(font.name));
+  if (font.bold) info.Bold();
+  if (font.italic) info.Italic();
+  if (font.underline) info.Underlined();
+  if (font.strikethrough) info.Strikethrough();
+  return wxFont(info);
+}
+
+wxWindow* Make(const Item& item, wxWindow* parent) {
+  const wxPoint pos(item.rect.x, item.rect.y);
+  const wxSize size(item.rect.width, item.rect.height);
+  const wxString label = Text(item.label);
+  switch (item.cls) {
+    case WxClass::Button:
+      return new wxButton(parent, wxID_ANY, label, pos, size);
+    case WxClass::Text:
+      return new wxTextCtrl(parent, wxID_ANY, label, pos, size,
+                            item.multiline ? wxTE_MULTILINE : 0);
+    case WxClass::Label:
+      return new wxStaticText(parent, wxID_ANY, label, pos, size,
+                              item.auto_size ? 0 : wxST_NO_AUTORESIZE);
+    case WxClass::Check:
+      return new wxCheckBox(parent, wxID_ANY, label, pos, size);
+    case WxClass::Radio:
+      return new wxRadioButton(parent, wxID_ANY, label, pos, size);
+    case WxClass::StaticBox:
+      return new wxStaticBox(parent, wxID_ANY, label, pos, size);
+    case WxClass::Panel:
+    case WxClass::Bitmap:
+      return new wxPanel(parent, wxID_ANY, pos, size);
+    case WxClass::List: {
+      auto* list = new wxListBox(parent, wxID_ANY, pos, size);
+      for (const std::string& entry : item.items) list->Append(Text(entry));
+      return list;
+    }
+    case WxClass::Combo: {
+      auto* combo = new wxComboBox(parent, wxID_ANY, label, pos, size);
+      for (const std::string& entry : item.items) combo->Append(Text(entry));
+      return combo;
+    }
+    case WxClass::HScroll:
+    case WxClass::VScroll:
+      return new wxScrollBar(parent, wxID_ANY, pos, size,
+                             item.cls == WxClass::HScroll ? wxSB_HORIZONTAL : wxSB_VERTICAL);
+    case WxClass::HLine:
+    case WxClass::VLine:
+      return new wxStaticLine(parent, wxID_ANY, pos, size,
+                              item.cls == WxClass::HLine ? wxLI_HORIZONTAL : wxLI_VERTICAL);
+    case WxClass::Notebook: {
+      auto* book = new wxNotebook(parent, wxID_ANY, pos, size);
+      for (const std::string& tab : item.tabs) book->AddPage(new wxPanel(book), Text(tab));
+      return book;
+    }
+    case WxClass::ListReport: {
+      auto* list = new wxListCtrl(parent, wxID_ANY, pos, size, wxLC_REPORT);
+      for (const auto& [header, width] : item.columns) {
+        list->AppendColumn(Text(header), wxLIST_FORMAT_LEFT, width);
+      }
+      return list;
+    }
+    case WxClass::Tree:
+      return new wxTreeCtrl(parent, wxID_ANY, pos, size);
+    case WxClass::Grid: {
+      auto* grid = new wxGrid(parent, wxID_ANY, pos, size);
+      grid->CreateGrid(1, item.grid_columns);
+      for (int i = 0; i < item.grid_columns; ++i) {
+        const int width = item.grid_widths[static_cast<std::size_t>(i)];
+        if (width >= 0) grid->SetColSize(i, width);
+      }
+      return grid;
+    }
+    case WxClass::Gauge:
+      return new wxGauge(parent, wxID_ANY, 100, pos, size);
+    case WxClass::Slider:
+      return new wxSlider(parent, wxID_ANY, 0, 0, 10, pos, size);
+    case WxClass::Placeholder: {
+      auto* panel = new wxPanel(parent, wxID_ANY, pos, size, wxBORDER_SIMPLE);
+      new wxStaticText(panel, wxID_ANY, Text(item.name), wxPoint(2, 2));
+      return panel;
+    }
+  }
+  return nullptr;
+}
+
+// The component's stored properties with its design sizes in the wx host's unit, the pixel;
+// the outer sizes are left to Attach, which completes them with wx's own frame at the show.
+control::Properties SettingsOf(const frm::FormModel& model, const Layout& layout) {
+  control::Properties s;
+  if (model.component_properties) {
+    const host::MemoryPropertyBag& bag = *model.component_properties;
+    const auto flag = [&](std::string_view key, bool& field) {
+      if (const host::Variant* v = bag.Find(key)) field = v->ToBool().value_or(field);
+    };
+    flag("ResizeFonts", s.ResizeFonts);
+    flag("AutoResizeControls", s.AutoResizeControls);
+    flag("AutoResizeOnLoad", s.AutoResizeOnLoad);
+    flag("AllowFormMaximized", s.AllowFormMaximized);
+    flag("AllowFormMinimized", s.AllowFormMinimized);
+    flag("AutoCenterForm", s.AutoCenterForm);
+    flag("ResizeFormBackground", s.ResizeFormBackground);
+    flag("HideControlsOnResize", s.HideControlsOnResize);
+  }
+  s.FormScaleWidthDT = layout.client_width;
+  s.FormScaleHeightDT = layout.client_height;
+  return s;
+}
+
+}  // namespace
+
+std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
+                                               const WindowOptions& options) {
+  if (wxTheApp == nullptr) {
+    return std::unexpected(model.name + ": a wx application is needed for a window");
+  }
+  const double dpi = options.dpi && *options.dpi > 0 ? *options.dpi : 96.0;
+  const Layout layout = LayOut(model, 1440.0 / std::clamp(dpi, 24.0, 1440.0));
+  auto state = std::make_unique<Window::State>();
+  state->window_state = model.window_state;
+  long style = wxDEFAULT_FRAME_STYLE;
+  if (model.border_style == 0) style = wxBORDER_NONE;
+  state->frame = new wxFrame(nullptr, wxID_ANY, Text(model.caption.value_or(model.name)));
+  state->frame->SetWindowStyleFlag(style);
+  state->frame->SetName(Text(model.name));
+  auto* surface = new wxPanel(state->frame, wxID_ANY);
+  surface->SetName(Text(model.name + "_client"));
+  surface->SetFont(FontOf(model.font));
+  state->frame->SetClientSize(layout.client_width, layout.client_height);
+
+  std::vector<wxWindow*> made(layout.items.size(), nullptr);
+  for (std::size_t i = 0; i < layout.items.size(); ++i) {
+    const Item& item = layout.items[i];
+    wxWindow* parent = item.parent ? made[*item.parent] : surface;
+    if (parent == nullptr) continue;
+    if (auto* book = dynamic_cast<wxNotebook*>(parent); book != nullptr && item.page >= 0) {
+      if (static_cast<std::size_t>(item.page) < book->GetPageCount()) {
+        parent = book->GetPage(static_cast<std::size_t>(item.page));
+      }
+    }
+    wxWindow* window = Make(item, parent);
+    if (window == nullptr) continue;
+    made[i] = window;
+    const frm::ControlModel& control = model.controls[item.control];
+    window->SetName(Text(item.name));
+    window->SetFont(FontOf(control.font));
+    // wx gives some controls their best size at creation; the designer's size holds.
+    window->SetSize(item.rect.x, item.rect.y, item.rect.width, item.rect.height,
+                    wxSIZE_ALLOW_MINUS_ONE);
+    if (!control.enabled) window->Disable();
+    if (!control.visible) window->Hide();
+    if (control.tool_tip_text && !control.tool_tip_text->empty()) {
+      window->SetToolTip(Text(*control.tool_tip_text));
+    }
+    if (!control.tag.empty()) wx::SetTag(window, control.tag);
+  }
+  if (options.attach) {
+    wx::AttachOptions attach;
+    attach.settings = SettingsOf(model, layout);
+    attach.store = options.store;
+    attach.module = options.module;
+    attach.product_name = options.product_name;
+    state->attachment.emplace(wx::Attach(state->frame, std::move(attach)));
+  }
+  return Window(std::move(state));
+}
+
+std::expected<Window, std::string> BuildWindow(const std::filesystem::path& path,
+                                               const WindowOptions& options) {
+  auto document = frm::ReadDocument(path);
+  if (!document) return std::unexpected(document.error().Message());
+  auto model = frm::BuildModel(*document, path.string());
+  if (!model) return std::unexpected(model.error().Message());
+  return BuildWindow(*model, options);
+}
+
+}  // namespace morphel::wxfrm

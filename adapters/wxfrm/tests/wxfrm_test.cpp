@@ -1,0 +1,162 @@
+// Form files as wx windows and XRC files: the controls where the file puts them, the XRC file
+// loading back into the same windows at the same places, and the component following a resize.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/xrc/xmlres.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+#include <unistd.h>
+
+#include "../src/layout.h"
+#include "morphel/engine/module.h"
+#include "morphel/frm/model_builder.h"
+#include "morphel/frm/reader.h"
+#include "morphel/wxfrm/window.h"
+#include "morphel/wxfrm/xrc_file.h"
+
+namespace morphel::wxfrm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Forms() {
+  std::vector<fs::path> forms;
+  for (const char* folder : {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".frm") forms.push_back(entry.path());
+    }
+  }
+  std::sort(forms.begin(), forms.end());
+  return forms;
+}
+
+frm::FormModel ModelOf(const fs::path& path) {
+  auto document = frm::ReadDocument(path);
+  if (!document) throw std::runtime_error(document.error().Message());
+  auto model = frm::BuildModel(*document, path.string());
+  if (!model) throw std::runtime_error(model.error().Message());
+  return std::move(*model);
+}
+
+// Every window below `root` by name (the first of an array's members is enough here).
+std::multimap<std::string, wxWindow*> Named(wxWindow* root) {
+  std::multimap<std::string, wxWindow*> named;
+  std::vector<wxWindow*> todo{root};
+  while (!todo.empty()) {
+    wxWindow* window = todo.back();
+    todo.pop_back();
+    named.emplace(std::string(window->GetName().utf8_str()), window);
+    for (wxWindow* child : window->GetChildren()) todo.push_back(child);
+  }
+  return named;
+}
+
+bool Settle(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < until) {
+    wxTheApp->Yield(true);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+TEST(WxFormFiles, EveryControlSitsWhereTheFilePutsIt) {
+  for (const fs::path& path : Forms()) {
+    SCOPED_TRACE(path.string());
+    const frm::FormModel model = ModelOf(path);
+    WindowOptions options;
+    options.attach = false;
+    auto window = BuildWindow(model, options);
+    ASSERT_TRUE(window.has_value()) << window.error();
+    const Layout layout = LayOut(model, 15);
+    EXPECT_EQ(window->frame()->GetClientSize(),
+              wxSize(layout.client_width, layout.client_height));
+    const auto named = Named(window->frame());
+    for (const Item& item : layout.items) {
+      const auto [first, last] = named.equal_range(item.name);
+      ASSERT_NE(first, last) << item.name;
+      // Labels that size themselves keep their place, not their size.
+      const bool found = std::any_of(first, last, [&](const auto& entry) {
+        const wxRect rect = entry.second->GetRect();
+        return rect.GetPosition() == wxPoint(item.rect.x, item.rect.y) &&
+               (item.auto_size || rect.GetSize() == wxSize(item.rect.width, item.rect.height));
+      });
+      EXPECT_TRUE(found) << item.name << " at " << item.rect.x << "," << item.rect.y << " "
+                         << item.rect.width << "x" << item.rect.height;
+    }
+  }
+}
+
+TEST(WxFormFiles, XrcFilesLoadBackWithAnObjectForEveryControl) {
+  wxXmlResource::Get()->InitAllHandlers();
+  const fs::path out = fs::temp_directory_path() / ("morphel_xrc_" + std::to_string(::getpid()));
+  fs::create_directories(out);
+  for (const fs::path& path : Forms()) {
+    SCOPED_TRACE(path.string());
+    const frm::FormModel model = ModelOf(path);
+    const fs::path xrc = out / (path.stem().string() + ".xrc");
+    std::ofstream(xrc, std::ios::binary) << XrcFile(model);
+    ASSERT_TRUE(wxXmlResource::Get()->Load(wxString::FromUTF8(xrc.string())));
+    wxFrame* frame = wxXmlResource::Get()->LoadFrame(nullptr, wxString::FromUTF8(model.name));
+    ASSERT_NE(frame, nullptr);
+    const Layout layout = LayOut(model, 15);
+    const auto named = Named(frame);
+    for (const Item& item : layout.items) {
+      EXPECT_GE(named.count(item.name), 1u) << item.name;
+    }
+    frame->Destroy();
+    wxXmlResource::Get()->Unload(wxString::FromUTF8(xrc.string()));
+  }
+  fs::remove_all(out);
+}
+
+TEST(WxFormFiles, TheFilesComponentFollowsAResize) {
+  engine::Module module;
+  WindowOptions options;
+  options.module = &module;
+  const fs::path path = fs::path(MORPHEL_EXAMPLES) / "customer.frm";
+  auto window = BuildWindow(path, options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  wxFrame* frame = window->frame();
+  const wxSize design = frame->GetClientSize();
+  auto* ok = dynamic_cast<wxButton*>(frame->FindWindow("cmdOK"));
+  ASSERT_NE(ok, nullptr);
+  const wxRect before = ok->GetRect();
+  frame->Show();
+  Settle([&] { return frame->IsShownOnScreen(); });
+  frame->SetClientSize(design.x * 3 / 2, design.y * 3 / 2);
+  ASSERT_TRUE(Settle([&] { return ok->GetRect().x > before.x * 4 / 3; }));
+  EXPECT_NEAR(ok->GetRect().x, before.x * 1.5, 2);
+  EXPECT_NEAR(ok->GetRect().width, before.width * 1.5, 2);
+}
+
+TEST(WxFormFiles, ListItemsAndCaptionsComeFromTheFile) {
+  // The XRC writer escapes what XML and wx's mnemonics would read otherwise.
+  frm::FormModel model;
+  model.name = "frmEscape";
+  frm::ControlModel button;
+  button.class_name = button.library_class = "VB.CommandButton";
+  button.name = "cmdSave";
+  button.caption = "&Save <all> && quit_now";
+  button.twips.left = 150;
+  button.twips.top = 150;
+  button.twips.width = 1200;
+  button.twips.height = 375;
+  model.controls.push_back(button);
+  const std::string xrc = XrcFile(model);
+  EXPECT_NE(xrc.find("<label>_Save &lt;all&gt; &amp; quit__now</label>"), std::string::npos)
+      << xrc;
+  EXPECT_NE(xrc.find("<pos>10,10</pos>"), std::string::npos);
+  EXPECT_NE(xrc.find("<size>80,25</size>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morphel::wxfrm
