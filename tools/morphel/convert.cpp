@@ -14,6 +14,7 @@
 #include "output_file.h"
 #include "posted_events.h"
 #include "qt_notes.h"
+#include "wx_output.h"
 
 namespace morphel::tool {
 
@@ -22,12 +23,14 @@ namespace {
 int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   const std::string form_file = arguments.operands().front();
   const auto ui_file = arguments.Value("--output");
-  if (!ui_file) return UsageError(err, "convert needs -o FORM.ui");
+  if (!ui_file) return UsageError(err, "convert needs -o FORM.ui or -o FORM.xrc");
   if (ui_file->empty()) return UsageError(err, "option --output needs a file name");
   auto limits = ReadLimitsOption(arguments);
   if (!limits) return UsageError(err, limits.error());
   auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
+  // An XRC file is written from the form's model: no toolkit, no display.
+  if (IsXrcTarget(*ui_file)) return ConvertToXrc(*document, form_file, *ui_file, err);
 
   // The widgets are built, never shown.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -62,12 +65,14 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
 Command ConvertCommand() {
   return Command{
       .name = "convert",
-      .usage = "FORM.frm -o FORM.ui [--max-file-size MB] [--code-page N]",
+      .usage = "FORM.frm -o FORM.ui|FORM.xrc [--max-file-size MB] [--code-page N]",
       .summary =
           "convert  writes the form as a Qt Designer file: its widgets with absolute geometry\n"
           "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.\n"
-          "         Each picture goes beside it as a PNG named after it (FORM_Image1.png).",
-      .options = {{"--output", "FORM.ui", "the Designer file to write", "-o"},
+          "         Each picture goes beside it as a PNG named after it (FORM_Image1.png).\n"
+          "         With -o FORM.xrc, a wx resource file that wxXmlResource loads.",
+      .options = {{"--output", "FORM.ui", "the Designer (.ui) or wx resource (.xrc) file to write",
+                   "-o"},
                   MaxFileSizeOption(),
                   CodePageOption()},
       .operand = "form file",

@@ -20,6 +20,7 @@
 #include "output_file.h"
 #include "posted_events.h"
 #include "qt_notes.h"
+#include "wx_output.h"
 
 namespace morphel::tool {
 
@@ -88,6 +89,15 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream
   if (!png_file && !request->empty()) return UsageError(err, "--size and --scale go with --png");
   auto limits = ReadLimitsOption(arguments);
   if (!limits) return UsageError(err, limits.error());
+  const std::string toolkit = arguments.Value("--toolkit").value_or("qt");
+  if (toolkit != "qt" && toolkit != "wx") {
+    return UsageError(err, "option --toolkit takes qt or wx, not '" + toolkit + "'");
+  }
+  if (toolkit == "wx") {
+    auto document = frm::ReadDocument(form_file, *limits);
+    if (!document) return BadInput(err, document.error().Message());
+    return ShowWithWx(*document, form_file, png_file, *request, out, err);
+  }
   if (png_file && std::getenv("QT_QPA_PLATFORM") == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
@@ -154,11 +164,12 @@ Command ShowCommand() {
       .name = "show",
       .usage =
           "FORM.frm [--png OUT.png [--size WxH | --scale PCT | --scale WPCTxHPCT]]\n"
-          "[--max-file-size MB] [--code-page N]",
+          "[--toolkit qt|wx] [--max-file-size MB] [--code-page N]",
       .summary =
           "show     opens the form as a Qt window of real widgets with its Morphel component:\n"
           "         resize it and the controls follow. With --png, renders it offscreen\n"
-          "         instead, at design size and after a resize, side by side.",
+          "         instead, at design size and after a resize, side by side. With --toolkit\n"
+          "         wx, a window of native wx controls (on an X display, also for --png).",
       .options =
           {
               {"--png", "OUT.png", "write the picture here instead of opening a window"},
@@ -166,6 +177,7 @@ Command ShowCommand() {
               {"--scale", "PCT",
                "the inner size after the resize in percent of the design size\n(default 150);"
                " WPCTxHPCT: width and height apart"},
+              {"--toolkit", "qt|wx", "the toolkit of the window (default qt)"},
               MaxFileSizeOption(),
               CodePageOption(),
           },

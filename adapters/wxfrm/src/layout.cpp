@@ -19,21 +19,21 @@ struct ClassEntry {
 // The form-file classes and the wx windows that stand for them; a class not here becomes a
 // labelled placeholder of its size.
 constexpr ClassEntry kClasses[] = {
-    {"CommandButton", WxClass::Button}, {"TextBox", WxClass::Text},
-    {"Label", WxClass::Label},          {"CheckBox", WxClass::Check},
-    {"OptionButton", WxClass::Radio},   {"Frame", WxClass::StaticBox},
-    {"PictureBox", WxClass::Panel},     {"ListBox", WxClass::List},
-    {"FileListBox", WxClass::List},     {"DirListBox", WxClass::List},
-    {"DriveListBox", WxClass::Combo},   {"ComboBox", WxClass::Combo},
-    {"HScrollBar", WxClass::HScroll},   {"VScrollBar", WxClass::VScroll},
+    {"CommandButton", WxClass::Button},  {"TextBox", WxClass::Text},
+    {"Label", WxClass::Label},           {"CheckBox", WxClass::Check},
+    {"OptionButton", WxClass::Radio},    {"Frame", WxClass::StaticBox},
+    {"PictureBox", WxClass::Panel},      {"ListBox", WxClass::List},
+    {"FileListBox", WxClass::List},      {"DirListBox", WxClass::List},
+    {"DriveListBox", WxClass::Combo},    {"ComboBox", WxClass::Combo},
+    {"HScrollBar", WxClass::HScroll},    {"VScrollBar", WxClass::VScroll},
     {"FlatScrollBar", WxClass::HScroll}, {"Image", WxClass::Bitmap},
-    {"Shape", WxClass::Panel},          {"SSTab", WxClass::Notebook},
-    {"TabStrip", WxClass::Notebook},    {"ListView", WxClass::ListReport},
-    {"TreeView", WxClass::Tree},        {"MSFlexGrid", WxClass::Grid},
-    {"MSHFlexGrid", WxClass::Grid},     {"DataGrid", WxClass::Grid},
-    {"ProgressBar", WxClass::Gauge},    {"Slider", WxClass::Slider},
-    {"TextBoxEx", WxClass::Text},       {"RichTextBox", WxClass::Text},
-    {"MaskEdBox", WxClass::Text},       {"UpDown", WxClass::VScroll},
+    {"Shape", WxClass::Panel},           {"SSTab", WxClass::Notebook},
+    {"TabStrip", WxClass::Notebook},     {"ListView", WxClass::ListReport},
+    {"TreeView", WxClass::Tree},         {"MSFlexGrid", WxClass::Grid},
+    {"MSHFlexGrid", WxClass::Grid},      {"DataGrid", WxClass::Grid},
+    {"ProgressBar", WxClass::Gauge},     {"Slider", WxClass::Slider},
+    {"TextBoxEx", WxClass::Text},        {"RichTextBox", WxClass::Text},
+    {"MaskEdBox", WxClass::Text},        {"UpDown", WxClass::VScroll},
 };
 
 std::string_view Unqualified(std::string_view class_name) {
@@ -92,27 +92,46 @@ int Pixels(double twips, double twips_per_pixel) {
 
 const char* XrcClassOf(WxClass cls) {
   switch (cls) {
-    case WxClass::Button: return "wxButton";
-    case WxClass::Text: return "wxTextCtrl";
-    case WxClass::Label: return "wxStaticText";
-    case WxClass::Check: return "wxCheckBox";
-    case WxClass::Radio: return "wxRadioButton";
-    case WxClass::StaticBox: return "wxStaticBox";
-    case WxClass::Panel: return "wxPanel";
-    case WxClass::List: return "wxListBox";
-    case WxClass::Combo: return "wxComboBox";
+    case WxClass::Button:
+      return "wxButton";
+    case WxClass::Text:
+      return "wxTextCtrl";
+    case WxClass::Label:
+      return "wxStaticText";
+    case WxClass::Check:
+      return "wxCheckBox";
+    case WxClass::Radio:
+      return "wxRadioButton";
+    case WxClass::StaticBox:
+      return "wxStaticBox";
+    case WxClass::Panel:
+      return "wxPanel";
+    case WxClass::List:
+      return "wxListBox";
+    case WxClass::Combo:
+      return "wxComboBox";
     case WxClass::HScroll:
-    case WxClass::VScroll: return "wxScrollBar";
+    case WxClass::VScroll:
+      return "wxScrollBar";
     case WxClass::HLine:
-    case WxClass::VLine: return "wxStaticLine";
-    case WxClass::Bitmap: return "wxStaticBitmap";
-    case WxClass::Notebook: return "wxNotebook";
-    case WxClass::ListReport: return "wxListCtrl";
-    case WxClass::Tree: return "wxTreeCtrl";
-    case WxClass::Grid: return "wxGrid";
-    case WxClass::Gauge: return "wxGauge";
-    case WxClass::Slider: return "wxSlider";
-    case WxClass::Placeholder: return "wxPanel";
+    case WxClass::VLine:
+      return "wxStaticLine";
+    case WxClass::Bitmap:
+      return "wxStaticBitmap";
+    case WxClass::Notebook:
+      return "wxNotebook";
+    case WxClass::ListReport:
+      return "wxListCtrl";
+    case WxClass::Tree:
+      return "wxTreeCtrl";
+    case WxClass::Grid:
+      return "wxGrid";
+    case WxClass::Gauge:
+      return "wxGauge";
+    case WxClass::Slider:
+      return "wxSlider";
+    case WxClass::Placeholder:
+      return "wxPanel";
   }
   return "wxPanel";
 }
@@ -127,15 +146,20 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     std::optional<std::size_t> item;
     std::optional<std::size_t> holder;  // the item its children go into
     int dx = 0, dy = 0;
+    int page = -1;      // the notebook page its children go on, through a frame
     bool shown = true;  // false: neither it nor what it holds is made
   };
   std::vector<Placed> placed(model.controls.size());
-  const auto px = [&](std::optional<double> twips) { return Pixels(twips.value_or(0), twips_per_pixel); };
+  const auto px = [&](std::optional<double> twips) {
+    return Pixels(twips.value_or(0), twips_per_pixel);
+  };
   for (std::size_t i = 0; i < model.controls.size(); ++i) {
     const frm::ControlModel& control = model.controls[i];
     Placed& here = placed[i];
     std::optional<std::size_t> parent;
     int dx = 0, dy = 0;
+    int inherited_page = -1;
+    bool on_tabs = false;  // directly on the tabbed container
     if (control.container) {
       const Placed& container = placed[*control.container];
       if (!container.shown) {
@@ -145,9 +169,14 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       parent = container.holder;
       dx = container.dx;
       dy = container.dy;
+      inherited_page = container.page;
+      on_tabs = container.item && container.holder == container.item &&
+                layout.items[*container.item].cls == WxClass::Notebook;
     }
     const bool menu = host::SameName(control.library_class, "VB.Menu");
-    if (menu || control.invisible_at_run_time) {
+    // The component itself has no surface at run time.
+    const bool component = model.component && *model.component == i;
+    if (menu || component || control.invisible_at_run_time) {
       here.shown = false;
       continue;
     }
@@ -159,14 +188,14 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     item.label = Label(control);
     // The designer places a tab's controls from the tabbed box's corner, wx from its page's,
     // which begins below the tabs.
-    int page_dy = 0;
-    if (parent && layout.items[*parent].cls == WxClass::Notebook) {
+    if (on_tabs) {
       item.page = std::clamp(control.tab, 0,
                              std::max(0, static_cast<int>(layout.items[*parent].tabs.size()) - 1));
       const frm::ControlModel& box = model.controls[layout.items[*parent].control];
-      page_dy = Pixels(Number(box, "TabHeight", kTabHeightTwips), twips_per_pixel);
+      dy -= Pixels(Number(box, "TabHeight", kTabHeightTwips), twips_per_pixel);
+    } else {
+      item.page = inherited_page;  // inside a frame on a page: the frame's page
     }
-    dy -= page_dy;
     if (host::SameName(Unqualified(control.library_class), "Line")) {
       const int x1 = px(control.twips.x1), y1 = px(control.twips.y1);
       const int x2 = px(control.twips.x2), y2 = px(control.twips.y2);
@@ -210,6 +239,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     here.item = layout.items.size();
     if (item.cls == WxClass::StaticBox) {
       here.holder = parent;
+      here.page = item.page;
       here.dx = item.rect.x;
       here.dy = item.rect.y;
     } else {

@@ -12,8 +12,27 @@
 namespace morphel::wxfrm {
 
 enum class WxClass {
-  Button, Text, Label, Check, Radio, StaticBox, Panel, List, Combo, HScroll, VScroll, HLine,
-  VLine, Bitmap, Notebook, ListReport, Tree, Grid, Gauge, Slider, Placeholder,
+  Button,
+  Text,
+  Label,
+  Check,
+  Radio,
+  StaticBox,
+  Panel,
+  List,
+  Combo,
+  HScroll,
+  VScroll,
+  HLine,
+  VLine,
+  Bitmap,
+  Notebook,
+  ListReport,
+  Tree,
+  Grid,
+  Gauge,
+  Slider,
+  Placeholder,
 };
 
 struct Rect {
@@ -22,16 +41,16 @@ struct Rect {
 
 struct Item {
   WxClass cls = WxClass::Placeholder;
-  std::size_t control = 0;      // index into FormModel::controls
+  std::size_t control = 0;            // index into FormModel::controls
   std::optional<std::size_t> parent;  // index into the items; unset: the form's surface
-  int page = -1;                // the notebook page of a tabbed parent
-  std::string name;             // the control's name; an array's members share it
-  Rect rect;                    // in the parent's client pixels (a page's for a page)
-  std::string label;            // caption or text, mnemonics as wx writes them
+  int page = -1;                      // the notebook page of a tabbed parent
+  std::string name;                   // the control's name; an array's members share it
+  Rect rect;                          // in the parent's client pixels (a page's for a page)
+  std::string label;                  // caption or text, mnemonics as wx writes them
   bool multiline = false;
   bool auto_size = false;
-  std::vector<std::string> items;  // list and combo entries
-  std::vector<std::string> tabs;   // a notebook's page titles
+  std::vector<std::string> items;                    // list and combo entries
+  std::vector<std::string> tabs;                     // a notebook's page titles
   std::vector<std::pair<std::string, int>> columns;  // a report list's headers and widths
   int grid_columns = 0;
   std::vector<int> grid_widths;

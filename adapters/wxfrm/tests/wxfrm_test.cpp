@@ -4,15 +4,19 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/xrc/xmlres.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <thread>
-#include <unistd.h>
 
 #include "../src/layout.h"
 #include "morphel/engine/module.h"
@@ -77,8 +81,7 @@ TEST(WxFormFiles, EveryControlSitsWhereTheFilePutsIt) {
     auto window = BuildWindow(model, options);
     ASSERT_TRUE(window.has_value()) << window.error();
     const Layout layout = LayOut(model, 15);
-    EXPECT_EQ(window->frame()->GetClientSize(),
-              wxSize(layout.client_width, layout.client_height));
+    EXPECT_EQ(window->frame()->GetClientSize(), wxSize(layout.client_width, layout.client_height));
     const auto named = Named(window->frame());
     for (const Item& item : layout.items) {
       const auto [first, last] = named.equal_range(item.name);
@@ -152,10 +155,44 @@ TEST(WxFormFiles, ListItemsAndCaptionsComeFromTheFile) {
   button.twips.height = 375;
   model.controls.push_back(button);
   const std::string xrc = XrcFile(model);
-  EXPECT_NE(xrc.find("<label>_Save &lt;all&gt; &amp; quit__now</label>"), std::string::npos)
-      << xrc;
+  EXPECT_NE(xrc.find("<label>_Save &lt;all&gt; &amp; quit__now</label>"), std::string::npos) << xrc;
   EXPECT_NE(xrc.find("<pos>10,10</pos>"), std::string::npos);
   EXPECT_NE(xrc.find("<size>80,25</size>"), std::string::npos);
+}
+
+// The tool: convert writes XRC without a display; show draws the wx window side by side.
+TEST(WxFormFiles, TheToolConvertsToXrcAndDrawsWithWx) {
+  const fs::path out =
+      fs::temp_directory_path() / ("morphel_wx_tool_" + std::to_string(::getpid()));
+  fs::create_directories(out);
+  const std::string form = std::string(MORPHEL_EXAMPLES) + "/settings.frm";
+  const std::string tool = MORPHEL_TOOL;
+  const std::string xrc = (out / "settings.xrc").string();
+  ASSERT_EQ(std::system(("env -u DISPLAY " + tool + " convert " + form + " -o " + xrc).c_str()), 0);
+  wxXmlResource::Get()->InitAllHandlers();
+  ASSERT_TRUE(wxXmlResource::Get()->Load(wxString::FromUTF8(xrc)));
+  wxFrame* frame = wxXmlResource::Get()->LoadFrame(nullptr, "frmSettings");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(frame->FindWindow("cmdOK"), nullptr);
+  frame->Destroy();
+  wxXmlResource::Get()->Unload(wxString::FromUTF8(xrc));
+
+  const std::string png = (out / "settings.png").string();
+  ASSERT_EQ(std::system((tool + " show " + form + " --toolkit wx --png " + png + " --scale 150 " +
+                         "2>/dev/null")
+                            .c_str()),
+            0);
+  wxImage::AddHandler(new wxPNGHandler);
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(wxString::FromUTF8(png), wxBITMAP_TYPE_PNG));
+  const Layout layout = LayOut(ModelOf(form), 15);
+  // The design side, a gap, and the window at 150 %.
+  EXPECT_EQ(image.GetWidth(), layout.client_width + 16 + layout.client_width * 3 / 2);
+  const int bad = std::system(
+      ("env -u DISPLAY " + tool + " show " + form + " --toolkit wx --png " + png + " 2>/dev/null")
+          .c_str());
+  EXPECT_EQ(WEXITSTATUS(bad), 1);
+  fs::remove_all(out);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class wxFrame;
 namespace morphel::wxfrm {
 
 struct WindowOptions {
-  std::optional<double> dpi;  // logical dots per inch for twips -> pixels; unset: 96
-  bool attach = true;         // false: the windows only, without the component
+  std::optional<double> dpi;             // logical dots per inch for twips -> pixels; unset: 96
+  bool attach = true;                    // false: the windows only, without the component
   host::SettingsStore* store = nullptr;  // where SaveForm keeps layouts; null: the default store
   engine::Module* module = nullptr;      // the engine's state; null: this thread's
   std::string product_name = "Morphel";
