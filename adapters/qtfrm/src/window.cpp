@@ -175,6 +175,18 @@ class Builder {
     const auto u = static_cast<float>(units);
     return container != nullptr ? container->FromScaleY(u) : form_.FromScaleY(u);
   }
+  // A position in the container's coordinates, in twips from its inner corner: a user scale
+  // may start anywhere (ScaleLeft, ScaleTop) and run either way.
+  double FromCornerX(sim::SimControl* container, double units) const {
+    return TwipsX(container, units - ScaleOrigin(container, "ScaleLeft"));
+  }
+  double FromCornerY(sim::SimControl* container, double units) const {
+    return TwipsY(container, units - ScaleOrigin(container, "ScaleTop"));
+  }
+  double ScaleOrigin(sim::SimControl* container, std::string_view member) const {
+    const auto origin = container != nullptr ? container->Peek(member) : form_.Peek(member);
+    return origin ? origin->ToDouble().value_or(0) : 0;
+  }
 
   void AddControl(sim::SimControl& control, QWidget* client) {
     const auto found = blocks_.find(&control);
@@ -256,18 +268,18 @@ class Builder {
       origin =
           static_cast<const PageTabs*>(placed_[control.container().get()].widget)->PageOrigin();
     }
-    widget.setGeometry(Pixels(TwipsX(container, left)) - origin.x(),
-                       Pixels(TwipsY(container, top)) - origin.y(),
+    widget.setGeometry(Pixels(FromCornerX(container, left)) - origin.x(),
+                       Pixels(FromCornerY(container, top)) - origin.y(),
                        std::max(0, Pixels(TwipsX(container, SimNumber(control, "Width")))),
                        std::max(0, Pixels(TwipsY(container, SimNumber(control, "Height")))));
   }
 
   void PlaceLine(sim::SimControl& control, QWidget& widget, sim::SimControl* container) {
     auto& line = static_cast<QFrame&>(widget);
-    const int x1 = Pixels(TwipsX(container, SimNumber(control, "X1")));
-    const int y1 = Pixels(TwipsY(container, SimNumber(control, "Y1")));
-    const int x2 = Pixels(TwipsX(container, SimNumber(control, "X2")));
-    const int y2 = Pixels(TwipsY(container, SimNumber(control, "Y2")));
+    const int x1 = Pixels(FromCornerX(container, SimNumber(control, "X1")));
+    const int y1 = Pixels(FromCornerY(container, SimNumber(control, "Y1")));
+    const int x2 = Pixels(FromCornerX(container, SimNumber(control, "X2")));
+    const int y2 = Pixels(FromCornerY(container, SimNumber(control, "Y2")));
     const int thickness = std::clamp(IntOf(*blocks_[&control], "BorderWidth", 1), 1, 64);
     if (y1 == y2) {
       line.setFrameShape(QFrame::HLine);

@@ -14,9 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
+#include "morphel/frm/model_builder.h"
 #include "morphel/frm/open_form.h"
 #include "morphel/frm/reader.h"
 #include "morphel/qtfrm/designer_file.h"
@@ -391,6 +393,36 @@ End
   EXPECT_EQ(c.MinFormWidth(), 200 + frame.width());    // (3120 - 120) / 15
   EXPECT_EQ(c.MinFormHeight(), 136 + frame.height());  // (2445 - 405) / 15
   EXPECT_EQ(c.FormWidthDT(), 300 + frame.width());
+}
+
+// A user scale that starts elsewhere than 0 (ScaleLeft -10) and runs upwards (ScaleHeight -100):
+// boxes and line ends sit where the file puts them, in twips from the form's inner corner.
+TEST(Window, AUserScaleOfAnyOriginAndDirectionPlacesControlsFromTheCorner) {
+  const auto path = std::filesystem::path(MORPHEL_FIXTURES) / "styles" / "chart_flipped.frm";
+  WindowOptions options;
+  options.dpi = 96;
+  options.attach = false;
+  auto window = BuildWindow(path, options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  auto document = frm::ReadDocument(path);
+  ASSERT_TRUE(document.has_value());
+  auto model = frm::BuildModel(*document, path.string());
+  ASSERT_TRUE(model.has_value());
+  const double tpp = window->twips_per_pixel();
+  const auto px = [&](double twips) { return static_cast<int>(std::lround(twips / tpp)); };
+  for (const frm::ControlModel& control : model->controls) {
+    auto* widget = window->widget()->findChild<QWidget*>(QString::fromStdString(control.name));
+    ASSERT_NE(widget, nullptr) << control.name;
+    const QRect r = widget->geometry();
+    if (control.twips.x1) {  // a horizontal line: its ends, at its middle row
+      EXPECT_EQ(r.x(), px(*control.twips.x1)) << control.name;
+      EXPECT_EQ(r.x() + r.width(), px(*control.twips.x2)) << control.name;
+      EXPECT_EQ(r.y() + r.height() / 2, px(*control.twips.y1)) << control.name;
+    } else {
+      EXPECT_EQ(r.topLeft(), QPoint(px(*control.twips.left), px(*control.twips.top)))
+          << control.name;
+    }
+  }
 }
 
 TEST(Window, BadFilesGiveTheRuntimesOneLineAndLeaveNoWindow) {
