@@ -13,9 +13,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using morphel::tool_test::RunInShell;
 using morphel::tool_test::RunTool;
 using morphel::tool_test::Scratch;
 using morphel::tool_test::Slurp;
+using morphel::tool_test::ToolPath;
 using morphel::tool_test::ToolRun;
 
 bool ToolHasQt() {
@@ -104,6 +106,23 @@ TEST(ToolShow, APictureLargerThanTheToolDrawsIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(refusal.out, "");
     EXPECT_EQ(Slurp(folder / "old.png"), "older picture");
   }
+  // The design side too, where the desktop is large enough to hold such a window: here one
+  // offscreen screen of 8000 x 6000 pixels, and a form of 6000 x 6000.
+  std::ofstream(folder / "screen.json")
+      << R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 8000, "height": 6000,)"
+      << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  std::ofstream(folder / "huge.frm", std::ios::binary)
+      << "VERSION 5.00\r\nBegin VB.Form frmHuge\r\n   ClientHeight = 90000\r\n"
+         "   ClientWidth = 90000\r\nEnd\r\n";
+  const ToolRun huge =
+      RunInShell(folder.string(),
+                 "QT_QPA_PLATFORM='offscreen:configfile=" + (folder / "screen.json").string() +
+                     "' '" + ToolPath() + "' show huge.frm --png huge.png --scale 50");
+  EXPECT_EQ(huge.exit_code, 1);
+  EXPECT_EQ(huge.err,
+            "morphel: huge.frm: the window at design size would be 6000 x 6000 " + limits);
+  EXPECT_FALSE(fs::exists(folder / "huge.png"));
+
   // At the largest sizes the picture is drawn whole: the design beside the resized window.
   const struct {
     const char* option;

@@ -51,12 +51,12 @@ constexpr int kLargestSide = 8192;
 constexpr std::int64_t kLargestArea = std::int64_t{4096} * 4096;
 
 // Why the window cannot be drawn at `size`; empty when it can.
-std::string TooLargeToDraw(QSize size) {
+std::string TooLargeToDraw(QSize size, std::string_view which) {
   const std::int64_t area = std::int64_t{size.width()} * size.height();
   if (size.width() <= kLargestSide && size.height() <= kLargestSide && area <= kLargestArea) {
     return "";
   }
-  return "the window after the resize would be " + std::to_string(size.width()) + " x " +
+  return "the window " + std::string(which) + " would be " + std::to_string(size.width()) + " x " +
          std::to_string(size.height()) + " pixels; the picture is drawn up to " +
          std::to_string(kLargestSide) + " pixels a side and " + std::to_string(kLargestArea) +
          " pixels in all (4096 x 4096)";
@@ -133,8 +133,13 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream
   }
   const QSize built = widget.size();
   const QSize asked = ResizedSize(*request, built);
-  if (auto too_large = TooLargeToDraw(asked); !too_large.empty()) {
-    return BadInput(err, form_file + ": " + too_large);
+  // The design side too: on a display of several large screens the window may be held only at
+  // four times the desktop.
+  for (const auto& [size, which] :
+       {std::pair{built, "at design size"}, std::pair{asked, "after the resize"}}) {
+    if (auto too_large = TooLargeToDraw(size, which); !too_large.empty()) {
+      return BadInput(err, form_file + ": " + too_large);
+    }
   }
   widget.show();
   QApplication::processEvents();
