@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "morphel/frm/code_page_choice.h"
+#include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 
 namespace morphel::frm {
@@ -173,6 +174,11 @@ TEST(FrmCodePage, EveryTextOfTheFileIsReadInItsOneCodePage) {
   EXPECT_EQ(form.children[1].Find("Caption")->value.text, "確定");
   EXPECT_EQ(form.children[1].Find("BorderStyle")->value.comment, "單線固定");
   for (const Block& child : form.children) EXPECT_EQ(child.code_page, 950);
+  // The form model builders work from says so too.
+  auto model = BuildModel(*document, "F.frm");
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Describe(model->code_page), "950 (font charset 136)");
+  EXPECT_EQ(model->caption, "確定");
 
   // Asked for, another code page wins over everything the file says; a byte-order mark wins
   // over the fonts.

@@ -392,6 +392,7 @@ std::expected<FormModel, ReadError> BuildModel(const Document& document, std::st
         ReadError{ReadErrorCode::NotAForm, std::string(file_name), block.line, block.class_name});
   }
   FormModel model;
+  model.code_page = document.code_page;
   model.twips_per_pixel =
       options.twips_per_pixel.value_or(TwipsPerPixelOf(document).value_or(15.0f));
   if (auto resolved = ResolveForm(block, mdi, model, file_name); !resolved) {

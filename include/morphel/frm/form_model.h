@@ -40,9 +40,10 @@ struct MORPHEL_EXPORT FormModel {
   // Twips per pixel of the machine that saved the file: the unit of a pixel-mode form.
   float twips_per_pixel = 15.0f;
   std::int64_t line = 0;
+  CodePageChoice code_page;          // the one code page the file's texts were read in, and why
   std::vector<Property> properties;  // the form's own, as written
   std::vector<PropertyGroup> groups;
-  std::vector<FileData> file_data;  // what its properties keep in the .frx, once it was read
+  std::vector<FileData> file_data;     // what its properties keep in the .frx, once it was read
   std::vector<ControlModel> controls;  // in file order, depth first
   // The first MorphelCtl.Morphel control and its stored properties (numbers as Long or
   // Double, strings as String, words as written); unset: the file has none.
