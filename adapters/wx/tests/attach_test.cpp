@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -202,6 +203,29 @@ TEST(WxAttach, MdiParentAndChildEachScale) {
   Settle([&] { return ok->GetRect().x > 300; });
   EXPECT_PRED3(Near, ok->GetRect(), wxRect(400, 300, 160, 60), 1);
   parent->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WxAttach, WindowStatePermissionsAndCentring) {
+  Window w;
+  morphel::wx::AttachOptions options;
+  options.settings.AllowFormMaximized = false;
+  options.settings.AutoCenterForm = true;
+  auto attachment = AttachFresh(w.frame, options);
+  w.Show();
+  // Centred on its screen at Load, as the component's load placement puts it.
+  const wxRect area = wxDisplay(wxDisplay::GetFromWindow(w.frame)).GetGeometry();
+  const wxRect outer = w.frame->GetRect();
+  EXPECT_NEAR(outer.x + outer.width / 2, area.x + area.width / 2, 40);
+  EXPECT_NEAR(outer.y + outer.height / 2, area.y + area.height / 2, 40);
+  // A maximize the component does not allow is undone.
+  w.frame->Maximize();
+  Settle([&] { return !w.frame->IsMaximized(); });
+  Window::Drain();
+  EXPECT_FALSE(w.frame->IsMaximized());
 }
 
 }  // namespace
