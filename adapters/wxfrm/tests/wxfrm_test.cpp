@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 std::vector<fs::path> Forms() {
   std::vector<fs::path> forms;
-  for (const char* folder : {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic"}) {
+  for (const char* folder :
+       {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic", MORPHEL_FIXTURES "/styles"}) {
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (entry.path().extension() == ".frm") forms.push_back(entry.path());
     }
