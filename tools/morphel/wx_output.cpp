@@ -152,13 +152,17 @@ int ShowWithWx(const frm::Document& document, const std::string& form_file,
     asked = wxSize(static_cast<int>(std::lround(built.x * width / 100)),
                    static_cast<int>(std::lround(built.y * height / 100)));
   }
-  if (asked.x > kLargestSide || asked.y > kLargestSide ||
-      static_cast<long long>(asked.x) * asked.y > kLargestArea) {
-    return BadInput(err, form_file + ": the window after the resize would be " +
-                             std::to_string(asked.x) + " x " + std::to_string(asked.y) +
-                             " pixels; the picture is drawn up to " + std::to_string(kLargestSide) +
-                             " pixels a side and " + std::to_string(kLargestArea) +
-                             " pixels in all (4096 x 4096)");
+  // Both sides are drawn: the design side as the file gives it, the other as asked.
+  for (const auto& [side, size] :
+       {std::pair{"at design size", built}, {"after the resize", asked}}) {
+    if (size.x > kLargestSide || size.y > kLargestSide ||
+        static_cast<long long>(size.x) * size.y > kLargestArea) {
+      return BadInput(err, form_file + ": the window " + side + " would be " +
+                               std::to_string(size.x) + " x " + std::to_string(size.y) +
+                               " pixels; the picture is drawn up to " +
+                               std::to_string(kLargestSide) + " pixels a side and " +
+                               std::to_string(kLargestArea) + " pixels in all (4096 x 4096)");
+    }
   }
   frame.Show();
   Settle([&] { return frame.IsShownOnScreen(); });

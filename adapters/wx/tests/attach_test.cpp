@@ -198,10 +198,20 @@ TEST(WxAttach, MdiParentAndChildEachScale) {
   ok->SetName("cmdOK");
   auto child_attachment = AttachFresh(child);
   child->Show();
-  Settle([&] { return child->IsShown(); });
-  child->SetClientSize(600, 400);
-  Settle([&] { return ok->GetRect().x > 300; });
-  EXPECT_PRED3(Near, ok->GetRect(), wxRect(400, 300, 160, 60), 1);
+  Window::Drain();
+  // GTK shows a child frame as a page of its parent, of the page's size: the child is sized
+  // through its parent, and the button follows the child's client size against its design size.
+  parent->SetClientSize(1000, 700);
+  const auto expected = [&] {
+    const wxSize now = child->GetClientSize();
+    const double fx = double(now.x) / child_attachment->FormScaleWidthDT();
+    const double fy = double(now.y) / child_attachment->FormScaleHeightDT();
+    return wxRect(int(200 * fx), int(150 * fy), int(80 * fx), int(30 * fy));
+  };
+  Settle([&] { return Near(ok->GetRect(), expected(), 2); });
+  Window::Drain();
+  EXPECT_PRED3(Near, ok->GetRect(), expected(), 2);
+  EXPECT_NE(ok->GetRect(), wxRect(200, 150, 80, 30));
   parent->Destroy();
 }
 
