@@ -205,8 +205,15 @@ class Writer {
     const QString file = pictures_.Add(widget.objectName(), "", picture.value<QPixmap>());
     if (file.isEmpty()) return;
     const QString colour = widget.palette().color(QPalette::Window).name();
-    String("styleSheet", QStringLiteral("#%1 { background: %2 url(%3) no-repeat top left; }")
+    // A style sheet is no text to translate.
+    Start("property");
+    xml_.writeAttribute(QStringLiteral("name"), QStringLiteral("styleSheet"));
+    Start("string");
+    xml_.writeAttribute(QStringLiteral("notr"), QStringLiteral("true"));
+    xml_.writeCharacters(QStringLiteral("#%1 { background: %2 url(%3) no-repeat top left; }")
                              .arg(widget.objectName(), colour, file));
+    End();
+    End();
   }
 
   void IconSet(const char* name, const QWidget& widget, const QIcon& icon, QSize size) {

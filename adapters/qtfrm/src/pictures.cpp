@@ -103,7 +103,13 @@ void ShowButtonPictures(const frm::Block& block, QWidget& widget) {
     if (button->isCheckable()) {
       icon.addPixmap(down, QIcon::Normal, QIcon::On);
     } else {
+      // The Designer file keeps it as the active look; the window shows it while pressed.
       icon.addPixmap(down, QIcon::Active);
+      const QIcon pressed(down);
+      QObject::connect(button, &QAbstractButton::pressed, button,
+                       [button, pressed] { button->setIcon(pressed); });
+      QObject::connect(button, &QAbstractButton::released, button,
+                       [button, icon] { button->setIcon(icon); });
     }
   }
   if (const QPixmap disabled = PixmapOf(block, "DisabledPicture"); !disabled.isNull()) {

@@ -93,6 +93,15 @@ TEST(FrxWindow, PicturesShowOnFormsBoxesImagesAndButtons) {
     EXPECT_FALSE(button->icon().isNull()) << name;
   }
   EXPECT_EQ(Find<QAbstractButton>(form, "Check1")->iconSize(), QSize(16, 16));
+  // A graphical button shows its DownPicture (the 1 x 1 GIF) while pressed.
+  auto* command = Find<QAbstractButton>(form, "Command1");
+  const auto shown = [&] { return command->icon().pixmap(QSize(2, 2)).toImage(); };
+  const QImage up = shown();
+  emit command->pressed();
+  EXPECT_NE(shown(), up);
+  EXPECT_EQ(command->icon().availableSizes().value(0), QSize(1, 1));
+  emit command->released();
+  EXPECT_EQ(shown(), up);
   EXPECT_EQ(Find<QAbstractButton>(form, "Command1")->iconSize(), QSize(2, 2));
   // MousePointer 99 with a cursor: its own hot spot.
   const QCursor cursor = Find(form, "Option1")->cursor();
