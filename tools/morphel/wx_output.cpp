@@ -6,10 +6,12 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -39,6 +41,13 @@ class WxSession {
     static char program[] = "morphel";
     static char* argv[] = {program, nullptr};
     ok_ = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
+    // A tool has no one to click a message box: wx's log and failed checks go to stderr.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
+                          const wxString& msg) {
+      std::fprintf(stderr, "morphel: wx: %s:%d: %s %s\n", file.utf8_str().data(), line,
+                   cond.utf8_str().data(), msg.utf8_str().data());
+    });
   }
   ~WxSession() {
     if (ok_) wxTheApp->OnExit();

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wx_resize_bench: wx could not start (is DISPLAY set?)\n");
     return 1;
   }
+  delete wxLog::SetActiveTarget(new wxLogStderr);  // no message boxes to click
   const int status = Run(rounds);
   wxTheApp->OnExit();
   wxEntryCleanup();

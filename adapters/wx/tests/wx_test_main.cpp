@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -10,6 +11,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "wx could not start (is DISPLAY set?)\n");
     return 1;
   }
+  // wx shows its log and its failed checks in message boxes, which would wait for a click.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                        const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str(), line) << "wx: " << func << ": " << cond << " " << msg;
+  });
   const int status = RUN_ALL_TESTS();
   wxTheApp->OnExit();
   wxEntryCleanup();

@@ -1,8 +1,10 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
@@ -81,7 +83,63 @@ std::vector<std::string> TabsOf(const frm::ControlModel& control) {
 // The height of a tab dialog's tabs where the file does not give it.
 constexpr int kTabHeightTwips = 360;
 
+void AddMenus(const frm::FormModel& model, Layout& layout) {
+  std::vector<std::optional<std::size_t>> entry_of(model.controls.size());
+  for (std::size_t i = 0; i < model.controls.size(); ++i) {
+    const frm::ControlModel& control = model.controls[i];
+    if (!host::SameName(control.library_class, "VB.Menu") || !control.visible) continue;
+    MenuEntry entry;
+    if (control.menu) {
+      entry.parent = entry_of[*control.menu];
+      if (!entry.parent) continue;  // inside a hidden menu
+    }
+    entry.name = control.name;
+    entry.label = control.caption.value_or(std::string());
+    entry.separator = entry.label == "-";
+    entry.checked = Flag(control, "Checked");
+    entry.enabled = control.enabled;
+    if (const frm::Property* shortcut = control.Find("Shortcut")) {
+      entry.accel = AccelOf(shortcut->value.raw);
+    }
+    if (entry.parent) layout.menus[*entry.parent].has_items = true;
+    entry_of[i] = layout.menus.size();
+    layout.menus.push_back(std::move(entry));
+  }
+}
+
 }  // namespace
+
+std::string AccelOf(std::string_view shortcut) {
+  std::string accel;
+  std::size_t i = 0;
+  for (; i < shortcut.size(); ++i) {
+    if (shortcut[i] == '^') {
+      accel += "Ctrl+";
+    } else if (shortcut[i] == '+') {
+      accel += "Shift+";
+    } else if (shortcut[i] == '%') {
+      accel += "Alt+";
+    } else {
+      break;
+    }
+  }
+  std::string_view key = shortcut.substr(i);
+  if (key.size() > 2 && key.front() == '{' && key.back() == '}')
+    key = key.substr(1, key.size() - 2);
+  if (key.empty()) return {};
+  constexpr std::pair<std::string_view, std::string_view> kKeys[] = {
+      {"DEL", "Del"},   {"INSERT", "Ins"}, {"BKSP", "Back"}, {"HOME", "Home"}, {"END", "End"},
+      {"PGUP", "PgUp"}, {"PGDN", "PgDn"},  {"ESC", "Esc"},   {"TAB", "Tab"}};
+  for (const auto& [vb, wx] : kKeys) {
+    if (host::SameName(key, vb)) return accel + std::string(wx);
+  }
+  // A letter, a digit or a function key, as written; anything else is no accelerator.
+  const bool function_key =
+      key.size() >= 2 && (key[0] == 'F' || key[0] == 'f') &&
+      std::all_of(key.begin() + 1, key.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const bool one = key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]));
+  return function_key || one ? accel + std::string(key) : std::string();
+}
 
 int Pixels(double twips, double twips_per_pixel) {
   const double pixels = twips / twips_per_pixel;
@@ -247,6 +305,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     }
     layout.items.push_back(std::move(item));
   }
+  AddMenus(model, layout);
   return layout;
 }
 

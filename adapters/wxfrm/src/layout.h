@@ -56,10 +56,27 @@ struct Item {
   std::vector<int> grid_widths;
 };
 
+// A menu or menu item, in file order; a menu with items opens them, a caption of "-" is a
+// separator line.
+struct MenuEntry {
+  std::string name;
+  std::string label;                  // the caption, "&" marking the mnemonic
+  std::string accel;                  // wx's accelerator text ("Ctrl+O"); empty: none
+  std::optional<std::size_t> parent;  // index into the menus; unset: on the bar
+  bool separator = false;
+  bool checked = false;
+  bool enabled = true;
+  bool has_items = false;
+};
+
 struct Layout {
   int client_width = 0, client_height = 0;  // pixels
   std::vector<Item> items;
+  std::vector<MenuEntry> menus;  // only the visible ones
 };
+
+// A menu's Shortcut as the file writes it ("^O", "+{F2}", "%{BKSP}") in wx's words ("Ctrl+O").
+std::string AccelOf(std::string_view shortcut);
 
 // Pixels of `twips` at `twips_per_pixel`, held to what a window takes.
 int Pixels(double twips, double twips_per_pixel);

@@ -9,6 +9,7 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -171,6 +172,42 @@ control::Properties SettingsOf(const frm::FormModel& model, const Layout& layout
   return s;
 }
 
+void AddMenuItems(const Layout& layout, std::optional<std::size_t> parent, wxMenu& menu) {
+  for (std::size_t i = 0; i < layout.menus.size(); ++i) {
+    const MenuEntry& entry = layout.menus[i];
+    if (entry.parent != parent) continue;
+    if (entry.separator) {
+      menu.AppendSeparator();
+    } else if (entry.has_items) {
+      auto* sub = new wxMenu;
+      AddMenuItems(layout, i, *sub);
+      menu.AppendSubMenu(sub, Text(entry.label));
+    } else {
+      const wxString label =
+          Text(entry.label) + (entry.accel.empty() ? "" : "\t" + Text(entry.accel));
+      wxMenuItem* item =
+          menu.Append(wxID_ANY, label, wxEmptyString, entry.checked ? wxITEM_CHECK : wxITEM_NORMAL);
+      if (entry.checked) item->Check();
+      if (!entry.enabled) item->Enable(false);
+    }
+  }
+}
+
+// The bar holds the form's top menus; a top menu without items still shows on the bar.
+wxMenuBar* MenuBarOf(const Layout& layout) {
+  if (layout.menus.empty()) return nullptr;
+  auto* bar = new wxMenuBar;
+  for (std::size_t i = 0; i < layout.menus.size(); ++i) {
+    const MenuEntry& entry = layout.menus[i];
+    if (entry.parent) continue;
+    auto* menu = new wxMenu;
+    AddMenuItems(layout, i, *menu);
+    bar->Append(menu, Text(entry.label));
+    if (!entry.enabled) bar->EnableTop(bar->GetMenuCount() - 1, false);
+  }
+  return bar;
+}
+
 }  // namespace
 
 std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
@@ -187,6 +224,7 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
   state->frame = new wxFrame(nullptr, wxID_ANY, Text(model.caption.value_or(model.name)));
   state->frame->SetWindowStyleFlag(style);
   state->frame->SetName(Text(model.name));
+  if (wxMenuBar* bar = MenuBarOf(layout)) state->frame->SetMenuBar(bar);
   auto* surface = new wxPanel(state->frame, wxID_ANY);
   surface->SetName(Text(model.name + "_client"));
   surface->SetFont(FontOf(model.font));

@@ -135,6 +135,36 @@ class Writer {
     out += pad + "</object>\n";
   }
 
+  void Menus() {
+    if (layout_.menus.empty()) return;
+    out += "    <object class=\"wxMenuBar\" name=\"menubar\">\n";
+    MenuChildren(std::nullopt, 3);
+    out += "    </object>\n";
+  }
+
+  void MenuChildren(std::optional<std::size_t> parent, int depth) {
+    const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
+    for (std::size_t i = 0; i < layout_.menus.size(); ++i) {
+      const MenuEntry& entry = layout_.menus[i];
+      if (entry.parent != parent) continue;
+      if (entry.separator && parent) {
+        out += pad + "<object class=\"separator\"/>\n";
+        continue;
+      }
+      const bool menu = entry.has_items || !parent;  // the bar holds menus only
+      out += pad + "<object class=\"" + (menu ? "wxMenu" : "wxMenuItem") + "\" name=\"" +
+             Escaped(entry.name) + "\">\n";
+      out += pad + "  <label>" + Label(entry.label) + "</label>\n";
+      if (!menu && !entry.accel.empty())
+        out += pad + "  <accel>" + Escaped(entry.accel) + "</accel>\n";
+      if (!menu && entry.checked)
+        out += pad + "  <checkable>1</checkable>\n  " + pad + "<checked>1</checked>\n";
+      if (!entry.enabled) out += pad + "  <enabled>0</enabled>\n";
+      if (menu) MenuChildren(i, depth + 1);
+      out += pad + "</object>\n";
+    }
+  }
+
   // The items whose parent is `parent` (on `page` of a notebook), in making order.
   void Children(std::optional<std::size_t> parent, int page, int depth) {
     for (std::size_t j = 0; j < layout_.items.size(); ++j) {
@@ -160,6 +190,7 @@ std::string XrcFile(const frm::FormModel& model, double dpi) {
   out += "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n";
   out += "  <object class=\"wxFrame\" name=\"" + Escaped(model.name) + "\">\n";
   out += "    <title>" + Escaped(model.caption.value_or(model.name)) + "</title>\n";
+  writer.Menus();
   out += "    <object class=\"wxPanel\" name=\"" + Escaped(model.name) + "_client\">\n";
   out += "      <size>" + std::to_string(layout.client_width) + "," +
          std::to_string(layout.client_height) + "</size>\n";

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/xrc/xmlres.h>
 
 #include <sys/wait.h>
@@ -159,6 +160,48 @@ TEST(WxFormFiles, ListItemsAndCaptionsComeFromTheFile) {
   EXPECT_NE(xrc.find("<label>_Save &lt;all&gt; &amp; quit__now</label>"), std::string::npos) << xrc;
   EXPECT_NE(xrc.find("<pos>10,10</pos>"), std::string::npos);
   EXPECT_NE(xrc.find("<size>80,25</size>"), std::string::npos);
+}
+
+TEST(WxFormFiles, MenusGoOnTheBarInTheWindowAndTheXrcFile) {
+  const struct {
+    const char* shortcut;
+    const char* accel;
+  } kShortcuts[] = {{"^O", "Ctrl+O"},
+                    {"{F2}", "F2"},
+                    {"+{DEL}", "Shift+Del"},
+                    {"^+{F12}", "Ctrl+Shift+F12"},
+                    {"%{BKSP}", "Alt+Back"},
+                    {"{?}", ""},
+                    {"", ""}};
+  for (const auto& c : kShortcuts) EXPECT_EQ(AccelOf(c.shortcut), c.accel) << c.shortcut;
+
+  const fs::path path = fs::path(MORPHEL_EXAMPLES) / "workbench.frm";
+  WindowOptions options;
+  options.attach = false;
+  auto window = BuildWindow(path, options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  wxMenuBar* bar = window->frame()->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->GetMenuCount(), 2u);
+  EXPECT_EQ(bar->GetMenuLabelText(0), "File");
+  wxMenu* file = bar->GetMenu(0);
+  ASSERT_EQ(file->GetMenuItemCount(), 3u);
+  EXPECT_EQ(file->FindItemByPosition(0)->GetItemLabel(), "&Open...\tCtrl+O");
+  EXPECT_TRUE(file->FindItemByPosition(1)->IsSeparator());
+
+  wxXmlResource::Get()->InitAllHandlers();
+  const fs::path xrc =
+      fs::temp_directory_path() / ("morphel_menus_" + std::to_string(::getpid()) + ".xrc");
+  const frm::FormModel model = ModelOf(path);
+  std::ofstream(xrc, std::ios::binary) << XrcFile(model);
+  ASSERT_TRUE(wxXmlResource::Get()->Load(wxString::FromUTF8(xrc.string())));
+  wxFrame* frame = wxXmlResource::Get()->LoadFrame(nullptr, wxString::FromUTF8(model.name));
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
+  frame->Destroy();
+  wxXmlResource::Get()->Unload(wxString::FromUTF8(xrc.string()));
+  fs::remove(xrc);
 }
 
 // The tool: convert writes XRC without a display; show draws the wx window side by side.
