@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "morphel/control/window_site.h"
 #include "morphel/qt/dialogs.h"
 #include "morphel/qt/screen.h"
 #include "morphel/qt/settings_store.h"
@@ -14,41 +15,6 @@
 namespace morphel::qt {
 
 namespace {
-
-// What the component gets from its container. The component has no widget of its own: its
-// extender size is kept here, and its parent is the window.
-class WindowSite final : public host::Site {
- public:
-  explicit WindowSite(std::weak_ptr<QtForm> form) : form_(std::move(form)) {}
-  host::Result<float> Width() override { return width_; }
-  host::Result<float> Height() override { return height_; }
-  host::Status SetWidth(float twips) override {
-    width_ = twips;
-    return {};
-  }
-  host::Status SetHeight(float twips) override {
-    height_ = twips;
-    return {};
-  }
-  host::Result<host::ObjectPtr> Parent() override {
-    auto form = form_.lock();
-    if (!form) return host::Fail(host::kObjectNotSet);
-    return host::ObjectPtr(std::move(form));
-  }
-  host::Result<bool> UserMode() override { return true; }
-  void PropertyChanged(std::string_view name) override {
-    if (on_change_) on_change_(name);
-  }
-  void OnPropertyChanged(std::function<void(std::string_view)> handler) {
-    on_change_ = std::move(handler);
-  }
-
- private:
-  std::weak_ptr<QtForm> form_;
-  std::function<void(std::string_view)> on_change_;
-  float width_ = control::kSquareTwips;
-  float height_ = control::kSquareTwips;
-};
 
 bool Has(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
   if (bag == nullptr) return false;
@@ -110,7 +76,7 @@ bool IsSizeLimit(std::string_view name) {
 struct Attachment::State {
   // Declared before the component, which borrows them and so must go first.
   std::shared_ptr<QtForm> form;
-  std::shared_ptr<WindowSite> site;
+  std::shared_ptr<control::WindowSite> site;
   std::unique_ptr<QtScreen> screen;
   std::unique_ptr<QtDialogs> dialogs;
   std::unique_ptr<QtSettingsStore> own_store;
@@ -144,7 +110,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::qt::Attach");
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
-  state->site = std::make_shared<WindowSite>(state->form);
+  state->site = std::make_shared<control::WindowSite>(state->form);
   state->screen = std::make_unique<QtScreen>(window);
   state->dialogs = std::make_unique<QtDialogs>(window);
   host::SettingsStore* store = options.store;

@@ -10,44 +10,13 @@
 #include "morphel/control/binding.h"
 #include "morphel/control/environment.h"
 #include "morphel/control/screen_resolution.h"
+#include "morphel/control/window_site.h"
 #include "morphel/store/sqlite_settings_store.h"
 #include "services.h"
 
 namespace morphel::wx {
 
 namespace {
-
-// The component has no window of its own: its extender size is kept here, its parent is the
-// window.
-class WindowSite final : public host::Site {
- public:
-  explicit WindowSite(std::weak_ptr<FormOnWindow> form) : form_(std::move(form)) {}
-  host::Result<float> Width() override { return width_; }
-  host::Result<float> Height() override { return height_; }
-  host::Status SetWidth(float twips) override {
-    width_ = twips;
-    return {};
-  }
-  host::Status SetHeight(float twips) override {
-    height_ = twips;
-    return {};
-  }
-  host::Result<host::ObjectPtr> Parent() override {
-    auto form = form_.lock();
-    if (!form) return host::Fail(host::kObjectNotSet);
-    return host::ObjectPtr(std::move(form));
-  }
-  host::Result<bool> UserMode() override { return true; }
-  void PropertyChanged(std::string_view name) override {
-    if (on_change_) on_change_(name);
-  }
-  std::function<void(std::string_view)> on_change_;
-
- private:
-  std::weak_ptr<FormOnWindow> form_;
-  float width_ = control::kSquareTwips;
-  float height_ = control::kSquareTwips;
-};
 
 bool Stored(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
   if (bag == nullptr) return false;
@@ -74,7 +43,7 @@ std::int32_t PlusFrame(std::int32_t inner, int frame) {
 struct Attachment::State {
   // Declared before the component, which borrows them and so must go first.
   std::shared_ptr<FormOnWindow> form;
-  std::shared_ptr<WindowSite> site;
+  std::shared_ptr<control::WindowSite> site;
   std::unique_ptr<WindowScreen> screen;
   std::unique_ptr<WindowDialogs> dialogs;
   std::unique_ptr<store::SqliteSettingsStore> own_store;
@@ -103,7 +72,7 @@ Attachment Attach(wxTopLevelWindow* window, AttachOptions options) {
   if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::wx::Attach");
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
-  state->site = std::make_shared<WindowSite>(state->form);
+  state->site = std::make_shared<control::WindowSite>(state->form);
   state->screen = std::make_unique<WindowScreen>(window);
   state->dialogs = std::make_unique<WindowDialogs>(window);
   host::SettingsStore* store = options.store;
@@ -172,14 +141,15 @@ Attachment Attach(wxTopLevelWindow* window, AttachOptions options) {
   const bool shown = window->IsShown();
   state->component->ReadProperties(bag);
   HandLimitsToWx(*window, *state->component);
-  state->site->on_change_ = [weak = std::weak_ptr<control::Morphel>(state->component),
-                             framed = wxWeakRef<wxTopLevelWindow>(window)](std::string_view name) {
-    auto component = weak.lock();
-    wxTopLevelWindow* target = framed.get();
-    const bool limit = name == "MinFormWidth" || name == "MinFormHeight" ||
-                       name == "MaxFormWidth" || name == "MaxFormHeight";
-    if (component && target != nullptr && limit) HandLimitsToWx(*target, *component);
-  };
+  state->site->OnPropertyChanged(
+      [weak = std::weak_ptr<control::Morphel>(state->component),
+       framed = wxWeakRef<wxTopLevelWindow>(window)](std::string_view name) {
+        auto component = weak.lock();
+        wxTopLevelWindow* target = framed.get();
+        const bool limit = name == "MinFormWidth" || name == "MinFormHeight" ||
+                           name == "MaxFormWidth" || name == "MaxFormHeight";
+        if (component && target != nullptr && limit) HandLimitsToWx(*target, *component);
+      });
   if (shown) state->form->RaiseShown();
   return Attachment(std::move(state));
 }
