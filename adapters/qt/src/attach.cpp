@@ -106,8 +106,57 @@ std::shared_ptr<QtForm> Attachment::form() const {
   return state_->form;
 }
 
+namespace {
+
+constexpr const char* kOuterSizesAreInner = "morphel_OuterSizesAreInner";
+
+QByteArray DynamicName(std::string_view property) {
+  return QByteArray("morphel_") +
+         QByteArray(property.data(), static_cast<qsizetype>(property.size()));
+}
+
+// The properties the window carries, for those the code leaves at their defaults and its bag
+// does not hold: what is given in code wins. They count as given in code (a Designer file of a
+// window from a form file keeps the settings its builder gave Attach).
+void TakeWindowSettings(const QWidget& window, AttachOptions& options) {
+  const control::Properties defaults;
+  bool any = false;
+  for (const control::PropertyInfo& property : control::PropertyTable()) {
+    if (property.let == control::LetRule::ReadOnly) continue;
+    const QVariant carried = window.property(DynamicName(property.name).constData());
+    if (!carried.isValid() || Given(options.properties, property.name)) continue;
+    if (!(control::ValueOf(options.settings, property) == control::ValueOf(defaults, property))) {
+      continue;
+    }
+    const host::Variant value =
+        carried.typeId() == QMetaType::Bool
+            ? host::Variant::FromBool(carried.toBool())
+            : host::Variant(static_cast<std::int32_t>(carried.toLongLong()));
+    any |= control::Assign(options.settings, property, value).has_value();
+  }
+  if (any && window.property(kOuterSizesAreInner).toBool()) options.outer_sizes_are_inner = true;
+}
+
+}  // namespace
+
+void StoreSettings(QWidget& window, const MorphelSettings& settings, bool outer_sizes_are_inner) {
+  for (const control::PropertyInfo& property : control::PropertyTable()) {
+    if (property.let == control::LetRule::ReadOnly) continue;
+    const host::Variant value = control::ValueOf(settings, property);
+    QVariant carried;
+    if (value.type() == host::VarType::Boolean) {
+      carried = value.ToBool().value_or(false);
+    } else {
+      carried = static_cast<int>(value.ToLong().value_or(0));
+    }
+    window.setProperty(DynamicName(property.name).constData(), carried);
+  }
+  window.setProperty(kOuterSizesAreInner, outer_sizes_are_inner);
+}
+
 Attachment Attach(QWidget* window, AttachOptions options) {
   if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::qt::Attach");
+  TakeWindowSettings(*window, options);
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
   state->site = std::make_shared<control::WindowSite>(state->form);

@@ -195,6 +195,19 @@ class Writer {
     if (widget.property("autoSize").toBool()) Bool("autoSize", true, false);
     if (widget.property("cancel").toBool()) Bool("cancel", true, false);
     if (top) IconSet("windowIcon", widget, widget.windowIcon(), QSize());
+    // The component's properties the window carries: Attach reads them back from the loaded
+    // window.
+    if (top) {
+      for (const QByteArray& name : widget.dynamicPropertyNames()) {
+        if (!name.startsWith("morphel_")) continue;
+        const QVariant value = widget.property(name.constData());
+        if (value.typeId() == QMetaType::Bool) {
+          Bool(name.constData(), value.toBool(), false);
+        } else {
+          Property(name.constData(), "number", QString::number(value.toLongLong()), false);
+        }
+      }
+    }
     Background(widget);
   }
 

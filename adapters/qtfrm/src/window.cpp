@@ -393,13 +393,17 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   QWidget* client = nullptr;
   state->window = builder.Run(client);
   state->window_state = model->window_state;
+  const int extra_height = state->window->height() - client->height();
+  const QSize largest = qt::LargestClient(*state->window);
+  const OuterSizes outer = OuterSizesOf(*stored, form, state->twips_per_pixel, largest);
+  const qt::MorphelSettings settings =
+      SettingsOf(*stored, form, extra_height, state->twips_per_pixel, design, outer, largest);
+  // The window carries its component's properties, so a Designer file of it keeps them and
+  // Attach on the loaded window gives the same layout.
+  qt::StoreSettings(*state->window, settings, true);
   if (options.attach) {
-    const int extra_height = state->window->height() - client->height();
-    const QSize largest = qt::LargestClient(*state->window);
-    const OuterSizes outer = OuterSizesOf(*stored, form, state->twips_per_pixel, largest);
     qt::AttachOptions attach;
-    attach.settings =
-        SettingsOf(*stored, form, extra_height, state->twips_per_pixel, design, outer, largest);
+    attach.settings = settings;
     // The outer sizes are the design's inner ones here: Attach gives them Qt's frame.
     attach.outer_sizes_are_inner = true;
     attach.store = options.store;

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+
+#include "morphel/engine/module.h"
+#include "morphel/qt/attach.h"
 #include "morphel/qtfrm/designer_file.h"
 #include "morphel/qtfrm/window.h"
 #include "qtfrm_test_files.h"
@@ -90,6 +94,52 @@ TEST_P(DesignerFile_, LoadsBackAsTheSameTreeAndGeometry) {
       EXPECT_EQ(twin->geometry(), built->geometry()) << name.toStdString();
       ++compared;
     }
+  }
+  EXPECT_GT(compared, 0);
+}
+
+// The Designer file keeps the component: a loaded window attached with no options, shown and
+// resized to 150 %, puts every widget where the window built from the file puts it.
+TEST_P(DesignerFile_, KeepsTheComponentSoAnAttachedLoadedWindowLaysOutAsTheBuiltOne) {
+  engine::Module built_module, loaded_module;
+  WindowOptions options;
+  options.module = &built_module;
+  auto window = BuildWindow(GetParam(), options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  QWidget& built = *window->widget();
+  const QByteArray ui = QByteArray::fromStdString(DesignerFile(built));
+  QBuffer buffer;
+  buffer.setData(ui);
+  buffer.open(QIODevice::ReadOnly);
+  QUiLoader loader;
+  std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+  ASSERT_NE(loaded, nullptr);
+  qt::AttachOptions attach;
+  attach.module = &loaded_module;
+  auto attachment = qt::Attach(loaded.get(), attach);
+  EXPECT_EQ(attachment->FormScaleWidthDT(), window->attachment()->component().FormScaleWidthDT());
+  EXPECT_EQ(attachment->ResizeFonts(), window->attachment()->component().ResizeFonts());
+  built.show();
+  loaded->show();
+  QApplication::processEvents();
+  const QSize larger = built.size() * 3 / 2;
+  built.resize(larger);
+  loaded->resize(larger);
+  QApplication::processEvents();
+  int compared = 0;
+  for (const QWidget* widget : built.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || !InDesign(*widget) || LaidOut(*widget)) continue;
+    // A label that sizes itself follows its font, which the file names without the stand-in's
+    // stretch: its place is compared, not its size.
+    auto* twin = loaded->findChild<QWidget*>(name);
+    ASSERT_NE(twin, nullptr) << name.toStdString();
+    if (widget->property("autoSize").toBool()) {
+      EXPECT_EQ(twin->pos(), widget->pos()) << name.toStdString();
+      continue;
+    }
+    EXPECT_EQ(twin->geometry(), widget->geometry()) << name.toStdString();
+    ++compared;
   }
   EXPECT_GT(compared, 0);
 }

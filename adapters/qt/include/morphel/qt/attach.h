@@ -44,6 +44,11 @@ struct AttachOptions {
   bool keep_on_screen = false;
 };
 
+// Keeps `settings` on `window` as its dynamic properties "morphel_<Name>" (and
+// "morphel_OuterSizesAreInner"), which Designer files keep and Attach reads back.
+MORPHEL_EXPORT void StoreSettings(QWidget& window, const MorphelSettings& settings,
+                                  bool outer_sizes_are_inner);
+
 // Owns the component and the Qt services it uses; destroying it detaches the window.
 class MORPHEL_EXPORT Attachment {
  public:
@@ -65,10 +70,11 @@ class MORPHEL_EXPORT Attachment {
   std::unique_ptr<State> state_;
 };
 
-// Attaches the component to `window` (a top-level widget). Attach before the first show: the
-// show is the form's Load. A window that is already shown gets its Load and Resize at once.
-// Throws host::HostError(91) for a null window, and the component's error for a stored value it
-// refuses (the window is then left unattached). Keep the result: dropping it detaches at once.
+// Attaches the component to `window` (a top-level widget). Properties the window carries (see
+// StoreSettings) are taken where the options leave them at their defaults. Attach before the first
+// show: the show is the form's Load. A window that is already shown gets its Load and Resize at
+// once. Throws host::HostError(91) for a null window, and the component's error for a stored value
+// it refuses (the window is then left unattached). Keep the result: dropping it detaches at once.
 [[nodiscard("the window is detached when the attachment goes")]] MORPHEL_EXPORT Attachment
 Attach(QWidget* window, AttachOptions options = {});
 
