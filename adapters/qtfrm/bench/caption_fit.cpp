@@ -2,7 +2,8 @@
 // files. Two steps, two processes, so that the reference faces of the first never reach the
 // window builder of the second:
 //
-//   caption_fit generate DIR [FORMS] [SEED]   writes FORMS dense dialogs (default 200) into DIR,
+//   caption_fit generate DIR [FORMS] [DRAW]   writes FORMS dense dialogs (default 200) into DIR
+//       (DRAW numbers the random draw, default 23: the same number writes the same forms),
 //       each control sized as a designer sizes it for its caption in the designer's own face
 //       (Wine's bitmap-metric MS Sans Serif and Tahoma, Liberation for Arial, Times New Roman
 //       and Courier New), from snug to roomy;
@@ -152,10 +153,10 @@ int DesignWidth(std::mt19937& rng, int kind, int text, bool& auto_size) {
   }
 }
 
-int Generate(const fs::path& dir, int forms, unsigned seed) {
+int Generate(const fs::path& dir, int forms, unsigned draw) {
   fs::create_directories(dir);
   const std::vector<Face> faces = Faces();
-  std::mt19937 rng(seed);
+  std::mt19937 rng(draw);
   const char* const kClasses[] = {"VB.Label", "VB.CommandButton", "VB.CheckBox", "VB.OptionButton"};
   const char* const kPrefixes[] = {"lbl", "cmd", "chk", "opt"};
   const int kHeights[] = {17, 25, 17, 17};
@@ -309,8 +310,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() >= 2 && args[0] == "generate") {
     const int forms = args.size() > 2 ? std::stoi(args[2]) : 200;
-    const unsigned seed = args.size() > 3 ? static_cast<unsigned>(std::stoul(args[3])) : 23u;
-    return Generate(args[1], forms, seed);
+    const unsigned draw = args.size() > 3 ? static_cast<unsigned>(std::stoul(args[3])) : 23u;
+    return Generate(args[1], forms, draw);
   }
   if (args.size() >= 2 && args[0] == "measure") {
     const auto has = [&](std::string_view flag) {
@@ -319,6 +320,6 @@ int main(int argc, char** argv) {
     return Measure(args[1], has("--list"), has("--shown"));
   }
   std::fprintf(stderr,
-               "usage: caption_fit generate DIR [FORMS] [SEED] | measure DIR [--list] [--shown]\n");
+               "usage: caption_fit generate DIR [FORMS] [DRAW] | measure DIR [--list] [--shown]\n");
   return 2;
 }
