@@ -16,6 +16,21 @@ const PropertyInfo* FindProperty(std::string_view name) {
   return nullptr;
 }
 
+host::MemoryPropertyBag BagOf(const Properties& given, host::PropertyBag* stored) {
+  host::MemoryPropertyBag bag;
+  for (const PropertyInfo& property : PropertyTable()) {
+    if (stored != nullptr) {
+      auto value = stored->ReadProperty(property.name, host::Variant());
+      if (value && !value->IsEmpty()) {
+        bag.Put(property.name, std::move(*value));
+        continue;
+      }
+    }
+    if (property.let != LetRule::ReadOnly) bag.Put(property.name, ValueOf(given, property));
+  }
+  return bag;
+}
+
 host::Variant ValueOf(const Properties& values, const PropertyInfo& property) {
   switch (property.type) {
     case PropertyType::Boolean:

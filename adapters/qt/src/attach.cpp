@@ -194,15 +194,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   // A window attached in code is designed on the screen it starts on, and classed as that one.
   given.Resolution = control::ResolutionOf(static_cast<float>(given.ScreenWidthDT),
                                            static_cast<float>(given.ScreenHeightDT));
-  host::MemoryPropertyBag bag;
-  for (const control::PropertyInfo& property : control::PropertyTable()) {
-    host::Variant stored;
-    if (Has(options.properties, property.name, stored)) {
-      bag.Put(property.name, std::move(stored));
-    } else if (property.let != control::LetRule::ReadOnly) {
-      bag.Put(property.name, control::ValueOf(given, property));
-    }
-  }
+  host::MemoryPropertyBag bag = control::BagOf(given, options.properties);
 
   control::Environment env;
   env.site = state->site;

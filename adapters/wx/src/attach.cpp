@@ -18,12 +18,10 @@ namespace morphel::wx {
 
 namespace {
 
-bool Stored(host::PropertyBag* bag, std::string_view key, host::Variant& value) {
+bool Stored(host::PropertyBag* bag, std::string_view key) {
   if (bag == nullptr) return false;
   auto stored = bag->ReadProperty(key, host::Variant());
-  if (!stored || stored->IsEmpty()) return false;
-  value = std::move(*stored);
-  return true;
+  return stored && !stored->IsEmpty();
 }
 
 // wx stops a drag at the component's outer size limits; the component's own checks stay.
@@ -97,17 +95,9 @@ Attachment Attach(wxTopLevelWindow* window, AttachOptions options) {
   or_else(given.FormScaleHeightDT, mdi ? given.FormHeightDT : client.y);
   given.Resolution = control::ResolutionOf(static_cast<float>(given.ScreenWidthDT),
                                            static_cast<float>(given.ScreenHeightDT));
-  host::MemoryPropertyBag bag;
-  host::Variant stored;
-  bool outer_stored = false;
-  for (const control::PropertyInfo& property : control::PropertyTable()) {
-    if (Stored(options.properties, property.name, stored)) {
-      outer_stored |= property.name == "FormWidthDT" || property.name == "FormHeightDT";
-      bag.Put(property.name, std::move(stored));
-    } else if (property.let != control::LetRule::ReadOnly) {
-      bag.Put(property.name, control::ValueOf(given, property));
-    }
-  }
+  host::MemoryPropertyBag bag = control::BagOf(given, options.properties);
+  const bool outer_stored =
+      Stored(options.properties, "FormWidthDT") || Stored(options.properties, "FormHeightDT");
 
   control::Environment env;
   env.site = state->site;

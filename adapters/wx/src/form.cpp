@@ -205,6 +205,10 @@ std::vector<std::shared_ptr<engine::ControlPort>> FormOnWindow::ControlPorts() {
   wxTopLevelWindow* window = window_.get();
   if (window == nullptr) return ports;
   Collect(window, ports);
+  // The same windows as at the last pass keep the identities they were given then: naming them
+  // again would cost the pass a text conversion and two lookups a control.
+  if (ports == last_ports_) return ports;
+  last_ports_ = ports;
   // Windows that share a name are one control array, indexed in tree order; a name of its own
   // is a plain control.
   std::unordered_map<std::string, std::int32_t, host::NameHash, host::NameEqual> seen;

@@ -63,6 +63,7 @@ class FormOnWindow final : public host::Form, public engine::FormPort {
   int last_width_ = -1, last_height_ = -1, last_state_ = -1;
   // One port per widget, kept while the widget lives, so the engine's registry slot stays.
   std::unordered_map<const wxWindow*, std::shared_ptr<ControlOnWindow>> ports_;
+  std::vector<std::shared_ptr<engine::ControlPort>> last_ports_;  // as named at the last pass
 };
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window);

@@ -9,6 +9,7 @@
 #include "morphel/control/property_list.h"
 #include "morphel/control/screen_resolution.h"
 #include "morphel/export.h"
+#include "morphel/host/property_bag.h"
 #include "morphel/host/result.h"
 #include "morphel/host/variant.h"
 
@@ -49,6 +50,10 @@ MORPHEL_EXPORT const PropertyInfo* FindProperty(std::string_view name);
 
 // The property's value as the host holds it: Booleans as True = -1, the others as Long.
 MORPHEL_EXPORT host::Variant ValueOf(const Properties& values, const PropertyInfo& property);
+
+// The bag a toolkit's Attach hands ReadProperties: each property `stored` holds (a value that is
+// not empty), else, for every property that can be written, its value in `given`.
+MORPHEL_EXPORT host::MemoryPropertyBag BagOf(const Properties& given, host::PropertyBag* stored);
 // The default that goes to the property bag with the key.
 MORPHEL_EXPORT host::Variant StoredDefault(const PropertyInfo& property);
 // `value` converted to the property's type (host conversions; 13 or 6 when it does not convert)
