@@ -26,7 +26,7 @@ constexpr float kHeight = 6000;
 
 // A form with `count` controls of the common kinds: mostly text boxes, buttons and labels, a
 // few grids, lines, timers and tagged controls, as large business forms have them.
-sim::SimFormPtr MakeForm(sim::Runtime& runtime, int count) {
+sim::FormPtr MakeForm(sim::Runtime& runtime, int count) {
   auto form = runtime.CreateForm(
       sim::FormSpec{.name = "Big", .client_width = kWidth, .client_height = kHeight});
   for (int i = 0; i < count; ++i) {
@@ -105,7 +105,7 @@ BENCHMARK(BM_RegisterForm)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)
 // A form registered at its reference size and then widened by half.
 struct ResizedForm {
   sim::Runtime runtime;
-  sim::SimFormPtr form;
+  sim::FormPtr form;
   engine::Module module;
   engine::EngineSettings pass = Prepared();
   explicit ResizedForm(int count, bool hide = false) : form(MakeForm(runtime, count)) {

@@ -21,7 +21,7 @@ constexpr int kEvents = 100;
 constexpr float kWidth = 9000;
 constexpr float kHeight = 6000;
 
-sim::SimFormPtr MakeForm(sim::Runtime& runtime) {
+sim::FormPtr MakeForm(sim::Runtime& runtime) {
   auto form = runtime.CreateForm(
       sim::FormSpec{.name = "Drag", .client_width = kWidth, .client_height = kHeight});
   const char* kinds[] = {"VB.TextBox",  "VB.CommandButton", "VB.Label", "VB.CheckBox",
@@ -51,7 +51,7 @@ struct Fixture {
   host::MemorySettingsStore settings;
   engine::Module module;
   engine::EngineSettings pass;
-  sim::SimFormPtr form = MakeForm(runtime);
+  sim::FormPtr form = MakeForm(runtime);
   float width = 0;
   float height = 0;
   Fixture() {

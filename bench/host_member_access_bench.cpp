@@ -12,8 +12,8 @@ using morphel::host::Variant;
 
 struct Fixture {
   morphel::sim::Runtime rt;
-  morphel::sim::SimFormPtr form = rt.CreateForm({.name = "Form1"});
-  morphel::sim::SimControlPtr text = form->AddControl("VB.TextBox", "Text1");
+  morphel::sim::FormPtr form = rt.CreateForm({.name = "Form1"});
+  morphel::sim::ControlPtr text = form->AddControl("VB.TextBox", "Text1");
 };
 
 void BM_GetPresent(benchmark::State& state) {

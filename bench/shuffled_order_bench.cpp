@@ -27,13 +27,13 @@ using namespace morphel;
 constexpr float kWidth = 9000;
 constexpr float kHeight = 6000;
 
-sim::SimFormPtr MakeForm(sim::Runtime& runtime) {
+sim::FormPtr MakeForm(sim::Runtime& runtime) {
   return runtime.CreateForm(
       sim::FormSpec{.name = "Big", .client_width = kWidth, .client_height = kHeight});
 }
 
 // Text box C`i`, at the place its number gives it.
-void AddControl(sim::SimForm& form, int i) {
+void AddControl(sim::Form& form, int i) {
   auto control = form.AddControl("VB.TextBox", "C" + std::to_string(i));
   (void)control->Poke("Left", host::Variant(static_cast<float>((i * 37) % 8000)));
   (void)control->Poke("Top", host::Variant(static_cast<float>((i * 53) % 5500)));
@@ -45,7 +45,7 @@ void AddControl(sim::SimForm& form, int i) {
 // slower, which would be taken for the cost of the order.
 struct Forms {
   sim::Runtime runtime;
-  sim::SimFormPtr captured, shuffled;
+  sim::FormPtr captured, shuffled;
   engine::Module module;
   engine::EngineSettings pass{.ResizeFonts = true,
                               .FormScaleWidthDT = static_cast<std::int32_t>(kWidth),
@@ -77,7 +77,7 @@ struct Forms {
 
 void BM_Pass(benchmark::State& state) {
   Forms forms(static_cast<int>(state.range(0)));
-  sim::SimForm& form = state.range(1) != 0 ? *forms.shuffled : *forms.captured;
+  sim::Form& form = state.range(1) != 0 ? *forms.shuffled : *forms.captured;
   for (auto _ : state) engine::ResizePass(forms.module, form, forms.pass);
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetLabel(state.range(1) != 0 ? "shuffled" : "captured order");
@@ -94,7 +94,7 @@ double Median(std::vector<double> values) {
 }
 
 // Milliseconds of one pass over `form`.
-double TimePass(Forms& forms, sim::SimForm& form) {
+double TimePass(Forms& forms, sim::Form& form) {
   const auto start = std::chrono::steady_clock::now();
   engine::ResizePass(forms.module, form, forms.pass);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

@@ -85,7 +85,7 @@ std::int32_t DesignValue(const frm::BuiltForm& built, std::string_view key,
   return 0;
 }
 
-float Outer(sim::SimForm& form, std::string_view member) {
+float Outer(sim::Form& form, std::string_view member) {
   auto value = form.Peek(member);
   if (!value) return 0;
   const float number = value->ToSingle().value_or(0);
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)built.error().Message();
     return 0;
   }
-  sim::SimForm& form = *built->form;
+  sim::Form& form = *built->form;
   form.Show();
 
   engine::Module module;

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   .window_state = in.ConsumeIntegralInRange(0, 2)});
   form->AddControl("VB.TextBox", "Text1");
   form->AddControl("VB.Label", "Label1");
-  sim::SimControlPtr extender = form->AddControl(sim::kMorphelClass, "Morphel1");
+  sim::ControlPtr extender = form->AddControl(sim::kMorphelClass, "Morphel1");
 
   host::MemoryPropertyBag bag;
   const int entries = in.ConsumeIntegralInRange(0, 30);

@@ -21,9 +21,9 @@ class Harness {
 
   // A new instance on `on` (the harness form by default), as the host creates one: the extender,
   // the object behind it and the snap to its fixed size.
-  std::shared_ptr<control::Morphel> Add(const sim::SimFormPtr& on = nullptr,
+  std::shared_ptr<control::Morphel> Add(const sim::FormPtr& on = nullptr,
                                         std::string_view name = "Morphel1") {
-    const sim::SimFormPtr& target = on ? on : form;
+    const sim::FormPtr& target = on ? on : form;
     auto extender = target->AddControl(sim::kMorphelClass, name);
     auto instance = std::make_shared<control::Morphel>(
         control::Environment{extender->site(), &runtime.screen(), &runtime.dialogs(), &settings,
@@ -39,9 +39,9 @@ class Harness {
 
   // Records BeforeResize and ResizeComplete, and the form's Resize events as the form raises them,
   // into `log`.
-  void Record(control::Morphel& m, const sim::SimFormPtr& on = nullptr) {
-    const sim::SimFormPtr& target = on ? on : form;
-    std::weak_ptr<sim::SimForm> weak = target;
+  void Record(control::Morphel& m, const sim::FormPtr& on = nullptr) {
+    const sim::FormPtr& target = on ? on : form;
+    std::weak_ptr<sim::Form> weak = target;
     keep_.push_back(target->Subscribe({.load = [this] { log.push_back("Load"); },
                                        .resize =
                                            [this, weak] {
@@ -59,7 +59,7 @@ class Harness {
   }
 
   // "WxH" of the form's outer size, whole twips.
-  static std::string Geometry(sim::SimForm& f) {
+  static std::string Geometry(sim::Form& f) {
     auto number = [&](std::string_view member) {
       auto v = f.Peek(member);
       return v ? host::NumberText(*v->ToDouble()) : std::string("?");
@@ -71,7 +71,7 @@ class Harness {
   host::MemorySettingsStore settings;
   engine::Module module;
   control::ScreenRatios screen_ratios;
-  sim::SimFormPtr form;
+  sim::FormPtr form;
   std::vector<std::string> log;
   bool cancel_next = false;
   std::int16_t cancel_value = -1;

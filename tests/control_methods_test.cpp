@@ -33,7 +33,7 @@ struct BoundForm : testing::Harness {
     m->WriteProperties(design);
     m->ReadProperties(design);
   }
-  sim::SimControlPtr text;
+  sim::ControlPtr text;
   std::shared_ptr<control::Morphel> m;
 };
 

@@ -29,8 +29,8 @@ struct CodeForm {
   }
   sim::Runtime runtime;
   engine::Module module;
-  sim::SimFormPtr form;
-  sim::SimControlPtr text;
+  sim::FormPtr form;
+  sim::ControlPtr text;
 };
 
 TEST(ControlOnForm, OneCallPlacesABoundComponentThatKeepsItsSquare) {

@@ -12,13 +12,13 @@ namespace morphel {
 namespace {
 
 struct Placed {
-  std::weak_ptr<sim::SimForm> form;
+  std::weak_ptr<sim::Form> form;
   std::weak_ptr<control::Morphel> component;
-  std::weak_ptr<sim::SimControl> extender;
+  std::weak_ptr<sim::Control> extender;
 };
 
 // A bound component on a new form of `runtime`; the caller keeps only what it asks for.
-std::shared_ptr<control::Morphel> Place(sim::Runtime& runtime, const sim::SimFormPtr& form,
+std::shared_ptr<control::Morphel> Place(sim::Runtime& runtime, const sim::FormPtr& form,
                                         engine::Module& module) {
   auto extender = form->AddControl(sim::kMorphelClass, "Morphel1");
   auto component = std::make_shared<control::Morphel>(control::Environment{

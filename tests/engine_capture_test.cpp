@@ -25,9 +25,9 @@ class CaptureTest : public ::testing::Test {
     pass_.FormScaleHeightDT = 3000;
   }
 
-  sim::SimControlPtr Add(std::string_view kind, std::string_view name,
-                         std::initializer_list<std::pair<std::string_view, Variant>> props = {},
-                         sim::ControlOptions options = {}) {
+  sim::ControlPtr Add(std::string_view kind, std::string_view name,
+                      std::initializer_list<std::pair<std::string_view, Variant>> props = {},
+                      sim::ControlOptions options = {}) {
     auto control = form_->AddControl(kind, name, options);
     for (const auto& [member, value] : props) EXPECT_TRUE(control->Poke(member, value)) << member;
     return control;
@@ -49,7 +49,7 @@ class CaptureTest : public ::testing::Test {
   }
 
   sim::Runtime runtime_;
-  sim::SimFormPtr form_;
+  sim::FormPtr form_;
   Module module_;
   EngineSettings pass_;
 };

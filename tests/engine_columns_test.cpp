@@ -92,8 +92,8 @@ class ColumnsTest : public ::testing::Test {
   }
 
   // A control of a registered kind whose members `Groups`, `Columns` and `Cols` are as given.
-  sim::SimControlPtr AddGrid(const std::string& kind, host::ObjectPtr groups,
-                             host::ObjectPtr columns, std::int32_t cols = -1) {
+  sim::ControlPtr AddGrid(const std::string& kind, host::ObjectPtr groups, host::ObjectPtr columns,
+                          std::int32_t cols = -1) {
     sim::KindSpec desc{.class_name = kind};
     if (groups) desc.properties.push_back({"Groups", Variant(groups)});
     if (columns) desc.properties.push_back({"Columns", Variant(columns)});
@@ -102,7 +102,7 @@ class ColumnsTest : public ::testing::Test {
     return form_->AddControl(kind, "Grid" + std::to_string(++count_));
   }
 
-  std::string Captured(sim::SimControl& control) {
+  std::string Captured(sim::Control& control) {
     const auto position = CaptureControl(module_, control, "Form1");
     return module_.registry.ControlRecords()
         .at(static_cast<std::size_t>(position.value()))
@@ -110,7 +110,7 @@ class ColumnsTest : public ::testing::Test {
   }
 
   sim::Runtime runtime_;
-  sim::SimFormPtr form_;
+  sim::FormPtr form_;
   Module module_;
   int count_ = 0;
 };
@@ -223,7 +223,7 @@ TEST_F(ColumnsTest, PlacementSurvivesARegistryThatGrowsUnderIt) {
       .class_name = "Test.Reentrant",
       .has_move = false,
       .properties = {{"Columns", Variant(host::ObjectPtr(std::make_shared<Collection>(columns)))}},
-      .methods = {{"Move", [&](sim::SimControl&, host::Args) -> host::Result<Variant> {
+      .methods = {{"Move", [&](sim::Control&, host::Args) -> host::Result<Variant> {
                      if (!module_.registry.FindForm("Other")) RegisterForm(module_, *other, {});
                      return Variant();
                    }}}});

@@ -38,7 +38,7 @@ class PassTest : public ::testing::Test {
     Put(*text_, 400, 300, 1200, 300);
   }
 
-  static void Put(sim::SimControl& control, float left, float top, float width, float height) {
+  static void Put(sim::Control& control, float left, float top, float width, float height) {
     EXPECT_TRUE(control.Poke("Left", Variant(left)));
     EXPECT_TRUE(control.Poke("Top", Variant(top)));
     EXPECT_TRUE(control.Poke("Width", Variant(width)));
@@ -58,8 +58,8 @@ class PassTest : public ::testing::Test {
   }
 
   sim::Runtime runtime_;
-  sim::SimFormPtr form_;
-  sim::SimControlPtr text_;
+  sim::FormPtr form_;
+  sim::ControlPtr text_;
   Module module_;
   EngineSettings pass_;
 };
@@ -116,7 +116,7 @@ TEST_F(PassTest, HidingRestoresEachControlsOwnVisibility) {
   runtime_.RegisterKind(sim::KindSpec{
       .class_name = "Test.Watcher",
       .has_move = false,
-      .methods = {{"Move", [&](sim::SimControl& self, host::Args) -> host::Result<Variant> {
+      .methods = {{"Move", [&](sim::Control& self, host::Args) -> host::Result<Variant> {
                      visible_while_moved.push_back(self.Peek("Visible")->ToBool().value_or(true));
                      return Variant();
                    }}}});

@@ -20,13 +20,13 @@ namespace {
 
 using host::Variant;
 
-double Number(sim::SimControl& control, std::string_view member, host::Args args = {}) {
+double Number(sim::Control& control, std::string_view member, host::Args args = {}) {
   auto value = control.Peek(member, args);
   if (!value) return -1e9;
   return value->ToDouble().value_or(-1e9);
 }
 
-double FontSize(sim::SimControl& control, std::string_view member) {
+double FontSize(sim::Control& control, std::string_view member) {
   auto font = control.Peek(member);
   if (!font) return -1;
   auto object = font->ToObject();
@@ -35,7 +35,7 @@ double FontSize(sim::SimControl& control, std::string_view member) {
   return size ? size->ToDouble().value_or(-1) : -1;
 }
 
-void SetFontSize(sim::SimControl& control, std::string_view member, double size) {
+void SetFontSize(sim::Control& control, std::string_view member, double size) {
   auto font = control.Peek(member);
   ASSERT_TRUE(font) << member;
   ASSERT_TRUE((*font->ToObject())->Set("Size", Variant(size)));
@@ -49,8 +49,8 @@ class PlacementTest : public ::testing::Test {
   }
 
   // A control of `kind` with the given properties and an entry made from `record`.
-  sim::SimControlPtr Add(std::string_view kind, std::string_view name, ControlRecord record,
-                         std::initializer_list<std::pair<std::string_view, Variant>> props = {}) {
+  sim::ControlPtr Add(std::string_view kind, std::string_view name, ControlRecord record,
+                      std::initializer_list<std::pair<std::string_view, Variant>> props = {}) {
     auto control = form_->AddControl(kind, name);
     for (const auto& [member, value] : props) EXPECT_TRUE(control->Poke(member, value)) << member;
     record.Name = std::string(name);
@@ -59,11 +59,11 @@ class PlacementTest : public ::testing::Test {
     return control;
   }
 
-  void Place(sim::SimControl& control, std::int32_t width_percent, std::int32_t height_percent) {
+  void Place(sim::Control& control, std::int32_t width_percent, std::int32_t height_percent) {
     PlaceControl(module_, control, "Form1", width_percent, height_percent, pass_.ResizeFonts);
   }
 
-  std::vector<std::vector<Variant>> Moves(const sim::SimControl& control) {
+  std::vector<std::vector<Variant>> Moves(const sim::Control& control) {
     std::vector<std::vector<Variant>> out;
     for (const auto& entry : runtime_.journal().Of(sim::JournalKind::Move)) {
       if (entry.object == control.DisplayName()) out.push_back(entry.args);
@@ -82,7 +82,7 @@ class PlacementTest : public ::testing::Test {
   }
 
   sim::Runtime runtime_;
-  sim::SimFormPtr form_;
+  sim::FormPtr form_;
   Module module_;
   EngineSettings pass_;
 };

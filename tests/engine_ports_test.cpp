@@ -97,7 +97,7 @@ class PortsTest : public ::testing::Test {
   }
 
   sim::Runtime runtime_;
-  sim::SimFormPtr form_;
+  sim::FormPtr form_;
   Module module_;
 };
 

@@ -66,7 +66,7 @@ TEST_P(CoarseUnitTest, ControlsStayWithinATwipOfTheExactProduct) {
     desc.scale_height = static_cast<float>(kInnerHeight / c.unit_y);
   }
   auto form = runtime.CreateForm(desc);
-  std::vector<sim::SimControlPtr> controls;
+  std::vector<sim::ControlPtr> controls;
   for (const Drawn& d : kDrawn) {
     auto control = form->AddControl(d.kind, d.name);
     const auto members = Members(d);

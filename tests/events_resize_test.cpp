@@ -45,7 +45,7 @@ struct Shown : testing::Harness {
   }
 
   host::MemoryPropertyBag design;
-  sim::SimControlPtr text;
+  sim::ControlPtr text;
   std::shared_ptr<control::Morphel> m;
   std::vector<float> before_left, complete_left;
   std::vector<host::Subscription> probes;

@@ -49,7 +49,7 @@ std::string BuildError(std::string_view text) {
   return built ? std::string("built") : built.error().Message();
 }
 
-double Number(sim::SimControl& control, std::string_view member) {
+double Number(sim::Control& control, std::string_view member) {
   auto value = control.Peek(member);
   if (!value) {
     ADD_FAILURE() << control.DisplayName() << " has no " << member;
@@ -58,7 +58,7 @@ double Number(sim::SimControl& control, std::string_view member) {
   return value->ToDouble().value_or(-1e9);
 }
 
-double Number(sim::SimForm& form, std::string_view member) {
+double Number(sim::Form& form, std::string_view member) {
   auto value = form.Peek(member);
   if (!value) {
     ADD_FAILURE() << form.name() << " has no " << member;
@@ -67,7 +67,7 @@ double Number(sim::SimForm& form, std::string_view member) {
   return value->ToDouble().value_or(-1e9);
 }
 
-std::string Text(sim::SimControl& control, std::string_view member) {
+std::string Text(sim::Control& control, std::string_view member) {
   auto value = control.Peek(member);
   if (!value) return "<none>";
   return value->ToText().value_or("<not text>");
@@ -75,7 +75,7 @@ std::string Text(sim::SimControl& control, std::string_view member) {
 
 TEST(FrmBuilder, FormGeometryFromTheClientArea) {
   auto b = Build(Bytes("build_controls.frm"), "build_controls.frm");
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   EXPECT_EQ(form.name(), "Controls");
   EXPECT_FALSE(form.mdi());
   EXPECT_EQ(form.Peek("Caption")->ToText().value(), "Controls");
@@ -99,7 +99,7 @@ TEST(FrmBuilder, ControlsInFileOrderWithArraysContainersAndMenus) {
   for (const auto& control : controls) names.push_back(control->DisplayName());
   EXPECT_EQ(names, (std::vector<std::string>{"Pick(2)", "Pick(0)", "Dial1", "Panel1", "Inside",
                                              "Morphel1", "mnuFile", "mnuFileExit"}));
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   auto zero = form.FindControl("Pick", 0);
   ASSERT_TRUE(zero);
   EXPECT_EQ(Text(*zero, "Caption"), "Zero");
@@ -130,7 +130,7 @@ TEST(FrmBuilder, ContainersAreWhatTheFileSays) {
   // children (and with a font), the second with some. Each holds what the file puts in it.
   auto b = Build(Bytes("containers.frm"), "containers.frm");
   ASSERT_TRUE(b->built.form);
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   const std::pair<std::string_view, std::string_view> placed[] = {
       {"cboFind", "tbrMain"}, {"cmdGo", "tbrMain"},     {"picBand", "cbrTools"},
       {"chkOnly", "picBand"}, {"txtNote", "shfBottom"}, {"imlShelf", "shfBottom"},
@@ -183,7 +183,7 @@ TEST(FrmBuilder, AFormSavedMaximizedHasTheInnerSizeItsControlsWereLaidOutIn) {
     SCOPED_TRACE(c.text);
     auto b = Build(c.text);
     ASSERT_TRUE(b->built.form);
-    sim::SimForm& f = *b->built.form;
+    sim::Form& f = *b->built.form;
     ASSERT_TRUE(f.Set("WindowState", Variant(std::int16_t{0})));
     EXPECT_NEAR(Number(f, "ScaleWidth"), c.scale_width, 0.01);
     EXPECT_NEAR(Number(f, "ScaleHeight"), c.scale_height, 0.01);
@@ -210,7 +210,7 @@ TEST(FrmBuilder, PositionsInTheContainersUnits) {
   BuildOptions at_120_dpi;
   at_120_dpi.twips_per_pixel = 12;
   auto b = Build(Bytes("build_units.frm"), "build_units.frm", at_120_dpi);
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   // The runtime's screen has 15 twips per pixel.
   EXPECT_EQ(Number(form, "ScaleMode"), 3);
   EXPECT_EQ(Number(form, "ScaleWidth"), 320);
@@ -267,7 +267,7 @@ TEST(FrmBuilder, TwipsPerPixelOfTheSavingMachine) {
 
 TEST(FrmBuilder, TabbedContainerKeepsParkedControls) {
   auto b = Build(Bytes("build_tabs.frm"), "build_tabs.frm");
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   auto tabs = form.FindControl("Tabs1");
   ASSERT_TRUE(tabs);
   EXPECT_EQ(Number(*tabs, "Tabs"), 2);
@@ -288,7 +288,7 @@ TEST(FrmBuilder, TabbedContainerKeepsParkedControls) {
   EXPECT_EQ(controls[1], parked1);
 }
 
-std::vector<double> Widths(sim::SimControl& control, std::string_view collection) {
+std::vector<double> Widths(sim::Control& control, std::string_view collection) {
   std::vector<double> widths;
   auto member = control.Peek(collection);
   if (!member || !member->AsObject()) return widths;
@@ -307,7 +307,7 @@ TEST(FrmBuilder, GridColumnsFromTheFile) {
   std::ostringstream text;
   text << in.rdbuf();
   auto b = Build(text.str(), "report.frm");
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   // The form is in pixels (15 twips each): grid and header widths follow the container's units.
   auto data = form.FindControl("dgrOrders");
   ASSERT_TRUE(data);
@@ -344,7 +344,7 @@ TEST(FrmBuilder, FormPictureRedrawAndOldStyleFonts) {
       "  FontSize = 10,5\n  FontBold = -1 'True\n End\n"
       " Begin VB.Timer Tick\n  Interval = 500\n  Left = 120\n  Visible = 0 'False\n"
       " End\nEnd\n");
-  sim::SimForm& form = *b->built.form;
+  sim::Form& form = *b->built.form;
   EXPECT_EQ(form.Peek("AutoRedraw")->ToText().value(), "True");
   auto picture = form.Peek("Picture");
   ASSERT_TRUE(picture && picture->AsObject());

@@ -59,11 +59,11 @@ float Single(const std::optional<host::Variant>& v) {
 }
 
 // The runtime's position of a control in twips from its container's inner corner.
-double RuntimeTwips(sim::SimForm& form, const sim::SimControl& control, std::string_view member) {
+double RuntimeTwips(sim::Form& form, const sim::Control& control, std::string_view member) {
   const auto container = control.container();
   const bool x = member == "Left" || member == "Width" || member == "X1" || member == "X2";
   const bool from_corner = member != "Width" && member != "Height";
-  float units = Single(const_cast<sim::SimControl&>(control).Peek(member));
+  float units = Single(const_cast<sim::Control&>(control).Peek(member));
   if (from_corner) {
     const char* origin = x ? "ScaleLeft" : "ScaleTop";
     const auto o = container ? container->Peek(origin) : form.Peek(origin);
@@ -90,7 +90,7 @@ TEST_P(ModelOfEveryFile, AgreesWithTheRuntimeBuiltFromIt) {
     EXPECT_EQ(model.error().Message(), built.error().Message());
     return;
   }
-  sim::SimForm& form = *built->form;
+  sim::Form& form = *built->form;
   EXPECT_EQ(model->name, form.name());
   EXPECT_EQ(model->mdi, form.mdi());
   // A maximized form fills the runtime's screen; the model keeps the size it was designed in.
@@ -98,11 +98,11 @@ TEST_P(ModelOfEveryFile, AgreesWithTheRuntimeBuiltFromIt) {
     EXPECT_FLOAT_EQ(model->inner_width, form.FromScaleX(Single(form.Peek("ScaleWidth"))));
     EXPECT_FLOAT_EQ(model->inner_height, form.FromScaleY(Single(form.Peek("ScaleHeight"))));
   }
-  const std::vector<sim::SimControlPtr> controls = form.SimControls();
+  const std::vector<sim::ControlPtr> controls = form.SimControls();
   ASSERT_EQ(model->controls.size(), controls.size());
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlModel& m = model->controls[i];
-    sim::SimControl& c = *controls[i];
+    sim::Control& c = *controls[i];
     SCOPED_TRACE(m.DisplayName());
     EXPECT_EQ(m.name, c.name());
     EXPECT_EQ(m.index, c.index());

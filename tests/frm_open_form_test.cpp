@@ -8,7 +8,7 @@ namespace {
 
 const std::string kExamples = MORPHEL_EXAMPLES "/forms/";
 
-float Single(sim::SimForm& form, std::string_view control, std::string_view member) {
+float Single(sim::Form& form, std::string_view control, std::string_view member) {
   auto c = form.FindControl(control);
   return c ? (*c).Get(member).value().ToSingle().value() : -1;
 }
@@ -24,7 +24,7 @@ TEST(OpenFormTest, FileComponentReadsItsPropertiesAndControlsFollowTheForm) {
   EXPECT_EQ(opened->component().MinFormWidth(), 4000);
   EXPECT_EQ(opened->component().FormScaleWidthDT(), 4800);
 
-  sim::SimForm& form = opened->form();
+  sim::Form& form = opened->form();
   form.Show();
   // Inner 4800 x 3600 at design; half as wide again and as high.
   const auto frame = form.frame();
@@ -56,7 +56,7 @@ TEST(OpenFormTest, FileWithoutComponentGetsOneWithTheFormsDesignSizes) {
 TEST(OpenFormTest, DroppingTheOpenedFormFreesTheFormAndItsComponent) {
   sim::Runtime runtime;
   engine::Module module;
-  std::weak_ptr<sim::SimForm> form;
+  std::weak_ptr<sim::Form> form;
   std::weak_ptr<control::Morphel> component;
   {
     OpenOptions options;

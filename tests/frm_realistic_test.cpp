@@ -83,7 +83,7 @@ TEST(FrmRealistic, EveryFileReadsAndBuildsWithEveryControl) {
 }
 
 // What a member reads as text: "<none>" where the control lacks it.
-std::string Text(sim::SimControl& control, std::string_view member) {
+std::string Text(sim::Control& control, std::string_view member) {
   auto value = control.Peek(member);
   if (!value) return "<none>";
   if (value->type() == host::VarType::Single) return host::NumberText(value->ToSingle().value());
@@ -209,7 +209,7 @@ TEST(FrmRealistic, SpotChecks) {
   }
 }
 
-std::vector<std::string> Names(sim::SimForm& form) {
+std::vector<std::string> Names(sim::Form& form) {
   std::vector<std::string> names;
   for (const auto& control : form.SimControls()) names.push_back(control->DisplayName());
   return names;

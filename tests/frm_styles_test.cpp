@@ -76,7 +76,7 @@ TEST(FrmStyles, EveryFormOpensAtItsDesignSize) {
     options.module = &module;
     auto opened = OpenForm(path, runtime, options);
     ASSERT_TRUE(opened) << opened.error();
-    sim::SimForm& form = opened->form();
+    sim::Form& form = opened->form();
     form.Show();
     // A form shown maximized fills the screen; the design size is the one it was laid out in.
     if (form.Peek("WindowState")->ToLong().value() == 2) continue;
@@ -175,7 +175,7 @@ TEST(FrmStyles, AChartingFormIsResizedInItsOwnCoordinates) {
   options.module = &module;
   auto opened = OpenForm(kStyles / "chart_flipped.frm", runtime, options);
   ASSERT_TRUE(opened) << opened.error();
-  sim::SimForm& form = opened->form();
+  sim::Form& form = opened->form();
   form.Show();
   // 150 % x 120 % of the 4800 x 3600 inner area, with the file's frame.
   ASSERT_TRUE(form.UserResize(7200 + 120, 4320 + 405));
@@ -225,7 +225,7 @@ TEST(FrmStyles, AFormSavedMaximizedKeepsTheSizeItsControlsWereLaidOutIn) {
     auto opened = OpenForm(kStyles / file, runtime, options);
     ASSERT_TRUE(opened) << opened.error();
     const auto twips = [&](std::int32_t units, sim::Axis axis) {
-      sim::SimForm& form = opened->form();
+      sim::Form& form = opened->form();
       const float one = axis == sim::Axis::X ? form.ToScaleX(1) : form.ToScaleY(1);
       return static_cast<int>(std::lround(static_cast<double>(units) / one));
     };

@@ -43,7 +43,7 @@ class Bare final : public host::Object {
 // A form of the runtime whose Controls also hold objects the runtime never made.
 class FormWithStrangers final : public host::Form {
  public:
-  explicit FormWithStrangers(sim::SimFormPtr form) : form_(std::move(form)) {}
+  explicit FormWithStrangers(sim::FormPtr form) : form_(std::move(form)) {}
   host::Result<Variant> Get(std::string_view m, host::Args a) override { return form_->Get(m, a); }
   host::Status Set(std::string_view m, const Variant& v, host::Args a) override {
     return form_->Set(m, v, a);
@@ -64,7 +64,7 @@ class FormWithStrangers final : public host::Form {
   std::vector<host::ObjectPtr> strangers;
 
  private:
-  sim::SimFormPtr form_;
+  sim::FormPtr form_;
 };
 
 double Number(host::Object& object, std::string_view member) {

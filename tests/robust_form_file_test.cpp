@@ -85,7 +85,7 @@ TEST(RobustFormFile, AnUnknownClassAndNumbersPast32BitsPassSafely) {
   sim::Runtime runtime;
   auto built = frm::BuildForm(*document, runtime, "past_32_bits.frm");
   ASSERT_TRUE(built) << built.error().Message();
-  sim::SimForm& form = *built->form;
+  sim::Form& form = *built->form;
 
   // The unknown class is a generic control with position and size; what else it holds is the
   // library's business and not kept.

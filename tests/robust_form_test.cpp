@@ -50,8 +50,8 @@ struct PassedForm {
     return form->UserResize(width + frame.left + frame.right, height + frame.top + frame.bottom);
   }
   sim::Runtime runtime;
-  sim::SimFormPtr form;
-  sim::SimControlPtr box;
+  sim::FormPtr form;
+  sim::ControlPtr box;
   engine::Module module;
   engine::EngineSettings pass;
 };

@@ -41,9 +41,9 @@ struct TaggedForm {
     engine::ResizePass(module, *form, pass);
   }
   sim::Runtime runtime;
-  sim::SimFormPtr form;
-  sim::SimControlPtr tabs;
-  sim::SimControlPtr box;
+  sim::FormPtr form;
+  sim::ControlPtr tabs;
+  sim::ControlPtr box;
   engine::Module module;
   engine::EngineSettings pass;
 };

@@ -45,7 +45,7 @@ Write Move(float left, float top, float width, float height) {
   return {"Move", {Variant(left), Variant(top), Variant(width), Variant(height)}};
 }
 
-void Apply(SimControl& control, const Write& write) {
+void Apply(Control& control, const Write& write) {
   if (write.member == "Move") {
     EXPECT_TRUE(control.Call("Move", write.values)) << write.member;
   } else {
@@ -60,7 +60,7 @@ FormSpec Inner6000x4000(bool mdi = false) {
 }
 
 // Outer size for an inner size of the form.
-void ResizeInner(SimForm& form, float width, float height) {
+void ResizeInner(Form& form, float width, float height) {
   const auto f = form.frame();
   ASSERT_TRUE(form.UserResize(width + f.left + f.right, height + f.top + f.bottom));
 }

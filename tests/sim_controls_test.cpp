@@ -37,7 +37,7 @@ host::ObjectPtr ObjectOf(host::Object& o, std::string_view member, Vs args = {})
 class SimControls : public testing::Test {
  protected:
   Runtime rt;
-  SimFormPtr form = rt.CreateForm({.name = "Form1"});
+  FormPtr form = rt.CreateForm({.name = "Form1"});
 };
 
 struct MemberCase {
@@ -408,7 +408,7 @@ TEST_F(SimControls, RegisteredKindHasExactlyItsDescribedMembers) {
                    .properties = {{.name = "Needle",
                                    .default_value = Variant(std::int16_t{5}),
                                    .read_only_at_run_time = true}},
-                   .methods = {{.name = "Spin", .call = [](SimControl& c, host::Args args) {
+                   .methods = {{.name = "Spin", .call = [](Control& c, host::Args args) {
                                   return host::Result<Variant>(
                                       Variant(c.name() + ":" + std::to_string(args.size())));
                                 }}}});
@@ -522,7 +522,7 @@ TEST(SimDialogs, QueuedAnswersInOrderThenTheDefault) {
   EXPECT_EQ(rt.journal().Count(JournalKind::About), 1u);
 }
 
-TEST(SimScreen, SizeInTwipsFollowsPixelsAndDensity) {
+TEST(Screen, SizeInTwipsFollowsPixelsAndDensity) {
   Runtime rt({.width_px = 1024, .height_px = 768, .twips_per_pixel = 15});
   EXPECT_FLOAT_EQ(rt.screen().Width().value(), 15360);
   rt.screen().SetPixels(1280, 1024);

@@ -206,7 +206,7 @@ TEST(SimFormJournal, RecordsEventsInOrderAndCanBeSwitchedOff) {
 // A component holds its parent form, as the real one does, and the form holds the component's
 // extender: a circle that unloading breaks.
 struct HoldingComponent : host::Object {
-  SimFormPtr form;
+  FormPtr form;
   host::Result<Variant> Get(std::string_view, host::Args) override { return host::Fail(438); }
   host::Status Set(std::string_view, const Variant&, host::Args) override {
     return host::Fail(438);
@@ -215,7 +215,7 @@ struct HoldingComponent : host::Object {
   std::string_view ClassName() const override { return "Component"; }
 };
 
-std::weak_ptr<HoldingComponent> PlaceComponent(const SimFormPtr& form) {
+std::weak_ptr<HoldingComponent> PlaceComponent(const FormPtr& form) {
   auto component = std::make_shared<HoldingComponent>();
   component->form = form;
   form->AddControl(kMorphelClass, "Morphel1")->SetInner(component);
@@ -240,7 +240,7 @@ TEST(SimFormUnload, ReleasesControlsSubscribersAndTheComponentHoldingItsForm) {
 
 TEST(SimFormUnload, TheRuntimeUnloadsItsFormsWhenItEnds) {
   std::weak_ptr<HoldingComponent> component;
-  std::weak_ptr<SimForm> form;
+  std::weak_ptr<Form> form;
   {
     Runtime rt;
     auto f = rt.CreateForm({.name = "Form1"});
@@ -453,7 +453,7 @@ TEST(SimFormMembers, ControlsEnumerateInCreationOrder) {
   form->AddControl(kMorphelClass, "Morphel1");
   std::vector<std::string> names;
   for (auto& c : form->Controls()) {
-    names.push_back(std::static_pointer_cast<SimControl>(c)->DisplayName());
+    names.push_back(std::static_pointer_cast<Control>(c)->DisplayName());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Frame1", "Text1(2)", "Label1", "Text1(0)", "mnuFile",
                                              "Morphel1"}));

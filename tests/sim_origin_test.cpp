@@ -28,7 +28,7 @@ std::int32_t ErrorOf(const std::expected<T, host::Failure>& r) {
 
 // A charting form: x from -10 to 110 across 4800 twips (40 a unit), y from 100 down to 0 across
 // 3600 twips (-36 a unit).
-SimFormPtr ChartForm(Runtime& rt) {
+FormPtr ChartForm(Runtime& rt) {
   return rt.CreateForm({.name = "frmChart",
                         .client_width = 4800,
                         .client_height = 3600,

@@ -15,7 +15,7 @@
 namespace morphel::engine {
 namespace {
 
-float Member(sim::SimForm& form, std::string_view member) {
+float Member(sim::Form& form, std::string_view member) {
   auto value = form.Peek(member);
   return value ? value->ToSingle().value_or(-1) : -1;
 }
@@ -30,7 +30,7 @@ struct SimFixture {
   }
   std::string SavedState() const { return module.registry.FormRecords().at(0).SavedState; }
   sim::Runtime runtime;
-  sim::SimFormPtr form;
+  sim::FormPtr form;
   Module module;
   EngineSettings pass;
 };

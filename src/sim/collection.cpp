@@ -63,7 +63,7 @@ host::Result<Variant> ConvertLike(const Variant& like, const Variant& value) {
   return value;
 }
 
-host::Result<Variant> SimCollection::Item(host::Args args) const {
+host::Result<Variant> Collection::Item(host::Args args) const {
   // Only a view is copied: a walk over a grid's columns by Item(i) would otherwise copy the whole
   // collection at every step.
   if (view_) {
@@ -77,7 +77,7 @@ host::Result<Variant> SimCollection::Item(host::Args args) const {
   return Variant(items_[*i]);
 }
 
-host::Result<Variant> SimCollection::Add(host::Args args) {
+host::Result<Variant> Collection::Add(host::Args args) {
   if (!add_) return Fail(host::kNoSuchMember);
   auto item = add_(args);
   if (!item) return Fail(host::kInvalidCall);
@@ -97,7 +97,7 @@ host::Result<Variant> SimCollection::Add(host::Args args) {
   return Variant(item);
 }
 
-host::Status SimCollection::Remove(host::Args args) {
+host::Status Collection::Remove(host::Args args) {
   if (!add_ || view_) return Fail(host::kNoSuchMember);
   const auto i = Position(args, items_.size());
   if (!i) return host::FailureOf(i);
@@ -105,12 +105,12 @@ host::Status SimCollection::Remove(host::Args args) {
   return {};
 }
 
-void SimCollection::Resize(std::size_t count) {
+void Collection::Resize(std::size_t count) {
   while (items_.size() > count) items_.pop_back();
   while (items_.size() < count && add_) items_.push_back(add_({}));
 }
 
-host::Result<Variant> SimCollection::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Collection::Get(std::string_view member, host::Args args) {
   if (host::SameName(member, "Count")) {
     if (!args.empty()) return Fail(host::kInvalidCall);
     return Variant(static_cast<std::int32_t>(view_ ? view_().size() : items_.size()));
@@ -119,14 +119,14 @@ host::Result<Variant> SimCollection::Get(std::string_view member, host::Args arg
   return Fail(host::kNoSuchMember);
 }
 
-host::Status SimCollection::Set(std::string_view member, const Variant&, host::Args) {
+host::Status Collection::Set(std::string_view member, const Variant&, host::Args) {
   if (host::SameName(member, "Count") || host::SameName(member, "Item")) {
     return Fail(host::kReadOnly);
   }
   return Fail(host::kNoSuchMember);
 }
 
-host::Result<Variant> SimCollection::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Collection::Call(std::string_view member, host::Args args) {
   if (host::SameName(member, "Item") || member.empty()) return Item(args);
   if (host::SameName(member, "Count")) return Get(member, args);
   if (host::SameName(member, "Add")) return Add(args);
@@ -142,13 +142,13 @@ host::Result<Variant> SimCollection::Call(std::string_view member, host::Args ar
   return Fail(host::kNoSuchMember);
 }
 
-SimItem::SimItem(std::string type_name, std::vector<std::pair<std::string, Variant>> members,
-                 std::shared_ptr<SimCollection> columns)
+Item::Item(std::string type_name, std::vector<std::pair<std::string, Variant>> members,
+           std::shared_ptr<Collection> columns)
     : type_name_(std::move(type_name)), columns_(std::move(columns)) {
   for (auto& [name, value] : members) members_.emplace(std::move(name), std::move(value));
 }
 
-host::Result<Variant> SimItem::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Item::Get(std::string_view member, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
   if (columns_ && host::SameName(member, "Columns")) return Variant(host::ObjectPtr(columns_));
   const auto it = members_.find(member);
@@ -156,7 +156,7 @@ host::Result<Variant> SimItem::Get(std::string_view member, host::Args args) {
   return it->second;
 }
 
-host::Status SimItem::Set(std::string_view member, const Variant& value, host::Args args) {
+host::Status Item::Set(std::string_view member, const Variant& value, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
   if (columns_ && host::SameName(member, "Columns")) return Fail(host::kReadOnly);
   const auto it = members_.find(member);
@@ -172,23 +172,23 @@ host::Status SimItem::Set(std::string_view member, const Variant& value, host::A
   return {};
 }
 
-host::Result<Variant> SimItem::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Item::Call(std::string_view member, host::Args args) {
   if (args.empty()) return Get(member);
   return Fail(host::kNoSuchMember);
 }
 
 host::ObjectPtr MakeGridColumn(float width) {
-  return std::make_shared<SimItem>("Column", std::vector<std::pair<std::string, Variant>>{
-                                                 {"Width", Variant(width)},
-                                                 {"Caption", Variant("")},
-                                                 {"Visible", Variant(host::Boolean::True())},
-                                                 {"DataField", Variant("")}});
+  return std::make_shared<Item>("Column", std::vector<std::pair<std::string, Variant>>{
+                                              {"Width", Variant(width)},
+                                              {"Caption", Variant("")},
+                                              {"Visible", Variant(host::Boolean::True())},
+                                              {"DataField", Variant("")}});
 }
 
 host::ObjectPtr MakeColumnGroup(float width) {
-  auto columns = std::make_shared<SimCollection>(
+  auto columns = std::make_shared<Collection>(
       "Columns", [](host::Args) { return MakeGridColumn(kDefaultColumnWidth); });
-  return std::make_shared<SimItem>(
+  return std::make_shared<Item>(
       "Group",
       std::vector<std::pair<std::string, Variant>>{{"Width", Variant(width)},
                                                    {"Caption", Variant("")},
@@ -197,7 +197,7 @@ host::ObjectPtr MakeColumnGroup(float width) {
 }
 
 host::ObjectPtr MakeColumnHeader(std::string_view text, float width) {
-  return std::make_shared<SimItem>(
+  return std::make_shared<Item>(
       "ColumnHeader", std::vector<std::pair<std::string, Variant>>{{"Width", Variant(width)},
                                                                    {"Text", Variant(text)}});
 }

@@ -13,14 +13,14 @@
 
 namespace morphel::sim {
 
-class SimCollection final : public host::Object {
+class Collection final : public host::Object {
  public:
   using Factory = std::function<host::ObjectPtr(host::Args)>;
   using View = std::function<std::vector<host::ObjectPtr>()>;
 
   // `add` makes a new member for Add (none: Add fails with 438); `view`, when given, makes this
   // a read-only view of members that live elsewhere.
-  explicit SimCollection(std::string type_name, Factory add = {}, View view = {})
+  explicit Collection(std::string type_name, Factory add = {}, View view = {})
       : type_name_(std::move(type_name)), add_(std::move(add)), view_(std::move(view)) {}
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
@@ -50,10 +50,10 @@ class SimCollection final : public host::Object {
 
 // An object made of a few stored properties, each keeping the type of its default; sizes
 // (Width) refuse negative values with 380. It may own a Columns collection.
-class SimItem final : public host::Object {
+class Item final : public host::Object {
  public:
-  SimItem(std::string type_name, std::vector<std::pair<std::string, host::Variant>> members,
-          std::shared_ptr<SimCollection> columns = {});
+  Item(std::string type_name, std::vector<std::pair<std::string, host::Variant>> members,
+       std::shared_ptr<Collection> columns = {});
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -61,12 +61,12 @@ class SimItem final : public host::Object {
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
   std::string_view ClassName() const override { return type_name_; }
 
-  const std::shared_ptr<SimCollection>& columns() const { return columns_; }
+  const std::shared_ptr<Collection>& columns() const { return columns_; }
 
  private:
   std::string type_name_;
   std::unordered_map<std::string, host::Variant, host::NameHash, host::NameEqual> members_;
-  std::shared_ptr<SimCollection> columns_;
+  std::shared_ptr<Collection> columns_;
 };
 
 // A grid column (Width, Caption, Visible).

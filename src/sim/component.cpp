@@ -13,7 +13,7 @@
 namespace morphel::sim {
 namespace {
 
-control::Environment EnvironmentOf(Runtime& runtime, const SimControlPtr& extender,
+control::Environment EnvironmentOf(Runtime& runtime, const ControlPtr& extender,
                                    const ComponentOptions& options) {
   if (!extender || !extender->site()) {
     throw host::HostError(host::kInvalidCall, "sim::BindComponent");
@@ -45,11 +45,11 @@ class ModeScope {
 
 }  // namespace
 
-std::string FreeComponentName(const SimForm& form) {
+std::string FreeComponentName(const Form& form) {
   const auto controls = form.SimControls();
   for (int i = 1;; ++i) {
     std::string name = "Morphel" + std::to_string(i);
-    if (std::none_of(controls.begin(), controls.end(), [&](const SimControlPtr& control) {
+    if (std::none_of(controls.begin(), controls.end(), [&](const ControlPtr& control) {
           return host::SameName(control->name(), name);
         })) {
       return name;
@@ -57,7 +57,7 @@ std::string FreeComponentName(const SimForm& form) {
   }
 }
 
-host::MemoryPropertyBag DesignedProperties(Runtime& runtime, const SimControlPtr& extender,
+host::MemoryPropertyBag DesignedProperties(Runtime& runtime, const ControlPtr& extender,
                                            const ComponentOptions& options) {
   const ModeScope design(runtime, Mode::Design);
   auto designer = std::make_shared<control::Morphel>(EnvironmentOf(runtime, extender, options));
@@ -65,7 +65,7 @@ host::MemoryPropertyBag DesignedProperties(Runtime& runtime, const SimControlPtr
   designer->InitProperties();
   host::MemoryPropertyBag bag;
   // The designer shows a maximized or minimized form at its normal size and saves that one.
-  const SimFormPtr form = extender->form();
+  const FormPtr form = extender->form();
   const auto state = form ? form->Peek("WindowState") : std::nullopt;
   constexpr std::int16_t kNormal = host::kWindowNormal;
   const std::int16_t window_state = state ? state->ToInteger().value_or(kNormal) : kNormal;
@@ -82,7 +82,7 @@ host::MemoryPropertyBag DesignedProperties(Runtime& runtime, const SimControlPtr
   return bag;
 }
 
-std::shared_ptr<control::Morphel> BindComponent(Runtime& runtime, const SimControlPtr& extender,
+std::shared_ptr<control::Morphel> BindComponent(Runtime& runtime, const ControlPtr& extender,
                                                 const host::MemoryPropertyBag& properties,
                                                 const ComponentOptions& options) {
   auto component = std::make_shared<control::Morphel>(EnvironmentOf(runtime, extender, options));
@@ -97,11 +97,11 @@ std::shared_ptr<control::Morphel> BindComponent(Runtime& runtime, const SimContr
   return component;
 }
 
-std::shared_ptr<control::Morphel> AddComponent(Runtime& runtime, const SimFormPtr& form,
+std::shared_ptr<control::Morphel> AddComponent(Runtime& runtime, const FormPtr& form,
                                                ComponentOptions options) {
   if (!form) throw host::HostError(host::kObjectNotSet, "sim::AddComponent");
   const std::string name = options.name.empty() ? FreeComponentName(*form) : options.name;
-  const SimControlPtr extender = form->AddControl(kMorphelClass, name);
+  const ControlPtr extender = form->AddControl(kMorphelClass, name);
   try {
     if (options.properties != nullptr) {
       return BindComponent(runtime, extender, *options.properties, options);
@@ -117,7 +117,7 @@ std::shared_ptr<control::Morphel> AddComponent(Runtime& runtime, const SimFormPt
   }
 }
 
-host::Status ResizeToPercent(SimForm& form, const control::Morphel& component, double width_percent,
+host::Status ResizeToPercent(Form& form, const control::Morphel& component, double width_percent,
                              double height_percent) {
   const double design_width = component.FormScaleWidthDT();
   const double design_height = component.FormScaleHeightDT();

@@ -37,9 +37,9 @@ bool IsExtent(std::string_view name) {
 
 // ---- Impl ------------------------------------------------------------------------------------
 
-SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
-                                       const std::shared_ptr<SimForm>& form, std::string name,
-                                       std::optional<int> index, SimControlPtr container, int tab) {
+ControlPtr Control::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
+                                 const std::shared_ptr<Form>& form, std::string name,
+                                 std::optional<int> index, ControlPtr container, int tab) {
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.core = std::move(core);
@@ -54,9 +54,9 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
   s.align = s.kind->default_align;
   if (s.kind->font_count > 0) s.font.emplace();
   for (std::size_t i = 1; i < s.kind->font_count; ++i) {
-    s.more_fonts.push_back(std::make_shared<SimFont>());
+    s.more_fonts.push_back(std::make_shared<Font>());
   }
-  auto control = std::allocate_shared<SimControl>(PoolAllocator<SimControl>(), std::move(impl));
+  auto control = std::allocate_shared<Control>(PoolAllocator<Control>(), std::move(impl));
   Impl& c = control->impl();
   c.self = control;
   if (c.kind->members.contains("Caption")) c.caption = c.name;
@@ -73,26 +73,26 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       c.More().row_heights.assign(static_cast<std::size_t>(c.More().rows), kDefaultRowHeight);
       break;
     case Special::DataGrid:
-      c.More().columns = std::make_shared<SimCollection>(
+      c.More().columns = std::make_shared<Collection>(
           "Columns", [](host::Args) { return MakeGridColumn(kDefaultGridColumnWidth); });
       c.More().columns->Resize(2);
       break;
     case Special::GroupedGrid: {
-      c.More().groups = std::make_shared<SimCollection>(
+      c.More().groups = std::make_shared<Collection>(
           "Groups", [](host::Args) { return MakeColumnGroup(kDefaultGridColumnWidth * 2); });
-      auto own = std::make_shared<SimCollection>(
+      auto own = std::make_shared<Collection>(
           "Columns", [](host::Args) { return MakeGridColumn(kDefaultGridColumnWidth); });
       own->Resize(2);
       // With groups, the grid's columns are those of its groups, in group order.
-      std::weak_ptr<SimCollection> weak_groups = c.More().groups;
-      c.More().columns = std::make_shared<SimCollection>(
+      std::weak_ptr<Collection> weak_groups = c.More().groups;
+      c.More().columns = std::make_shared<Collection>(
           "Columns",
           [own, weak_groups](host::Args args) -> host::ObjectPtr {
             // With groups, a new column joins the last group.
             auto groups = weak_groups.lock();
-            std::shared_ptr<SimCollection> target = own;
+            std::shared_ptr<Collection> target = own;
             if (groups && !groups->items().empty()) {
-              auto* last = dynamic_cast<SimItem*>(groups->items().back().get());
+              auto* last = dynamic_cast<Item*>(groups->items().back().get());
               if (last && last->columns()) target = last->columns();
             }
             auto added = target->Call("Add", args);
@@ -104,7 +104,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
             if (!groups || groups->items().empty()) return own->items();
             std::vector<host::ObjectPtr> all;
             for (const auto& g : groups->items()) {
-              auto* item = dynamic_cast<SimItem*>(g.get());
+              auto* item = dynamic_cast<Item*>(g.get());
               if (item && item->columns()) {
                 for (auto& col : item->columns()->items()) all.push_back(col);
               }
@@ -114,7 +114,7 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       break;
     }
     case Special::ListView:
-      c.More().headers = std::make_shared<SimCollection>("ColumnHeaders", [](host::Args args) {
+      c.More().headers = std::make_shared<Collection>("ColumnHeaders", [](host::Args args) {
         // Add([Index], [Key], [Text], [Width])
         std::string text;
         float width = kDefaultGridColumnWidth;
@@ -125,10 +125,10 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       c.More().headers->SetPositionalAdd(false);
       break;
     case Special::PictureBox:
-      c.More().picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
+      c.More().picture = std::make_shared<Picture>(0, 0.0f, 0.0f);
       break;
     case Special::UserControl:
-      c.More().site = std::make_shared<SimSite>(control, c.core);
+      c.More().site = std::make_shared<Site>(control, c.core);
       // The extender starts at the size the component keeps.
       c.width = c.ToContainerX(control::kSquareTwips);
       c.height = c.ToContainerY(control::kSquareTwips);
@@ -144,63 +144,63 @@ SimControlPtr SimControl::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPt
       break;
   }
   if (c.kind->members.contains("Picture") && !(c.extra && c.extra->picture)) {
-    c.More().picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
+    c.More().picture = std::make_shared<Picture>(0, 0.0f, 0.0f);
   }
   return control;
 }
 
-float SimControl::Impl::ToContainerX(float twips) const {
-  if (SimControl* c = LiveContainer()) return c->ToScaleX(twips);
-  if (SimForm* f = LiveForm()) return f->ToScaleX(twips);
+float Control::Impl::ToContainerX(float twips) const {
+  if (Control* c = LiveContainer()) return c->ToScaleX(twips);
+  if (Form* f = LiveForm()) return f->ToScaleX(twips);
   return twips;
 }
-float SimControl::Impl::ToContainerY(float twips) const {
-  if (SimControl* c = LiveContainer()) return c->ToScaleY(twips);
-  if (SimForm* f = LiveForm()) return f->ToScaleY(twips);
+float Control::Impl::ToContainerY(float twips) const {
+  if (Control* c = LiveContainer()) return c->ToScaleY(twips);
+  if (Form* f = LiveForm()) return f->ToScaleY(twips);
   return twips;
 }
-float SimControl::Impl::FromContainerX(float units) const {
-  if (SimControl* c = LiveContainer()) return c->FromScaleX(units);
-  if (SimForm* f = LiveForm()) return f->FromScaleX(units);
+float Control::Impl::FromContainerX(float units) const {
+  if (Control* c = LiveContainer()) return c->FromScaleX(units);
+  if (Form* f = LiveForm()) return f->FromScaleX(units);
   return units;
 }
-float SimControl::Impl::FromContainerY(float units) const {
-  if (SimControl* c = LiveContainer()) return c->FromScaleY(units);
-  if (SimForm* f = LiveForm()) return f->FromScaleY(units);
+float Control::Impl::FromContainerY(float units) const {
+  if (Control* c = LiveContainer()) return c->FromScaleY(units);
+  if (Form* f = LiveForm()) return f->FromScaleY(units);
   return units;
 }
 
-float SimControl::Impl::OriginX() const {
-  if (SimControl* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::X));
-  if (SimForm* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
+float Control::Impl::OriginX() const {
+  if (Control* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::X));
+  if (Form* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::X));
   return 0;
 }
-float SimControl::Impl::OriginY() const {
-  if (SimControl* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::Y));
-  if (SimForm* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
+float Control::Impl::OriginY() const {
+  if (Control* c = LiveContainer()) return static_cast<float>(c->impl().Scale().Origin(Axis::Y));
+  if (Form* f = LiveForm()) return static_cast<float>(f->impl().scale.Origin(Axis::Y));
   return 0;
 }
 
-std::shared_ptr<SimFont> SimControl::Impl::FontObject(std::size_t slot) const {
+std::shared_ptr<Font> Control::Impl::FontObject(std::size_t slot) const {
   if (slot > 0) return slot - 1 < more_fonts.size() ? more_fonts[slot - 1] : nullptr;
   if (!font) return nullptr;
   // Held by a script or a host, the font keeps its control, and so itself, alive.
-  return std::shared_ptr<SimFont>(self.lock(), const_cast<SimFont*>(&*font));
+  return std::shared_ptr<Font>(self.lock(), const_cast<Font*>(&*font));
 }
 
-const UserScale& SimControl::Impl::Scale() const {
+const UserScale& Control::Impl::Scale() const {
   static const UserScale kOwnNone;
   return extra ? extra->scale : kOwnNone;
 }
 
-double SimControl::Impl::ChildUnitX() const {
+double Control::Impl::ChildUnitX() const {
   return kind->special == Special::PictureBox ? Scale().Twips(Axis::X, core->screen) : 1.0;
 }
-double SimControl::Impl::ChildUnitY() const {
+double Control::Impl::ChildUnitY() const {
   return kind->special == Special::PictureBox ? Scale().Twips(Axis::Y, core->screen) : 1.0;
 }
 
-void SimControl::Impl::ApplySize(float new_width, float new_height) {
+void Control::Impl::ApplySize(float new_width, float new_height) {
   const bool changed = new_width != width || new_height != height;
   width = new_width;
   height = new_height;
@@ -215,7 +215,7 @@ void SimControl::Impl::ApplySize(float new_width, float new_height) {
   }
 }
 
-void SimControl::Impl::FitToContent() {
+void Control::Impl::FitToContent() {
   // Only labels and combo boxes size themselves, and only from a font of their own.
   const bool fits = kind->special == Special::Label || kind->special == Special::ComboBox;
   if (!fits || !font) return;
@@ -250,7 +250,7 @@ void SimControl::Impl::FitToContent() {
   height = ToContainerY(static_cast<float>(static_cast<double>(lines) * line_px * tpp_y));
 }
 
-void SimControl::Impl::Rescale(double fx, double fy) {
+void Control::Impl::Rescale(double fx, double fy) {
   auto mul = [](float& v, double f) { v = static_cast<float>(static_cast<double>(v) * f); };
   mul(left, fx);
   mul(width, fx);
@@ -262,7 +262,7 @@ void SimControl::Impl::Rescale(double fx, double fy) {
   mul(y2, fy);
 }
 
-void SimControl::Impl::Shift(float twips) {
+void Control::Impl::Shift(float twips) {
   const float units = ToContainerX(twips);
   if (kind->object_kind == host::ObjectKind::Line) {
     x1 += units;
@@ -272,14 +272,14 @@ void SimControl::Impl::Shift(float twips) {
   }
 }
 
-bool SimControl::Impl::FontSizedCombo() const {
+bool Control::Impl::FontSizedCombo() const {
   if (kind->special != Special::ComboBox) return false;
   const Member* style = kind->Find("Style");
   return style == nullptr || stored[style->slot] != Variant(std::int16_t{1});
 }
 
-std::vector<SimControlPtr> SimControl::Impl::Children() const {
-  std::vector<SimControlPtr> out;
+std::vector<ControlPtr> Control::Impl::Children() const {
+  std::vector<ControlPtr> out;
   auto f = form.lock();
   auto me = self.lock();
   if (!f || !me) return out;
@@ -289,13 +289,13 @@ std::vector<SimControlPtr> SimControl::Impl::Children() const {
   return out;
 }
 
-void SimControl::Impl::RescaleChildren(double old_x, double old_y) {
+void Control::Impl::RescaleChildren(double old_x, double old_y) {
   const double fx = old_x / ChildUnitX();
   const double fy = old_y / ChildUnitY();
   for (auto& c : Children()) c->impl().Rescale(fx, fy);
 }
 
-void SimControl::Impl::SwitchTab(int new_tab) {
+void Control::Impl::SwitchTab(int new_tab) {
   if (new_tab == current_tab) return;
   const int old_tab = current_tab;
   current_tab = new_tab;
@@ -306,73 +306,73 @@ void SimControl::Impl::SwitchTab(int new_tab) {
   }
 }
 
-// ---- SimControl --------------------------------------------------------------------------------
+// ---- Control --------------------------------------------------------------------------------
 
-SimControl::SimControl(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SimControl::~SimControl() = default;
+Control::Control(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Control::~Control() = default;
 
-host::ObjectKind SimControl::Kind() const {
+host::ObjectKind Control::Kind() const {
   return impl_->kind->object_kind;
 }
-std::string_view SimControl::ClassName() const {
+std::string_view Control::ClassName() const {
   return impl_->kind->type_name;
 }
-engine::RegistrySlot& SimControl::HeldRegistrySlot() {
+engine::RegistrySlot& Control::HeldRegistrySlot() {
   return impl_->engine_slot;
 }
-const std::string& SimControl::name() const {
+const std::string& Control::name() const {
   return impl_->name;
 }
-std::optional<int> SimControl::index() const {
+std::optional<int> Control::index() const {
   return impl_->index;
 }
-std::string SimControl::DisplayName() const {
+std::string Control::DisplayName() const {
   if (!impl_->index) return impl_->name;
   return impl_->name + "(" + std::to_string(*impl_->index) + ")";
 }
-std::shared_ptr<SimForm> SimControl::form() const {
+std::shared_ptr<Form> Control::form() const {
   return impl_->form.lock();
 }
-std::shared_ptr<SimControl> SimControl::container() const {
+std::shared_ptr<Control> Control::container() const {
   return impl_->container.lock();
 }
-int SimControl::tab() const {
+int Control::tab() const {
   return impl_->tab;
 }
-std::shared_ptr<SimFont> SimControl::font() const {
+std::shared_ptr<Font> Control::font() const {
   return impl_->FontObject(0);
 }
 
-float SimControl::ToScaleX(float twips) const {
+float Control::ToScaleX(float twips) const {
   return static_cast<float>(static_cast<double>(twips) / impl_->ChildUnitX());
 }
-float SimControl::ToScaleY(float twips) const {
+float Control::ToScaleY(float twips) const {
   return static_cast<float>(static_cast<double>(twips) / impl_->ChildUnitY());
 }
-float SimControl::FromScaleX(float units) const {
+float Control::FromScaleX(float units) const {
   return static_cast<float>(static_cast<double>(units) * impl_->ChildUnitX());
 }
-float SimControl::FromScaleY(float units) const {
+float Control::FromScaleY(float units) const {
   return static_cast<float>(static_cast<double>(units) * impl_->ChildUnitY());
 }
 
-void SimControl::SetInner(host::ObjectPtr inner) {
+void Control::SetInner(host::ObjectPtr inner) {
   impl_->More().inner = std::move(inner);
 }
-std::shared_ptr<SimSite> SimControl::site() {
+std::shared_ptr<Site> Control::site() {
   return impl_->extra ? impl_->extra->site : nullptr;
 }
-void SimControl::SetResizeHook(std::function<void()> hook) {
+void Control::SetResizeHook(std::function<void()> hook) {
   impl_->More().resize_hook = std::move(hook);
 }
 
-std::optional<Variant> SimControl::Peek(std::string_view member, host::Args args) {
+std::optional<Variant> Control::Peek(std::string_view member, host::Args args) {
   auto v = Get(member, args);
   if (!v) return std::nullopt;
   return std::move(*v);
 }
 
-host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Control::Get(std::string_view member, host::Args args) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {
@@ -431,7 +431,7 @@ host::Result<Variant> SimControl::Get(std::string_view member, host::Args args) 
   }
 }
 
-host::Status SimControl::Set(std::string_view member, const Variant& value, host::Args args) {
+host::Status Control::Set(std::string_view member, const Variant& value, host::Args args) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {
@@ -491,7 +491,7 @@ host::Status SimControl::Set(std::string_view member, const Variant& value, host
   }
 }
 
-host::Status SimControl::Poke(std::string_view member, const Variant& value) {
+host::Status Control::Poke(std::string_view member, const Variant& value) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m != nullptr && (m->id == MemberId::Width || m->id == MemberId::Height)) {
@@ -510,7 +510,7 @@ host::Status SimControl::Poke(std::string_view member, const Variant& value) {
   return Set(member, value);
 }
 
-host::Result<Variant> SimControl::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Control::Call(std::string_view member, host::Args args) {
   Impl& s = *impl_;
   const Member* m = s.kind->Find(member);
   if (m == nullptr) {

@@ -22,8 +22,8 @@ host::Status StoreFrom(const Variant& value, float origin, float& field) {
   return {};
 }
 
-host::Status SetContainer(SimControl& control, const Variant& value) {
-  SimControl::Impl& s = control.impl();
+host::Status SetContainer(Control& control, const Variant& value) {
+  Control::Impl& s = control.impl();
   auto object = value.ToObject();
   if (!object) return host::FailureOf(object);
   auto f = s.form.lock();
@@ -36,7 +36,7 @@ host::Status SetContainer(SimControl& control, const Variant& value) {
     if (was_docked || s.Docked()) s.DockOwnForm();
     return {};
   }
-  auto target = std::dynamic_pointer_cast<SimControl>(*object);
+  auto target = std::dynamic_pointer_cast<Control>(*object);
   if (!target || target->form() != f ||
       !(target->impl().kind->is_container || target->impl().holds_controls) ||
       target.get() == &control) {
@@ -51,7 +51,7 @@ host::Status SetContainer(SimControl& control, const Variant& value) {
   return {};
 }
 
-host::Status SetAlign(SimControl::Impl& s, const Variant& value) {
+host::Status SetAlign(Control::Impl& s, const Variant& value) {
   const auto v = value.ToInteger();
   if (!v) return host::FailureOf(v);
   // Only aligned controls sit on an MDI form: there, an unaligned one is refused.
@@ -66,7 +66,7 @@ host::Status SetAlign(SimControl::Impl& s, const Variant& value) {
 
 }  // namespace
 
-host::Result<float> SimControl::Impl::SizeIn(Axis axis, const Variant& value) const {
+host::Result<float> Control::Impl::SizeIn(Axis axis, const Variant& value) const {
   const auto v = Coordinate(value);
   if (!v) return host::FailureOf(v);
   const float twips = axis == Axis::X ? FromContainerX(*v) : FromContainerY(*v);
@@ -74,7 +74,7 @@ host::Result<float> SimControl::Impl::SizeIn(Axis axis, const Variant& value) co
   return *v;
 }
 
-host::Result<Variant> GetGeometry(SimControl::Impl& s, const Member& m) {
+host::Result<Variant> GetGeometry(Control::Impl& s, const Member& m) {
   switch (m.id) {
     case MemberId::Left:
       return Single(s.left + s.OriginX());
@@ -112,8 +112,8 @@ host::Result<Variant> GetGeometry(SimControl::Impl& s, const Member& m) {
   }
 }
 
-host::Status SetGeometry(SimControl& control, const Member& m, const Variant& value) {
-  SimControl::Impl& s = control.impl();
+host::Status SetGeometry(Control& control, const Member& m, const Variant& value) {
+  Control::Impl& s = control.impl();
   switch (m.id) {
     case MemberId::Left:
     case MemberId::Top: {
@@ -159,8 +159,8 @@ host::Status SetGeometry(SimControl& control, const Member& m, const Variant& va
   }
 }
 
-host::Result<Variant> MoveControl(SimControl& control, host::Args args) {
-  SimControl::Impl& s = control.impl();
+host::Result<Variant> MoveControl(Control& control, host::Args args) {
+  Control::Impl& s = control.impl();
   if (args.empty() || args.size() > (s.kind->has_size ? 4u : 2u)) return Fail(kWrongArguments);
   if (args.size() == 4 && s.FontSizedCombo()) return Fail(host::kReadOnly);
   float v[4] = {s.left, s.top, s.width, s.height};

@@ -18,7 +18,7 @@ host::Result<std::size_t> ColumnArg(host::Args args, std::size_t count) {
 
 }  // namespace
 
-host::Result<Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args args) {
+host::Result<Variant> GetGrid(Control::Impl& s, const Member& m, host::Args args) {
   switch (m.id) {
     case MemberId::ColWidth:
     case MemberId::RowHeight: {
@@ -46,7 +46,7 @@ host::Result<Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args a
   }
 }
 
-host::Status SetGrid(SimControl::Impl& s, const Member& m, const Variant& value, host::Args args) {
+host::Status SetGrid(Control::Impl& s, const Member& m, const Variant& value, host::Args args) {
   if (m.id == MemberId::ColWidth || m.id == MemberId::RowHeight) {
     const bool cols = m.id == MemberId::ColWidth;
     auto& list = cols ? s.More().col_widths : s.More().row_heights;

@@ -18,16 +18,16 @@
 
 namespace morphel::sim {
 
-struct SimControl::Impl {
+struct Control::Impl {
   // The states of all controls come from one pool, side by side in the order they were made:
   // a pass walks them in that order, so the memory is read in sequence.
   static void* operator new(std::size_t size);
   static void operator delete(void* p, std::size_t size) noexcept;
 
   // Makes a control of `kind` on `form`; the caller has checked name, index and container.
-  static SimControlPtr Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
-                              const std::shared_ptr<SimForm>& form, std::string name,
-                              std::optional<int> index, SimControlPtr container, int tab);
+  static ControlPtr Create(std::shared_ptr<RuntimeCore> core, KindPtr kind,
+                           const std::shared_ptr<Form>& form, std::string name,
+                           std::optional<int> index, ControlPtr container, int tab);
 
   // Twips of the container's units and back (the form's when it sits on the form).
   float ToContainerX(float twips) const;
@@ -58,7 +58,7 @@ struct SimControl::Impl {
   void RescaleChildren(double old_x, double old_y);
   // Changes the current tab of a tabbed container, parking and unparking children.
   void SwitchTab(int new_tab);
-  std::vector<SimControlPtr> Children() const;
+  std::vector<ControlPtr> Children() const;
   // Aligned and sitting on the form itself: the form keeps it at its edge.
   bool Docked() const;
   // After a change that can move an aligned control, the form lays its aligned controls out
@@ -74,15 +74,15 @@ struct SimControl::Impl {
   // user control. Made when first needed, so that the common control stays small.
   struct Extra {
     UserScale scale;
-    std::shared_ptr<SimPicture> picture;
+    std::shared_ptr<Picture> picture;
     bool auto_redraw = false;
     // Grids.
     std::int32_t cols = 2, rows = 2;
     std::vector<std::int32_t> col_widths, row_heights;
-    std::shared_ptr<SimCollection> columns, groups, headers;
+    std::shared_ptr<Collection> columns, groups, headers;
     // The component's user control.
     host::ObjectPtr inner;
-    std::shared_ptr<SimSite> site;
+    std::shared_ptr<Site> site;
     std::function<void()> resize_hook;
     int hook_depth = 0;
   };
@@ -98,15 +98,15 @@ struct SimControl::Impl {
   // What a resize pass reads and writes comes first, so that it meets one or two cache lines of
   // each control, the rest after it.
   KindPtr kind;
-  std::weak_ptr<SimForm> form;
-  std::weak_ptr<SimControl> container;
+  std::weak_ptr<Form> form;
+  std::weak_ptr<Control> container;
   // The same two for the reads a pass makes many times per control: while they live (a runtime
   // is used from one thread), without taking and dropping a share of each every time.
-  SimForm* form_ptr = nullptr;
-  SimControl* container_ptr = nullptr;
-  SimForm* LiveForm() const { return form.expired() ? nullptr : form_ptr; }
-  SimControl* LiveContainer() const { return container.expired() ? nullptr : container_ptr; }
-  void SetContainer(const std::shared_ptr<SimControl>& to) {
+  Form* form_ptr = nullptr;
+  Control* container_ptr = nullptr;
+  Form* LiveForm() const { return form.expired() ? nullptr : form_ptr; }
+  Control* LiveContainer() const { return container.expired() ? nullptr : container_ptr; }
+  void SetContainer(const std::shared_ptr<Control>& to) {
     container = to;
     container_ptr = to.get();
   }
@@ -119,15 +119,15 @@ struct SimControl::Impl {
   int tab = -1;
   // Its first font sits in the control (a pass reads its size); a calendar's further fonts
   // beside it. Handed out, the first one shares the control's ownership.
-  std::optional<SimFont> font;
-  std::vector<std::shared_ptr<SimFont>> more_fonts;
-  SimFont& FontAt(std::size_t slot) { return slot == 0 ? *font : *more_fonts[slot - 1]; }
-  std::shared_ptr<SimFont> FontObject(std::size_t slot) const;
+  std::optional<Font> font;
+  std::vector<std::shared_ptr<Font>> more_fonts;
+  Font& FontAt(std::size_t slot) { return slot == 0 ? *font : *more_fonts[slot - 1]; }
+  std::shared_ptr<Font> FontObject(std::size_t slot) const;
   std::unique_ptr<Extra> extra;
   std::string tag;
 
   std::shared_ptr<RuntimeCore> core;
-  std::weak_ptr<SimControl> self;
+  std::weak_ptr<Control> self;
   std::vector<host::Variant> stored;
   std::string name;
   std::optional<int> index;

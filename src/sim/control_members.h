@@ -7,18 +7,18 @@
 namespace morphel::sim {
 
 // Position and size, the ends of a line, Visible, Align, Parent and Container; Move.
-host::Result<host::Variant> GetGeometry(SimControl::Impl& s, const Member& m);
-host::Status SetGeometry(SimControl& control, const Member& m, const host::Variant& value);
-host::Result<host::Variant> MoveControl(SimControl& control, host::Args args);
+host::Result<host::Variant> GetGeometry(Control::Impl& s, const Member& m);
+host::Status SetGeometry(Control& control, const Member& m, const host::Variant& value);
+host::Result<host::Variant> MoveControl(Control& control, host::Args args);
 
 // ScaleMode, ScaleLeft, ScaleTop, ScaleWidth and ScaleHeight of a container with a scale of its
 // own.
-host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m);
-host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value);
+host::Result<host::Variant> GetScale(Control::Impl& s, const Member& m);
+host::Status SetScale(Control::Impl& s, const Member& m, const host::Variant& value);
 
 // Grid cells (ColWidth(i), RowHeight(i)), Cols and Rows, column collections, tabs.
-host::Result<host::Variant> GetGrid(SimControl::Impl& s, const Member& m, host::Args args);
-host::Status SetGrid(SimControl::Impl& s, const Member& m, const host::Variant& value,
+host::Result<host::Variant> GetGrid(Control::Impl& s, const Member& m, host::Args args);
+host::Status SetGrid(Control::Impl& s, const Member& m, const host::Variant& value,
                      host::Args args);
 
 // Twips: the designer's default size of a control, and a grid column's default widths.

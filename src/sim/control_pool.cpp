@@ -8,15 +8,15 @@ namespace morphel::sim {
 
 namespace {
 
-using ImplPool = BlockPool<sizeof(SimControl::Impl), alignof(std::max_align_t)>;
+using ImplPool = BlockPool<sizeof(Control::Impl), alignof(std::max_align_t)>;
 
 }  // namespace
 
-void* SimControl::Impl::operator new(std::size_t size) {
+void* Control::Impl::operator new(std::size_t size) {
   if (!kPooled || size != sizeof(Impl)) return ::operator new(size);
   return ImplPool::Instance().Take();
 }
-void SimControl::Impl::operator delete(void* p, std::size_t size) noexcept {
+void Control::Impl::operator delete(void* p, std::size_t size) noexcept {
   if (p == nullptr) return;
   // Unsized: clang leaves sized deallocation off by default.
   if (!kPooled || size != sizeof(Impl)) return ::operator delete(p);

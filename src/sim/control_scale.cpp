@@ -9,7 +9,7 @@ namespace {
 
 // The inner area in the container's own units: the outer size less a fixed-single border of
 // two pixels a side.
-float InnerExtent(const SimControl::Impl& s, Axis axis) {
+float InnerExtent(const Control::Impl& s, Axis axis) {
   const bool x = axis == Axis::X;
   const bool bordered =
       s.stored[s.kind->Find("BorderStyle")->slot] != host::Variant(std::int16_t{0});
@@ -23,7 +23,7 @@ float InnerExtent(const SimControl::Impl& s, Axis axis) {
 
 }  // namespace
 
-host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m) {
+host::Result<host::Variant> GetScale(Control::Impl& s, const Member& m) {
   switch (m.id) {
     case MemberId::ScaleMode:
       return host::Variant(static_cast<std::int16_t>(s.More().scale.mode));
@@ -38,7 +38,7 @@ host::Result<host::Variant> GetScale(SimControl::Impl& s, const Member& m) {
   }
 }
 
-host::Status SetScale(SimControl::Impl& s, const Member& m, const host::Variant& value) {
+host::Status SetScale(Control::Impl& s, const Member& m, const host::Variant& value) {
   auto rescale = [&](double old_x, double old_y) { s.RescaleChildren(old_x, old_y); };
   if (m.id == MemberId::ScaleMode) return s.More().scale.SetMode(value, s.core->screen, rescale);
   if (m.id == MemberId::ScaleLeft || m.id == MemberId::ScaleTop) {

@@ -25,19 +25,19 @@ float Pinned(double v) {
 
 }  // namespace
 
-bool SimControl::Impl::Docked() const {
+bool Control::Impl::Docked() const {
   return kind->dockable && align != 0 && container.expired();
 }
 
-void SimControl::Impl::Redock() const {
+void Control::Impl::Redock() const {
   if (Docked()) DockOwnForm();
 }
 
-void SimControl::Impl::DockOwnForm() const {
+void Control::Impl::DockOwnForm() const {
   if (auto f = form.lock()) f->impl().Dock();
 }
 
-void SimForm::Impl::Dock() {
+void Form::Impl::Dock() {
   // A minimized window lays nothing out: the bars keep their places for the restore.
   if (window_state == host::kWindowMinimized) return;
   const double width = static_cast<double>(InnerWidth()) / UnitX();
@@ -45,7 +45,7 @@ void SimForm::Impl::Dock() {
   double top = 0, bottom = 0, left = 0, right = 0;
   // Top and bottom bars span the whole width; the side bars fill what they leave. A hidden bar
   // is laid out where it would go and takes no room.
-  for (SimControl* control : dockable) {
+  for (Control* control : dockable) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignTop && c.align != kAlignBottom)) continue;
     const double extent = c.height;
@@ -60,7 +60,7 @@ void SimForm::Impl::Dock() {
     }
   }
   const float between = Pinned(std::max(0.0, height - top - bottom));
-  for (SimControl* control : dockable) {
+  for (Control* control : dockable) {
     auto& c = control->impl();
     if (!c.Docked() || (c.align != kAlignLeft && c.align != kAlignRight)) continue;
     const double extent = c.width;
@@ -77,13 +77,13 @@ void SimForm::Impl::Dock() {
   docked = {Pinned(top), Pinned(bottom), Pinned(left), Pinned(right)};
 }
 
-float SimForm::Impl::ClientScaleWidth() const {
+float Form::Impl::ClientScaleWidth() const {
   const auto whole = static_cast<float>(static_cast<double>(InnerWidth()) / UnitX());
   if (!mdi) return whole;
   return std::max(0.0f, Pinned(static_cast<double>(whole) - docked.left - docked.right));
 }
 
-float SimForm::Impl::ClientScaleHeight() const {
+float Form::Impl::ClientScaleHeight() const {
   const auto whole = static_cast<float>(static_cast<double>(InnerHeight()) / UnitY());
   if (!mdi) return whole;
   return std::max(0.0f, Pinned(static_cast<double>(whole) - docked.top - docked.bottom));

@@ -15,7 +15,7 @@ constexpr float kMaxFontSize = 2160;
 
 }  // namespace
 
-host::Result<Variant> SimFont::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Font::Get(std::string_view member, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
   if (SameName(member, "Size")) return Variant(style_.size);
   if (SameName(member, "Name") || member.empty()) return Variant(style_.name);
@@ -29,7 +29,7 @@ host::Result<Variant> SimFont::Get(std::string_view member, host::Args args) {
   return Fail(host::kNoSuchMember);
 }
 
-host::Status SimFont::Set(std::string_view member, const Variant& value, host::Args args) {
+host::Status Font::Set(std::string_view member, const Variant& value, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
   auto flag = [&](bool& field) -> host::Status {
     const auto b = value.ToBool();
@@ -76,17 +76,17 @@ host::Status SimFont::Set(std::string_view member, const Variant& value, host::A
   return Fail(host::kNoSuchMember);
 }
 
-host::Result<Variant> SimFont::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Font::Call(std::string_view member, host::Args args) {
   if (args.empty()) return Get(member);
   return Fail(host::kNoSuchMember);
 }
 
-void SimFont::Assign(const FontSpec& style) {
+void Font::Assign(const FontSpec& style) {
   style_ = style;
   Changed();
 }
 
-void SimFont::Changed() {
+void Font::Changed() {
   if (on_change_) on_change_();
 }
 

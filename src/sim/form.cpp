@@ -47,7 +47,7 @@ constexpr float kMinimizedHeightPx = 28;
 
 // ---- Impl ------------------------------------------------------------------------------------
 
-SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec desc) {
+FormPtr Form::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec desc) {
   auto impl = std::make_unique<Impl>();
   Impl& s = *impl;
   s.core = std::move(core);
@@ -61,8 +61,8 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
   s.client_top = desc.client_top;
   s.visible = desc.visible;
   s.auto_redraw = desc.auto_redraw;
-  if (!desc.mdi) s.font = std::make_shared<SimFont>(desc.font);
-  s.picture = std::make_shared<SimPicture>(0, 0.0f, 0.0f);
+  if (!desc.mdi) s.font = std::make_shared<Font>(desc.font);
+  s.picture = std::make_shared<Picture>(0, 0.0f, 0.0f);
   const FrameInsets f = s.Frame();
   s.rect = {desc.left, desc.top, std::max(desc.client_width, 0.0f) + f.left + f.right,
             std::max(desc.client_height, 0.0f) + f.top + f.bottom};
@@ -82,15 +82,14 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
       s.scale.top = std::isfinite(desc.scale_top) ? desc.scale_top : 0.0;
     }
   }
-  auto form = std::make_shared<SimForm>(std::move(impl));
+  auto form = std::make_shared<Form>(std::move(impl));
   Impl& c = form->impl();
   c.self = form;
-  std::weak_ptr<SimForm> weak = form;
-  c.controls_collection =
-      std::make_shared<SimCollection>("Controls", SimCollection::Factory{}, [weak]() {
-        auto me = weak.lock();
-        return me ? me->Controls() : std::vector<host::ObjectPtr>{};
-      });
+  std::weak_ptr<Form> weak = form;
+  c.controls_collection = std::make_shared<Collection>("Controls", Collection::Factory{}, [weak]() {
+    auto me = weak.lock();
+    return me ? me->Controls() : std::vector<host::ObjectPtr>{};
+  });
   if (const auto state = host::WindowStateFrom(desc.window_state);
       state && *state != host::kWindowNormal) {
     c.window_state = *state;
@@ -104,7 +103,7 @@ SimFormPtr SimForm::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec des
   return form;
 }
 
-FrameInsets SimForm::Impl::Frame() const {
+FrameInsets Form::Impl::Frame() const {
   const float tx = core->screen.twips_per_pixel_x();
   const float ty = core->screen.twips_per_pixel_y();
   const FramePixels px = PixelsOf(border_style);
@@ -118,27 +117,27 @@ FrameInsets SimForm::Impl::Frame() const {
   return f;
 }
 
-float SimForm::Impl::InnerWidth() const {
+float Form::Impl::InnerWidth() const {
   if (window_state == host::kWindowMinimized) return 0;
   const FrameInsets f = Frame();
   return std::max(rect.width - f.left - f.right, 0.0f);
 }
 
-float SimForm::Impl::InnerHeight() const {
+float Form::Impl::InnerHeight() const {
   if (window_state == host::kWindowMinimized) return 0;
   const FrameInsets f = Frame();
   return std::max(rect.height - f.top - f.bottom, 0.0f);
 }
 
-double SimForm::Impl::UnitX() const {
+double Form::Impl::UnitX() const {
   return mdi ? 1.0 : scale.Twips(Axis::X, core->screen);
 }
 
-double SimForm::Impl::UnitY() const {
+double Form::Impl::UnitY() const {
   return mdi ? 1.0 : scale.Twips(Axis::Y, core->screen);
 }
 
-void SimForm::Impl::Raise(JournalKind kind) {
+void Form::Impl::Raise(JournalKind kind) {
   core->journal.Record({.kind = kind, .object = name, .text = {}, .title = {}, .args = {}});
   // The form is kept alive until delivery ends, whatever a handler releases.
   auto keep = self.lock();
@@ -155,7 +154,7 @@ void SimForm::Impl::Raise(JournalKind kind) {
   });
 }
 
-host::Status SimForm::Impl::Place(Rect r) {
+host::Status Form::Impl::Place(Rect r) {
   const bool resized = r.width != rect.width || r.height != rect.height;
   if (resized && TooDeep()) return Fail(kOutOfStackSpace);
   rect = r;
@@ -167,7 +166,7 @@ host::Status SimForm::Impl::Place(Rect r) {
   return {};
 }
 
-host::Status SimForm::Impl::SetWindowState(std::int64_t value) {
+host::Status Form::Impl::SetWindowState(std::int64_t value) {
   const auto state = host::WindowStateFrom(value);
   if (!state) return Fail(host::kInvalidPropertyValue);
   if (*state == window_state) return {};
@@ -192,7 +191,7 @@ host::Status SimForm::Impl::SetWindowState(std::int64_t value) {
   return {};
 }
 
-void SimForm::Impl::RescaleChildren(double old_x, double old_y) {
+void Form::Impl::RescaleChildren(double old_x, double old_y) {
   const double fx = old_x / UnitX();
   const double fy = old_y / UnitY();
   for (auto& c : controls) {
@@ -201,61 +200,61 @@ void SimForm::Impl::RescaleChildren(double old_x, double old_y) {
   Dock();
 }
 
-// ---- SimForm -----------------------------------------------------------------------------------
+// ---- Form -----------------------------------------------------------------------------------
 
-SimForm::SimForm(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-SimForm::~SimForm() = default;
+Form::Form(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Form::~Form() = default;
 
-host::ObjectKind SimForm::Kind() const {
+host::ObjectKind Form::Kind() const {
   return impl_->mdi ? host::ObjectKind::MDIForm : host::ObjectKind::Form;
 }
-std::string_view SimForm::ClassName() const {
+std::string_view Form::ClassName() const {
   // Both arms as views: a std::string arm would make the result a temporary copy.
   return impl_->mdi ? std::string_view("MDIForm") : std::string_view(impl_->name);
 }
-const std::string& SimForm::name() const {
+const std::string& Form::name() const {
   return impl_->name;
 }
-bool SimForm::mdi() const {
+bool Form::mdi() const {
   return impl_->mdi;
 }
-std::shared_ptr<SimFont> SimForm::font() const {
+std::shared_ptr<Font> Form::font() const {
   return impl_->font;
 }
-FrameInsets SimForm::frame() const {
+FrameInsets Form::frame() const {
   return impl_->Frame();
 }
-std::size_t SimForm::subscriber_count() const {
+std::size_t Form::subscriber_count() const {
   return impl_->subscribers.Size();
 }
 
-float SimForm::ToScaleX(float twips) const {
+float Form::ToScaleX(float twips) const {
   return static_cast<float>(static_cast<double>(twips) / impl_->UnitX());
 }
-float SimForm::ToScaleY(float twips) const {
+float Form::ToScaleY(float twips) const {
   return static_cast<float>(static_cast<double>(twips) / impl_->UnitY());
 }
-float SimForm::FromScaleX(float units) const {
+float Form::FromScaleX(float units) const {
   return static_cast<float>(static_cast<double>(units) * impl_->UnitX());
 }
-float SimForm::FromScaleY(float units) const {
+float Form::FromScaleY(float units) const {
   return static_cast<float>(static_cast<double>(units) * impl_->UnitY());
 }
 
-std::vector<host::ObjectPtr> SimForm::Controls() {
+std::vector<host::ObjectPtr> Form::Controls() {
   return {impl_->controls.begin(), impl_->controls.end()};
 }
-std::vector<SimControlPtr> SimForm::SimControls() const {
+std::vector<ControlPtr> Form::SimControls() const {
   return impl_->controls;
 }
 
-host::Subscription SimForm::Subscribe(host::FormEvents events) {
+host::Subscription Form::Subscribe(host::FormEvents events) {
   return impl_->subscribers.Add(std::move(events));
 }
 
-SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view name,
-                                  ControlOptions options) {
-  static constexpr std::string_view kSource = "SimForm::AddControl";
+ControlPtr Form::AddControl(std::string_view class_name, std::string_view name,
+                            ControlOptions options) {
+  static constexpr std::string_view kSource = "Form::AddControl";
   Impl& s = *impl_;
   if (name.empty()) throw host::HostError(host::kInvalidCall, kSource);
   if (options.index && (*options.index < 0 || *options.index > 32767)) {
@@ -280,8 +279,8 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
     }
   }
   auto self = s.self.lock();
-  auto control = SimControl::Impl::Create(s.core, s.core->KindFor(class_name), self,
-                                          std::string(name), options.index, options.container, tab);
+  auto control = Control::Impl::Create(s.core, s.core->KindFor(class_name), self, std::string(name),
+                                       options.index, options.container, tab);
   s.controls.push_back(control);
   auto& slot = s.by_name[std::string(name)];
   if (options.index) {
@@ -299,13 +298,13 @@ SimControlPtr SimForm::AddControl(std::string_view class_name, std::string_view 
   return control;
 }
 
-bool SimForm::RemoveControl(const SimControlPtr& control) {
+bool Form::RemoveControl(const ControlPtr& control) {
   auto& list = impl_->controls;
   if (std::find(list.begin(), list.end(), control) == list.end()) return false;
   // What sits in it goes with it. The removed are released only once the form's lists hold
   // none of them: releasing one may call back into the form.
-  std::vector<SimControlPtr> removed;
-  std::erase_if(list, [&](const SimControlPtr& c) {
+  std::vector<ControlPtr> removed;
+  std::erase_if(list, [&](const ControlPtr& c) {
     for (auto p = c; p; p = p->container()) {
       if (p != control) continue;
       const auto slot = impl_->by_name.find(c->name());
@@ -331,19 +330,19 @@ bool SimForm::RemoveControl(const SimControlPtr& control) {
   return true;
 }
 
-SimControlPtr SimForm::FindControl(std::string_view name, std::optional<int> index) const {
+ControlPtr Form::FindControl(std::string_view name, std::optional<int> index) const {
   const auto it = impl_->by_name.find(name);
   if (it == impl_->by_name.end()) return nullptr;
   if (!index) return it->second.single;
   return it->second.Element(*index);
 }
 
-void SimForm::Load() {
+void Form::Load() {
   impl_->loaded = true;
   impl_->Raise(JournalKind::Load);
 }
 
-void SimForm::Unload() {
+void Form::Unload() {
   Impl& s = *impl_;
   s.subscribers.Clear();
   // Taken out first: releasing a component may call back into the form.
@@ -360,7 +359,7 @@ void SimForm::Unload() {
   s.shown = false;
 }
 
-void SimForm::Show() {
+void Form::Show() {
   if (!impl_->loaded) Load();
   impl_->visible = true;
   if (!impl_->shown) {
@@ -369,7 +368,7 @@ void SimForm::Show() {
   }
 }
 
-host::Status SimForm::UserResize(float outer_width, float outer_height) {
+host::Status Form::UserResize(float outer_width, float outer_height) {
   Impl& s = *impl_;
   if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   const auto w = Extent(Variant(outer_width));
@@ -379,14 +378,14 @@ host::Status SimForm::UserResize(float outer_width, float outer_height) {
   return s.Place({s.rect.left, s.rect.top, outer_width, outer_height});
 }
 
-host::Status SimForm::UserMove(float left, float top) {
+host::Status Form::UserMove(float left, float top) {
   Impl& s = *impl_;
   if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   if (!std::isfinite(left) || !std::isfinite(top)) return Fail(host::kOverflow);
   return s.Place({left, top, s.rect.width, s.rect.height});
 }
 
-std::optional<Variant> SimForm::Peek(std::string_view member, host::Args args) {
+std::optional<Variant> Form::Peek(std::string_view member, host::Args args) {
   auto v = Get(member, args);
   if (!v) return std::nullopt;
   return std::move(*v);

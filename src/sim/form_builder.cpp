@@ -109,7 +109,7 @@ class Builder {
 
   // As large as the .frx's picture (its pixels at 96 dots per inch); an inch where the file
   // does not tell.
-  std::shared_ptr<sim::SimPicture> PictureOf(const std::vector<FileData>& file_data) const {
+  std::shared_ptr<sim::Picture> PictureOf(const std::vector<FileData>& file_data) const {
     if (const Picture* picture = PictureIn(file_data, "Picture")) {
       if (const auto size = PixelSizeOf(*picture)) {
         constexpr float kHimetricPerPixel = 2540.0f / 96.0f;
@@ -154,8 +154,8 @@ class Builder {
   std::expected<void, ReadError> Add(const ControlModel& model) {
     const std::string& class_name = model.library_class;
     const std::string display = model.DisplayName();
-    const sim::SimControlPtr container =
-        model.container ? controls_[*model.container] : sim::SimControlPtr();
+    const sim::ControlPtr container =
+        model.container ? controls_[*model.container] : sim::ControlPtr();
     sim::ControlOptions control_options;
     control_options.container = container;
     control_options.index = model.index;
@@ -181,7 +181,7 @@ class Builder {
       runtime_.RegisterKind(std::move(desc));
     }
 
-    sim::SimControlPtr control;
+    sim::ControlPtr control;
     try {
       control = built_.form->AddControl(class_name, model.name, control_options);
     } catch (const host::HostError& error) {
@@ -202,7 +202,7 @@ class Builder {
   }
 
   // Twips per unit of the container along one axis (the form when `container` is null).
-  float ToUnits(const sim::SimControlPtr& container, sim::Axis axis, float twips) const {
+  float ToUnits(const sim::ControlPtr& container, sim::Axis axis, float twips) const {
     if (container)
       return axis == sim::Axis::X ? container->ToScaleX(twips) : container->ToScaleY(twips);
     return axis == sim::Axis::X ? built_.form->ToScaleX(twips) : built_.form->ToScaleY(twips);
@@ -210,7 +210,7 @@ class Builder {
 
   // The container's coordinate of its inner top-left corner (the form when `container` is null):
   // where a position the file gives in twips from that corner starts.
-  float Origin(const sim::SimControlPtr& container, sim::Axis axis) const {
+  float Origin(const sim::ControlPtr& container, sim::Axis axis) const {
     const char* member = axis == sim::Axis::X ? "ScaleLeft" : "ScaleTop";
     const auto origin = container ? container->Peek(member) : built_.form->Peek(member);
     if (!origin) return 0;
@@ -219,13 +219,13 @@ class Builder {
 
   // A line's coordinate, written in the container's scale units as they were on the machine
   // that saved the file, in the container's units here.
-  float LineUnits(const sim::SimControlPtr& container, sim::Axis axis, const ControlModel& model,
+  float LineUnits(const sim::ControlPtr& container, sim::Axis axis, const ControlModel& model,
                   double written) const {
     if (!model.pixel_ends) return static_cast<float>(written);
     return ToUnits(container, axis, static_cast<float>(written * model_.twips_per_pixel));
   }
 
-  std::expected<void, ReadError> Set(sim::SimControl& control, const Property& property,
+  std::expected<void, ReadError> Set(sim::Control& control, const Property& property,
                                      std::string_view display, const Variant& value) const {
     auto status = control.Poke(property.name, value);
     if (status || status.error().number == host::kNoSuchMember) return {};
@@ -233,8 +233,8 @@ class Builder {
                 "'" + property.name + "' of '" + std::string(display) + "'");
   }
 
-  std::expected<void, ReadError> Apply(const ControlModel& model, sim::SimControl& control,
-                                       const sim::SimControlPtr& container,
+  std::expected<void, ReadError> Apply(const ControlModel& model, sim::Control& control,
+                                       const sim::ControlPtr& container,
                                        std::string_view display) const {
     const auto bad = [&](const Property& p) {
       return Fail(ReadErrorCode::BadValue, p.line,
@@ -334,13 +334,13 @@ class Builder {
     return ApplyColumns(model, control, container, display);
   }
 
-  void ApplyFonts(const ControlModel& model, sim::SimControl& control,
-                  const sim::SimControlPtr& container) const {
+  void ApplyFonts(const ControlModel& model, sim::Control& control,
+                  const sim::ControlPtr& container) const {
     if (auto font = control.font()) {
       // The designer leaves a control's font out when it is its container's, as the host gives
       // a new control its container's font.
       sim::FontSpec base = font->style();
-      std::shared_ptr<sim::SimFont> inherited;
+      std::shared_ptr<sim::Font> inherited;
       for (auto c = container; c && !inherited; c = c->container()) inherited = c->font();
       if (!inherited) inherited = built_.form->font();
       if (inherited && !model.has_font_group) base = inherited->style();
@@ -350,14 +350,14 @@ class Builder {
       if (host::SameName(group.name, "Font")) continue;
       auto member = control.Peek(group.name);
       if (!member || !member->AsObject()) continue;
-      if (auto font = std::dynamic_pointer_cast<sim::SimFont>(*member->AsObject())) {
+      if (auto font = std::dynamic_pointer_cast<sim::Font>(*member->AsObject())) {
         font->Assign(SpecOf(FontOf(&group, {}, ModelOf(font->style()))));
       }
     }
   }
 
-  std::expected<void, ReadError> ApplyColumns(const ControlModel& model, sim::SimControl& control,
-                                              const sim::SimControlPtr& container,
+  std::expected<void, ReadError> ApplyColumns(const ControlModel& model, sim::Control& control,
+                                              const sim::ControlPtr& container,
                                               std::string_view display) const;
 
   // Every class of the file with a Font group on one of its controls (lower case).
@@ -373,11 +373,11 @@ class Builder {
   std::string_view file_;
   std::set<std::string, std::less<>> classes_with_font_;
   BuiltForm built_;
-  std::vector<sim::SimControlPtr> controls_;  // beside the model's controls
+  std::vector<sim::ControlPtr> controls_;  // beside the model's controls
   mutable std::int64_t grid_left_ = kGridBudget;
 };
 
-std::shared_ptr<host::Object> CollectionOf(sim::SimControl& control, std::string_view name) {
+std::shared_ptr<host::Object> CollectionOf(sim::Control& control, std::string_view name) {
   auto member = control.Peek(name);
   if (!member || member->AsObject() == nullptr) return nullptr;
   return *member->AsObject();
@@ -408,8 +408,8 @@ void SetItemWidth(host::Object& collection, std::int32_t position, float width) 
 
 // Column widths where the file gives them; grids without keep the runtime's default per column.
 std::expected<void, ReadError> Builder::ApplyColumns(const ControlModel& model,
-                                                     sim::SimControl& control,
-                                                     const sim::SimControlPtr& container,
+                                                     sim::Control& control,
+                                                     const sim::ControlPtr& container,
                                                      std::string_view display) const {
   const ColumnsModel& columns = model.columns;
   // Flex grids: ColWidth(i) in twips, whatever the container's scale.

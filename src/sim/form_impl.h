@@ -18,8 +18,8 @@
 
 namespace morphel::sim {
 
-struct SimForm::Impl {
-  static SimFormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec desc);
+struct Form::Impl {
+  static FormPtr Create(std::shared_ptr<RuntimeCore> core, FormSpec desc);
 
   struct Rect {
     float left = 0, top = 0, width = 0, height = 0;
@@ -54,7 +54,7 @@ struct SimForm::Impl {
   static constexpr int kMaxResizeNesting = 64;
 
   std::shared_ptr<RuntimeCore> core;
-  std::weak_ptr<SimForm> self;
+  std::weak_ptr<Form> self;
   int resize_depth = 0;
   std::string name;
   std::string caption;
@@ -72,27 +72,27 @@ struct SimForm::Impl {
   bool auto_redraw = false;
   bool loaded = false;
   bool shown = false;
-  std::shared_ptr<SimFont> font;
-  std::shared_ptr<SimPicture> picture;
-  std::vector<SimControlPtr> controls;
+  std::shared_ptr<Font> font;
+  std::shared_ptr<Picture> picture;
+  std::vector<ControlPtr> controls;
   DockedEdges docked;
   // The controls that can align, in enumeration order: docking walks these, not the whole form.
-  std::vector<SimControl*> dockable;
+  std::vector<Control*> dockable;
   // By name: the one control, or the elements of the array, so that adding and finding a control
   // does not scan the form.
   struct NameSlot {
-    SimControlPtr single;
+    ControlPtr single;
     // Made for the first element: most names are one control each.
-    std::unique_ptr<std::unordered_map<int, SimControlPtr>> elements;
+    std::unique_ptr<std::unordered_map<int, ControlPtr>> elements;
 
     bool HasElement(int index) const { return elements && elements->contains(index); }
-    SimControlPtr Element(int index) const {
+    ControlPtr Element(int index) const {
       if (!elements) return nullptr;
       const auto it = elements->find(index);
       return it == elements->end() ? nullptr : it->second;
     }
-    void AddElement(int index, SimControlPtr control) {
-      if (!elements) elements = std::make_unique<std::unordered_map<int, SimControlPtr>>();
+    void AddElement(int index, ControlPtr control) {
+      if (!elements) elements = std::make_unique<std::unordered_map<int, ControlPtr>>();
       elements->emplace(index, std::move(control));
     }
     void RemoveElement(int index) {
@@ -102,7 +102,7 @@ struct SimForm::Impl {
   };
   std::unordered_map<std::string, NameSlot, host::NameHash, host::NameEqual> by_name;
   host::EventList<host::FormEvents> subscribers;
-  std::shared_ptr<SimCollection> controls_collection;
+  std::shared_ptr<Collection> controls_collection;
 };
 
 }  // namespace morphel::sim

@@ -60,11 +60,11 @@ const FormTable& MembersOf(bool mdi) {
   return mdi ? mdi_table : form_table;
 }
 
-const MemberId* Find(const SimForm::Impl& s, std::string_view member) {
+const MemberId* Find(const Form::Impl& s, std::string_view member) {
   return MembersOf(s.mdi).find(member);
 }
 
-host::Result<Variant> GetGeometry(const SimForm::Impl& s, MemberId id) {
+host::Result<Variant> GetGeometry(const Form::Impl& s, MemberId id) {
   switch (id) {
     case MemberId::Left:
       return Variant(s.rect.left);
@@ -83,12 +83,12 @@ host::Result<Variant> GetGeometry(const SimForm::Impl& s, MemberId id) {
   }
 }
 
-host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
+host::Status SetGeometry(Form::Impl& s, MemberId id, const Variant& value) {
   switch (id) {
     case MemberId::Left:
     case MemberId::Top: {
       if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
-      SimForm::Impl::Rect r = s.rect;
+      Form::Impl::Rect r = s.rect;
       if (auto v = host::Store(Coordinate(value), id == MemberId::Left ? r.left : r.top); !v) {
         return v;
       }
@@ -97,7 +97,7 @@ host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
     case MemberId::Width:
     case MemberId::Height: {
       if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
-      SimForm::Impl::Rect r = s.rect;
+      Form::Impl::Rect r = s.rect;
       if (auto v = host::Store(Extent(value), id == MemberId::Width ? r.width : r.height); !v) {
         return v;
       }
@@ -115,7 +115,7 @@ host::Status SetGeometry(SimForm::Impl& s, MemberId id, const Variant& value) {
   }
 }
 
-host::Result<Variant> Move(SimForm::Impl& s, host::Args args) {
+host::Result<Variant> Move(Form::Impl& s, host::Args args) {
   if (args.empty() || args.size() > 4) return Fail(kWrongArguments);
   if (s.window_state != host::kWindowNormal) return Fail(host::kMinimizedOrMaximized);
   float v[4] = {s.rect.left, s.rect.top, s.rect.width, s.rect.height};
@@ -134,7 +134,7 @@ host::Result<Variant> Move(SimForm::Impl& s, host::Args args) {
   return Variant();
 }
 
-host::Status SetScale(SimForm::Impl& s, MemberId id, const Variant& value) {
+host::Status SetScale(Form::Impl& s, MemberId id, const Variant& value) {
   auto rescale = [&](double old_x, double old_y) { s.RescaleChildren(old_x, old_y); };
   if (id == MemberId::ScaleMode) return s.scale.SetMode(value, s.core->screen, rescale);
   if (s.mdi) return Fail(host::kReadOnly);
@@ -148,7 +148,7 @@ host::Status SetScale(SimForm::Impl& s, MemberId id, const Variant& value) {
 
 }  // namespace
 
-host::Result<Variant> SimForm::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Form::Get(std::string_view member, host::Args args) {
   Impl& s = *impl_;
   const MemberId* found = Find(s, member);
   if (found == nullptr) return Fail(host::kNoSuchMember);
@@ -205,7 +205,7 @@ host::Result<Variant> SimForm::Get(std::string_view member, host::Args args) {
   }
 }
 
-host::Status SimForm::Set(std::string_view member, const Variant& value, host::Args args) {
+host::Status Form::Set(std::string_view member, const Variant& value, host::Args args) {
   Impl& s = *impl_;
   const MemberId* found = Find(s, member);
   if (found == nullptr) return Fail(host::kNoSuchMember);
@@ -242,7 +242,7 @@ host::Status SimForm::Set(std::string_view member, const Variant& value, host::A
   }
 }
 
-host::Result<Variant> SimForm::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Form::Call(std::string_view member, host::Args args) {
   Impl& s = *impl_;
   const MemberId* found = Find(s, member);
   if (found == nullptr) return Fail(host::kNoSuchMember);

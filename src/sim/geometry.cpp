@@ -36,7 +36,7 @@ std::optional<LineEnds> LineEndsOf(host::Object& object) {
   return LineEnds{(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
 }
 
-std::optional<FontSpec> FontOf(const SimControl& control) {
+std::optional<FontSpec> FontOf(const Control& control) {
   const auto font = control.font();
   if (!font) return std::nullopt;
   return font->style();

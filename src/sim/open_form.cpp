@@ -37,7 +37,7 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
 
   OpenedForm opened;
   opened.built_ = std::move(*built);
-  sim::SimForm& form = *opened.built_.form;
+  sim::Form& form = *opened.built_.form;
 
   ScreenPixels design = kDefaultDesignScreen;
   if (opened.built_.morphel_bag) {

@@ -9,7 +9,7 @@ using host::Fail;
 using host::SameName;
 using host::Variant;
 
-host::Result<Variant> SimPicture::Get(std::string_view member, host::Args args) {
+host::Result<Variant> Picture::Get(std::string_view member, host::Args args) {
   if (!args.empty()) return Fail(host::kInvalidCall);
   // The handle is the picture's default value.
   if (SameName(member, "Handle") || member.empty()) return Variant(handle_);
@@ -19,7 +19,7 @@ host::Result<Variant> SimPicture::Get(std::string_view member, host::Args args) 
   return Fail(host::kNoSuchMember);
 }
 
-host::Status SimPicture::Set(std::string_view member, const Variant&, host::Args) {
+host::Status Picture::Set(std::string_view member, const Variant&, host::Args) {
   if (SameName(member, "Handle") || SameName(member, "Width") || SameName(member, "Height") ||
       SameName(member, "Type")) {
     return Fail(host::kReadOnly);
@@ -27,7 +27,7 @@ host::Status SimPicture::Set(std::string_view member, const Variant&, host::Args
   return Fail(host::kNoSuchMember);
 }
 
-host::Result<Variant> SimPicture::Call(std::string_view member, host::Args args) {
+host::Result<Variant> Picture::Call(std::string_view member, host::Args args) {
   if (args.empty()) return Get(member);
   return Fail(host::kNoSuchMember);
 }

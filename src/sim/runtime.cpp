@@ -26,7 +26,7 @@ Runtime::~Runtime() {
   for (const auto& form : forms()) form->Unload();
 }
 
-SimScreen& Runtime::screen() {
+Screen& Runtime::screen() {
   return core_->screen;
 }
 Journal& Runtime::journal() {
@@ -42,15 +42,15 @@ bool Runtime::UserMode() const {
   return core_->user_mode;
 }
 
-SimFormPtr Runtime::CreateForm(FormSpec desc) {
-  auto form = SimForm::Impl::Create(core_, std::move(desc));
-  std::erase_if(forms_, [](const std::weak_ptr<SimForm>& f) { return f.expired(); });
+FormPtr Runtime::CreateForm(FormSpec desc) {
+  auto form = Form::Impl::Create(core_, std::move(desc));
+  std::erase_if(forms_, [](const std::weak_ptr<Form>& f) { return f.expired(); });
   forms_.push_back(form);
   return form;
 }
 
-std::vector<SimFormPtr> Runtime::forms() const {
-  std::vector<SimFormPtr> alive;
+std::vector<FormPtr> Runtime::forms() const {
+  std::vector<FormPtr> alive;
   for (const auto& weak : forms_) {
     if (auto form = weak.lock()) alive.push_back(std::move(form));
   }
@@ -72,9 +72,8 @@ bool Runtime::HasKind(std::string_view class_name) const {
   return it != core_->kinds.end() && !it->second->generic;
 }
 
-std::shared_ptr<SimPicture> Runtime::LoadPicture(float width_himetric, float height_himetric) {
-  return std::make_shared<SimPicture>(core_->next_picture_handle++, width_himetric,
-                                      height_himetric);
+std::shared_ptr<Picture> Runtime::LoadPicture(float width_himetric, float height_himetric) {
+  return std::make_shared<Picture>(core_->next_picture_handle++, width_himetric, height_himetric);
 }
 
 }  // namespace morphel::sim

@@ -9,8 +9,8 @@
 #include "control_kind.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/journal.h"
+#include "morphel/sim/screen.h"
 #include "morphel/sim/scripted_dialogs.h"
-#include "morphel/sim/sim_screen.h"
 
 namespace morphel::sim {
 
@@ -26,7 +26,7 @@ struct RuntimeCore {
   // The kind for a class name; an unknown class gets a generic kind of that name, made once.
   KindPtr KindFor(std::string_view class_name);
 
-  SimScreen screen;
+  Screen screen;
   Journal journal;
   ScriptedDialogs dialogs;
   bool user_mode = false;

@@ -16,16 +16,15 @@ namespace morphel::sim {
 struct RuntimeCore;
 
 // Font (the object) and the old FontName ... FontStrikethru members that reach its values.
-host::Result<host::Variant> GetFontMember(MemberId id, const std::shared_ptr<SimFont>& font);
+host::Result<host::Variant> GetFontMember(MemberId id, const std::shared_ptr<Font>& font);
 // One of the old members (FontSize ...), not the object.
-host::Result<host::Variant> GetFontValue(MemberId id, SimFont& font);
-host::Status SetFontMember(MemberId id, SimFont& font, const host::Variant& value);
+host::Result<host::Variant> GetFontValue(MemberId id, Font& font);
+host::Status SetFontMember(MemberId id, Font& font, const host::Variant& value);
 
 // Picture and AutoRedraw.
-host::Result<host::Variant> GetPictureMember(MemberId id,
-                                             const std::shared_ptr<SimPicture>& picture,
+host::Result<host::Variant> GetPictureMember(MemberId id, const std::shared_ptr<Picture>& picture,
                                              bool auto_redraw);
-host::Status SetPictureMember(MemberId id, std::shared_ptr<SimPicture>& picture, bool& auto_redraw,
+host::Status SetPictureMember(MemberId id, std::shared_ptr<Picture>& picture, bool& auto_redraw,
                               const host::Variant& value);
 
 // PaintPicture (picture, x, y [, ...]) with at most `max_args` arguments: checked, then

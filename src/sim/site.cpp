@@ -8,22 +8,22 @@
 
 namespace morphel::sim {
 
-SimSite::SimSite(std::weak_ptr<SimControl> control, std::shared_ptr<RuntimeCore> core)
+Site::Site(std::weak_ptr<Control> control, std::shared_ptr<RuntimeCore> core)
     : control_(std::move(control)), core_(std::move(core)) {}
 
-host::Result<float> SimSite::Width() {
+host::Result<float> Site::Width() {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
   return c->impl().FromContainerX(c->impl().width);
 }
 
-host::Result<float> SimSite::Height() {
+host::Result<float> Site::Height() {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
   return c->impl().FromContainerY(c->impl().height);
 }
 
-host::Status SimSite::SetWidth(float twips) {
+host::Status Site::SetWidth(float twips) {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
   if (!std::isfinite(twips) || twips < 0) return host::Fail(host::kInvalidPropertyValue);
@@ -32,7 +32,7 @@ host::Status SimSite::SetWidth(float twips) {
   return {};
 }
 
-host::Status SimSite::SetHeight(float twips) {
+host::Status Site::SetHeight(float twips) {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
   if (!std::isfinite(twips) || twips < 0) return host::Fail(host::kInvalidPropertyValue);
@@ -41,7 +41,7 @@ host::Status SimSite::SetHeight(float twips) {
   return {};
 }
 
-host::Result<host::ObjectPtr> SimSite::Parent() {
+host::Result<host::ObjectPtr> Site::Parent() {
   auto c = control_.lock();
   if (!c) return host::Fail(host::kObjectNotSet);
   auto f = c->form();
@@ -49,11 +49,11 @@ host::Result<host::ObjectPtr> SimSite::Parent() {
   return host::ObjectPtr(std::move(f));
 }
 
-host::Result<bool> SimSite::UserMode() {
+host::Result<bool> Site::UserMode() {
   return core_->user_mode;
 }
 
-void SimSite::PropertyChanged(std::string_view property_name) {
+void Site::PropertyChanged(std::string_view property_name) {
   auto c = control_.lock();
   core_->journal.Record({.kind = JournalKind::PropertyChanged,
                          .object = c ? c->DisplayName() : std::string(),

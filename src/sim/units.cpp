@@ -1,11 +1,11 @@
 #include "morphel/sim/units.h"
 
 #include "morphel/host/errors.h"
-#include "morphel/sim/sim_screen.h"
+#include "morphel/sim/screen.h"
 
 namespace morphel::sim {
 
-host::Result<double> TwipsPerUnit(int scale_mode, Axis axis, const SimScreen& screen) {
+host::Result<double> TwipsPerUnit(int scale_mode, Axis axis, const Screen& screen) {
   const bool x = axis == Axis::X;
   if (scale_mode == kScalePixels) {
     return static_cast<double>(x ? screen.twips_per_pixel_x() : screen.twips_per_pixel_y());

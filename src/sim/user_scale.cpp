@@ -1,11 +1,11 @@
 #include "user_scale.h"
 
-#include "morphel/sim/sim_screen.h"
+#include "morphel/sim/screen.h"
 #include "values.h"
 
 namespace morphel::sim {
 
-double UserScale::Twips(Axis axis, const SimScreen& screen) const {
+double UserScale::Twips(Axis axis, const Screen& screen) const {
   if (mode == kScaleUser) return axis == Axis::X ? unit_x : unit_y;
   return TwipsPerUnit(mode, axis, screen).value_or(1.0);
 }
@@ -15,7 +15,7 @@ double UserScale::Origin(Axis axis) const {
   return axis == Axis::X ? left : top;
 }
 
-host::Status UserScale::SetOrigin(Axis axis, const host::Variant& value, const SimScreen& screen) {
+host::Status UserScale::SetOrigin(Axis axis, const host::Variant& value, const Screen& screen) {
   const auto v = Coordinate(value);
   if (!v) return host::FailureOf(v);
   if (mode != kScaleUser) {

@@ -10,7 +10,7 @@
 
 namespace morphel::sim {
 
-class SimScreen;
+class Screen;
 
 struct UserScale {
   int mode = kScaleTwips;
@@ -21,15 +21,15 @@ struct UserScale {
   double Origin(Axis axis) const;
 
   // The ScaleLeft or ScaleTop let: user scale from the current unit, with the corner at `value`.
-  host::Status SetOrigin(Axis axis, const host::Variant& value, const SimScreen& screen);
+  host::Status SetOrigin(Axis axis, const host::Variant& value, const Screen& screen);
 
   // Twips in one unit of the current mode along `axis`.
-  double Twips(Axis axis, const SimScreen& screen) const;
+  double Twips(Axis axis, const Screen& screen) const;
 
   // The ScaleMode let: a mode from 0 to 7; user scale starts from the current unit. On success
   // `rescale(old_x, old_y)` re-expresses the contents given the units before the change.
   template <class Rescale>
-  host::Status SetMode(const host::Variant& value, const SimScreen& screen, Rescale&& rescale) {
+  host::Status SetMode(const host::Variant& value, const Screen& screen, Rescale&& rescale) {
     const auto v = value.ToInteger();
     if (!v) return host::FailureOf(v);
     if (*v < kScaleUser || *v > kScaleCentimeters) return host::Fail(host::kInvalidPropertyValue);
@@ -49,7 +49,7 @@ struct UserScale {
   // of `inner_twips`; then `rescale` as for SetMode.
   template <class Rescale>
   host::Status SetExtent(Axis axis, const host::Variant& value, double inner_twips,
-                         const SimScreen& screen, Rescale&& rescale) {
+                         const Screen& screen, Rescale&& rescale) {
     const auto v = UnitsAcross(value, inner_twips);
     if (!v) return host::FailureOf(v);
     const double old_x = Twips(Axis::X, screen), old_y = Twips(Axis::Y, screen);

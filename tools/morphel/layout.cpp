@@ -24,13 +24,12 @@ std::optional<std::string> TextOf(const std::optional<host::Variant>& value) {
   return *value->AsString();
 }
 
-std::optional<Number> Member(sim::SimControl& control, std::string_view member,
-                             host::Args args = {}) {
+std::optional<Number> Member(sim::Control& control, std::string_view member, host::Args args = {}) {
   return NumberOf(control.Peek(member, args));
 }
 
 // Column widths as the kind keeps them: ColWidth(i), Columns(i).Width or ColumnHeaders(i).Width.
-std::optional<std::vector<Number>> ColumnWidths(sim::SimControl& control) {
+std::optional<std::vector<Number>> ColumnWidths(sim::Control& control) {
   if (auto cols = Member(control, "Cols")) {
     std::vector<Number> widths;
     const auto count = static_cast<int>(cols->value);
@@ -108,8 +107,8 @@ std::string NumberText(const Number& number) {
                        : host::NumberText(number.value);
 }
 
-FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
-                      const sim::SimControlPtr& skip, bool with_controls) {
+FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names, const sim::ControlPtr& skip,
+                      bool with_controls) {
   FormLayout layout;
   layout.name = form.name();
   layout.mdi = form.mdi();
@@ -133,10 +132,10 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     double left = 0, top = 0;
     bool visible = true;
   };
-  std::unordered_map<const sim::SimControl*, Place> places;  // each container's inner corner
-  const std::vector<sim::SimControlPtr>& controls = form.SimControls();
+  std::unordered_map<const sim::Control*, Place> places;  // each container's inner corner
+  const std::vector<sim::ControlPtr>& controls = form.SimControls();
   layout.controls.reserve(controls.size());
-  for (const sim::SimControlPtr& control : controls) {
+  for (const sim::ControlPtr& control : controls) {
     if (control == skip) continue;
     ControlLayout c;
     c.name = control->name();
@@ -144,7 +143,7 @@ FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
     const auto class_name = class_names.find(control.get());
     c.kind =
         class_name != class_names.end() ? class_name->second : std::string(control->ClassName());
-    const sim::SimControlPtr container = control->container();
+    const sim::ControlPtr container = control->container();
     if (container) {
       c.container = container->DisplayName();
       // Only a picture box has a scale of its own; other containers place in twips.

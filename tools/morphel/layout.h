@@ -77,13 +77,13 @@ struct FormLayout {
   const frm::Picture* picture = nullptr;  // the form's, from the .frx
 };
 
-using ClassNames = std::unordered_map<const sim::SimControl*, std::string>;
+using ClassNames = std::unordered_map<const sim::Control*, std::string>;
 
 // Reads the form and its controls in enumeration order, each named by its class in
 // `class_names` where it has one; `skip` (the component the tool added for a file without one)
 // is left out. Without `with_controls`, only the form's own numbers.
-FormLayout TakeLayout(sim::SimForm& form, const ClassNames& class_names,
-                      const sim::SimControlPtr& skip = nullptr, bool with_controls = true);
+FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names,
+                      const sim::ControlPtr& skip = nullptr, bool with_controls = true);
 
 // Whether the control has a surface the user sees: visible, on a shown tab, with a place and a
 // size (a line: its ends); menus, timers and the component itself have none.

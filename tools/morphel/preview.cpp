@@ -114,7 +114,7 @@ void AddFileDetails(const frm::Block& form, FormLayout& layout) {
   }
 }
 
-int WindowStateOf(sim::SimForm& form) {
+int WindowStateOf(sim::Form& form) {
   return form.Peek("WindowState").value_or(host::Variant()).ToLong().value_or(0);
 }
 
@@ -163,7 +163,7 @@ struct FormSession::State {
   sim::Runtime runtime;
   engine::Module module;
   std::optional<frm::OpenedForm> opened;
-  sim::SimControlPtr added;  // the component the tool added, left out of the layouts
+  sim::ControlPtr added;  // the component the tool added, left out of the layouts
 
   std::string Stopped(const host::HostError& error) const {
     return file_name + ": the component stopped with " + Describe(error);
@@ -219,7 +219,7 @@ std::expected<void, std::string> FormSession::Show() {
 
 std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& request) {
   const frm::OpenedForm& opened = *state_->opened;
-  sim::SimForm& form = opened.form();
+  sim::Form& form = opened.form();
   FormLayout layout;
   try {
     // A size asked for is the normal window's.

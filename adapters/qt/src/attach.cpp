@@ -30,7 +30,7 @@ bool Given(host::PropertyBag* bag, std::string_view key) {
 }
 
 // Qt stops a drag at the component's size limits; the component's own checks stay.
-void HandLimitsToQt(QtForm& form, const control::Morphel& component) {
+void HandLimitsToQt(Form& form, const control::Morphel& component) {
   form.SetOuterSizeLimits({component.MinFormWidth(), component.MinFormHeight()},
                           {component.MaxFormWidth(), component.MaxFormHeight()});
 }
@@ -75,11 +75,11 @@ bool IsSizeLimit(std::string_view name) {
 
 struct Attachment::State {
   // Declared before the component, which borrows them and so must go first.
-  std::shared_ptr<QtForm> form;
+  std::shared_ptr<Form> form;
   std::shared_ptr<control::WindowSite> site;
-  std::unique_ptr<QtScreen> screen;
-  std::unique_ptr<QtDialogs> dialogs;
-  std::unique_ptr<QtSettingsStore> own_store;
+  std::unique_ptr<Screen> screen;
+  std::unique_ptr<Dialogs> dialogs;
+  std::unique_ptr<SettingsStore> own_store;
   host::Subscription outer_size_at_load;
   host::Subscription after_load;
   std::shared_ptr<control::Morphel> component;
@@ -102,7 +102,7 @@ control::Morphel& Attachment::component() const {
 std::shared_ptr<control::Morphel> Attachment::shared() const {
   return state_->component;
 }
-std::shared_ptr<QtForm> Attachment::form() const {
+std::shared_ptr<Form> Attachment::form() const {
   return state_->form;
 }
 
@@ -160,11 +160,11 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
   state->site = std::make_shared<control::WindowSite>(state->form);
-  state->screen = std::make_unique<QtScreen>(window);
-  state->dialogs = std::make_unique<QtDialogs>(window);
+  state->screen = std::make_unique<Screen>(window);
+  state->dialogs = std::make_unique<Dialogs>(window);
   host::SettingsStore* store = options.store;
   if (store == nullptr) {
-    state->own_store = std::make_unique<QtSettingsStore>();
+    state->own_store = std::make_unique<SettingsStore>();
     store = state->own_store.get();
   }
 
@@ -207,7 +207,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   // The form applies the pass's geometry when its Resize is over; the application's handlers of
   // ResizeComplete, which come later in line, see it applied already.
   state->geometry_applied =
-      state->component->OnResizeComplete([form = std::weak_ptr<QtForm>(state->form)] {
+      state->component->OnResizeComplete([form = std::weak_ptr<Form>(state->form)] {
         if (auto f = form.lock()) f->ApplyHeldGeometry();
       });
 
@@ -226,7 +226,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   const bool complete = options.outer_sizes_are_inner;
   if (!framed.isVisible() && (!outer_width_given || !outer_height_given || complete)) {
     std::weak_ptr<control::Morphel> weak = state->component;
-    QtForm* form = state->form.get();
+    Form* form = state->form.get();
     // The bag is read during Attach only: which sizes it gave is noted now.
     std::vector<std::string> stored_sizes;
     for (const char* name :
@@ -266,7 +266,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   const bool shown = framed.isVisible();
   state->component->ReadProperties(bag);
   if (frame_assumed) {
-    QtForm* form = state->form.get();
+    Form* form = state->form.get();
     state->after_load = state->form->Subscribe({[form, frame_assumed] {
                                                   if (*frame_assumed) form->KeepClientGeometry();
                                                 },
@@ -276,7 +276,7 @@ Attachment Attach(QWidget* window, AttachOptions options) {
   HandLimitsToQt(*state->form, *state->component);
   {
     std::weak_ptr<control::Morphel> weak = state->component;
-    std::weak_ptr<QtForm> form = state->form;
+    std::weak_ptr<Form> form = state->form;
     state->site->OnPropertyChanged([weak, form](std::string_view name) {
       auto component = weak.lock();
       auto target = form.lock();

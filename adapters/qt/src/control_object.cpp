@@ -166,7 +166,7 @@ const ClassMembers& MembersOf(const QMetaObject* meta, Shape shape) {
   return *slot;
 }
 
-ControlObject::ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
+ControlObject::ControlObject(QWidget* widget, std::weak_ptr<Form> form,
                              std::shared_ptr<GeometryBatch> batch,
                              std::shared_ptr<ControlWatch> watch)
     : widget_(widget),

@@ -20,7 +20,7 @@
 
 namespace morphel::qt {
 
-class QtForm;
+class Form;
 class GeometryBatch;
 class ControlWatch;
 struct ResolvedMember;
@@ -30,7 +30,7 @@ class ControlObject final : public host::Object, public engine::ControlPort {
   // `batch`: the form's, which holds geometry written during the form's Resize; `watch`: the
   // form's, which tells when what the object keeps of its widget is out of date. Null: none
   // (every read goes to the widget).
-  ControlObject(QWidget* widget, std::weak_ptr<QtForm> form,
+  ControlObject(QWidget* widget, std::weak_ptr<Form> form,
                 std::shared_ptr<GeometryBatch> batch = nullptr,
                 std::shared_ptr<ControlWatch> watch = nullptr);
   ~ControlObject() override;
@@ -95,7 +95,7 @@ class ControlObject final : public host::Object, public engine::ControlPort {
 
  private:
   QPointer<QWidget> widget_;
-  std::weak_ptr<QtForm> form_;
+  std::weak_ptr<Form> form_;
   Shape shape_;
   // The members of the widget's class, resolved once per class.
   const host::MemberTable<ResolvedMember>* members_;

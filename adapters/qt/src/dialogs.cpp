@@ -9,17 +9,17 @@
 
 namespace morphel::qt {
 
-struct QtDialogs::State {
+struct Dialogs::State {
   QPointer<QWidget> parent;
   bool had_parent = false;
 };
 
-QtDialogs::QtDialogs(QWidget* parent) : state_(std::make_unique<State>()) {
+Dialogs::Dialogs(QWidget* parent) : state_(std::make_unique<State>()) {
   state_->parent = parent;
   state_->had_parent = parent != nullptr;
 }
 
-QtDialogs::~QtDialogs() = default;
+Dialogs::~Dialogs() = default;
 
 namespace {
 
@@ -68,8 +68,8 @@ QMessageBox::Icon IconOf(std::int32_t icon) {
 
 }  // namespace
 
-host::Result<std::int32_t> QtDialogs::MsgBox(std::string_view prompt, std::int32_t buttons,
-                                             std::string_view title) {
+host::Result<std::int32_t> Dialogs::MsgBox(std::string_view prompt, std::int32_t buttons,
+                                           std::string_view title) {
   if (state_->had_parent && !state_->parent) return host::Fail(host::kObjectNotSet);
   const std::vector<Button> set = ButtonSet(buttons & 0x7);
   const std::int32_t icon = buttons & 0x70;
@@ -93,7 +93,7 @@ host::Result<std::int32_t> QtDialogs::MsgBox(std::string_view prompt, std::int32
   return set.size() == 1 ? set.front().answer : kCancel;
 }
 
-host::Status QtDialogs::ShowAbout(std::string_view product_name, std::string_view version) {
+host::Status Dialogs::ShowAbout(std::string_view product_name, std::string_view version) {
   if (state_->had_parent && !state_->parent) return host::Fail(host::kObjectNotSet);
   const QString product = ToQString(product_name);
   QString text = QStringLiteral("<b>%1</b>").arg(product.toHtmlEscaped());

@@ -50,15 +50,15 @@ QSize SizeOf(const QMargins& frame) {
 // Turns the widget's events into the host's Load and Resize.
 class FormEventPump final : public QObject {
  public:
-  explicit FormEventPump(QtForm::State& state) : state_(state) {}
+  explicit FormEventPump(Form::State& state) : state_(state) {}
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QtForm::State& state_;
+  Form::State& state_;
 };
 
-struct QtForm::State {
-  QtForm* owner = nullptr;
+struct Form::State {
+  Form* owner = nullptr;
   QPointer<QWidget> widget;
   std::unique_ptr<FormEventPump> pump;
   // Holds the controls' geometry while a Resize is dispatched.
@@ -124,7 +124,7 @@ struct QtForm::State {
 // Names in the host's manner: the class without Qt's "Q", numbered from 1 in the order of the
 // form's controls ("PushButton1", "Label2"), skipping names the form already uses. The same
 // design thus gets the same names in every window made from it.
-void QtForm::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
+void Form::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
   std::unordered_set<std::string> used;
   for (const auto& [child, control] : controls) {
     if (control->widget() == nullptr) continue;
@@ -144,7 +144,7 @@ void QtForm::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
   }
 }
 
-void QtForm::State::NoteOuterWrite() {
+void Form::State::NoteOuterWrite() {
   if (FrameKnownOf(*widget)) {
     pending_frame.reset();
   } else {
@@ -154,7 +154,7 @@ void QtForm::State::NoteOuterWrite() {
   }
 }
 
-void QtForm::State::WatchFrame() {
+void Form::State::WatchFrame() {
   constexpr int kTickMs = 10;
   constexpr int kTicks = 500;  // a window system that has not framed a window in 5 s never does
   if (!widget->isVisible() || (FrameKnownOf(*widget) && !pending_frame)) return;
@@ -162,7 +162,7 @@ void QtForm::State::WatchFrame() {
   if (!frame_watch.isActive()) frame_watch.start(kTickMs);
 }
 
-void QtForm::State::TrackFrame() {
+void Form::State::TrackFrame() {
   QWidget& window = *widget;
   const auto frame = ToldFrame(window);
   if (!frame) return;
@@ -194,7 +194,7 @@ void QtForm::State::TrackFrame() {
   if (handle->geometry() != client) handle->setGeometry(client);
 }
 
-void QtForm::State::ApplyLimits() {
+void Form::State::ApplyLimits() {
   QWidget& window = *widget;
   auto inner = [](int outer, int frame) { return outer > 0 ? std::max(outer - frame, 0) : 0; };
   // A minimum from damaged settings would force a window no screen shows, painted whole.
@@ -255,7 +255,7 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
+Form::Form(QWidget* widget) : state_(std::make_unique<State>()) {
   // A child form is its sub-window, which frames the widget designed for it.
   if (QMdiSubWindow* sub = SubWindowFor(widget)) widget = sub;
   state_->owner = this;
@@ -283,34 +283,34 @@ QtForm::QtForm(QWidget* widget) : state_(std::make_unique<State>()) {
   }
 }
 
-QtForm::~QtForm() {
+Form::~Form() {
   if (state_->widget) state_->widget->removeEventFilter(state_->pump.get());
 }
 
-QWidget* QtForm::widget() const {
+QWidget* Form::widget() const {
   return state_->widget.data();
 }
 
-host::ObjectKind QtForm::Kind() const {
+host::ObjectKind Form::Kind() const {
   return state_->widget && MdiAreaOf(*state_->widget) ? host::ObjectKind::MDIForm
                                                       : host::ObjectKind::Form;
 }
 
-std::string_view QtForm::ClassName() const {
+std::string_view Form::ClassName() const {
   return Kind() == host::ObjectKind::MDIForm ? "MDIForm" : "Form";
 }
 
-QWidget* QtForm::client() const {
+QWidget* Form::client() const {
   return state_->widget ? &ClientOf(*state_->widget) : nullptr;
 }
 
-host::Result<host::Variant> QtForm::Get(std::string_view member, host::Args args) {
+host::Result<host::Variant> Form::Get(std::string_view member, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
   if (auto answer = MdiGet(*state_->widget, member)) return std::move(*answer);
   return GetFormMember(*state_->widget, member, args);
 }
 
-host::Status QtForm::Set(std::string_view member, const host::Variant& value, host::Args args) {
+host::Status Form::Set(std::string_view member, const host::Variant& value, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
   if (auto lacked = MdiLacks(*state_->widget, member)) return *lacked;
   auto status = SetFormMember(*state_->widget, member, value, args);
@@ -318,7 +318,7 @@ host::Status QtForm::Set(std::string_view member, const host::Variant& value, ho
   return status;
 }
 
-host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args args) {
+host::Result<host::Variant> Form::Call(std::string_view member, host::Args args) {
   if (!state_->widget) return host::Fail(host::kObjectNotSet);
   if (auto lacked = MdiLacks(*state_->widget, member)) return std::unexpected(lacked->error());
   QWidget& window = *state_->widget;
@@ -339,7 +339,7 @@ host::Result<host::Variant> QtForm::Call(std::string_view member, host::Args arg
   return result;
 }
 
-QSize QtForm::FrameSize() const {
+QSize Form::FrameSize() const {
   if (!state_->widget) return state_->frame_size;
   if (const auto* sub = qobject_cast<QMdiSubWindow*>(state_->widget.data())) {
     return SubWindowFrame(*sub);
@@ -348,15 +348,15 @@ QSize QtForm::FrameSize() const {
   return frame ? SizeOf(*frame) : state_->frame_size;
 }
 
-bool QtForm::FrameKnown() const {
+bool Form::FrameKnown() const {
   return !state_->widget || FrameKnownOf(*state_->widget);
 }
 
-void QtForm::KeepClientGeometry() {
+void Form::KeepClientGeometry() {
   state_->pending_frame.reset();
 }
 
-void QtForm::SetOuterSizeLimits(QSize minimum, QSize maximum) {
+void Form::SetOuterSizeLimits(QSize minimum, QSize maximum) {
   state_->min_outer = minimum;
   state_->max_outer = maximum;
   if (!state_->widget) return;
@@ -364,20 +364,20 @@ void QtForm::SetOuterSizeLimits(QSize minimum, QSize maximum) {
   state_->ApplyLimits();
 }
 
-void QtForm::SetKeepOnScreen(bool on) {
+void Form::SetKeepOnScreen(bool on) {
   state_->keep_on_screen = on;
 }
 
-void QtForm::ApplyHeldGeometry() {
+void Form::ApplyHeldGeometry() {
   state_->batch->Apply();
 }
 
-host::ObjectPtr QtForm::ControlFor(QWidget* child) {
+host::ObjectPtr Form::ControlFor(QWidget* child) {
   if (child == nullptr) return nullptr;
   auto& slot = state_->controls[child];
   // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
   if (!slot || slot->widget() != child) {
-    auto self = std::static_pointer_cast<QtForm>(weak_from_this().lock());
+    auto self = std::static_pointer_cast<Form>(weak_from_this().lock());
     slot = std::make_shared<ControlObject>(child, self, state_->batch, state_->watch);
     slot->set_container(IsContainer(*child));
     slot->set_sequence(state_->next_sequence++);
@@ -386,7 +386,7 @@ host::ObjectPtr QtForm::ControlFor(QWidget* child) {
   return slot;
 }
 
-std::vector<host::ObjectPtr> QtForm::Controls() {
+std::vector<host::ObjectPtr> Form::Controls() {
   if (!state_->widget) return {};
   std::vector<ControlObject*> unnamed;
   const auto& list = state_->list.Of(
@@ -401,7 +401,7 @@ std::vector<host::ObjectPtr> QtForm::Controls() {
   return list;
 }
 
-std::vector<std::shared_ptr<engine::ControlPort>> QtForm::ControlPorts() {
+std::vector<std::shared_ptr<engine::ControlPort>> Form::ControlPorts() {
   std::vector<std::shared_ptr<engine::ControlPort>> ports;
   if (!state_->widget) return ports;
   // The same list as Controls(), copied once.
@@ -422,12 +422,12 @@ std::vector<std::shared_ptr<engine::ControlPort>> QtForm::ControlPorts() {
   return ports;
 }
 
-host::Subscription QtForm::Subscribe(host::FormEvents events) {
+host::Subscription Form::Subscribe(host::FormEvents events) {
   return state_->listeners.Add(std::move(events));
 }
 
-std::shared_ptr<QtForm> MakeForm(QWidget* widget) {
-  return std::make_shared<QtForm>(widget);
+std::shared_ptr<Form> MakeForm(QWidget* widget) {
+  return std::make_shared<Form>(widget);
 }
 
 }  // namespace morphel::qt

@@ -13,7 +13,7 @@
 
 namespace morphel::qt {
 
-host::Result<std::string> QtForm::Name() {
+host::Result<std::string> Form::Name() {
   QWidget* form = widget();
   if (form == nullptr) return host::Fail(host::kObjectNotSet);
   // A child form is the widget designed for it; the sub-window only frames it.
@@ -26,11 +26,11 @@ host::Result<std::string> QtForm::Name() {
   return name.isEmpty() ? std::string(form->metaObject()->className()) : ToStdString(name);
 }
 
-bool QtForm::IsMDI() const {
+bool Form::IsMDI() const {
   return Kind() == host::ObjectKind::MDIForm;
 }
 
-host::Result<double> QtForm::Extent(engine::FormExtent extent) {
+host::Result<double> Form::Extent(engine::FormExtent extent) {
   QWidget* form = widget();
   if (form == nullptr) return host::Fail(host::kObjectNotSet);
   switch (extent) {
@@ -47,25 +47,25 @@ host::Result<double> QtForm::Extent(engine::FormExtent extent) {
   return extent == engine::FormExtent::ScaleWidth ? inner->width() : inner->height();
 }
 
-host::Result<std::int32_t> QtForm::ScaleMode() {
+host::Result<std::int32_t> Form::ScaleMode() {
   if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
   if (IsMDI()) return host::Fail(host::kNoSuchMember);
   return host::kScalePixels;
 }
 
-host::Result<double> QtForm::FontSize() {
+host::Result<double> Form::FontSize() {
   if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
   if (IsMDI()) return host::Fail(host::kNoSuchMember);
   return static_cast<double>(static_cast<float>(PointSize(*widget())));
 }
 
-host::Status QtForm::SetFontSize(double points) {
+host::Status Form::SetFontSize(double points) {
   if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
   if (IsMDI()) return host::Fail(host::kNoSuchMember);
   return SetPointSize(*widget(), points, true);
 }
 
-void QtForm::PaintBackground() {
+void Form::PaintBackground() {
   // An MDI form has no drawing surface of its own.
   if (widget() != nullptr && !IsMDI()) qt::PaintBackground(*widget());
 }

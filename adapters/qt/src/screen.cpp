@@ -7,15 +7,15 @@
 
 namespace morphel::qt {
 
-struct QtScreen::State {
+struct Screen::State {
   QPointer<QWidget> window;
 };
 
-QtScreen::QtScreen(QWidget* window) : state_(std::make_unique<State>()) {
+Screen::Screen(QWidget* window) : state_(std::make_unique<State>()) {
   state_->window = window;
 }
 
-QtScreen::~QtScreen() = default;
+Screen::~Screen() = default;
 
 namespace {
 
@@ -33,17 +33,17 @@ host::Result<float> Extent(QWidget* window, bool width) {
 
 }  // namespace
 
-host::Result<float> QtScreen::Width() {
+host::Result<float> Screen::Width() {
   return Extent(state_->window.data(), true);
 }
-host::Result<float> QtScreen::Height() {
+host::Result<float> Screen::Height() {
   return Extent(state_->window.data(), false);
 }
 // The Qt host measures in pixels: one twip per pixel keeps screen and form in the same unit.
-host::Result<float> QtScreen::TwipsPerPixelX() {
+host::Result<float> Screen::TwipsPerPixelX() {
   return 1.0f;
 }
-host::Result<float> QtScreen::TwipsPerPixelY() {
+host::Result<float> Screen::TwipsPerPixelY() {
   return 1.0f;
 }
 

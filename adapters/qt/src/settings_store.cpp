@@ -7,19 +7,19 @@
 
 namespace morphel::qt {
 
-struct QtSettingsStore::State {
+struct SettingsStore::State {
   std::unique_ptr<QSettings> settings;
 };
 
-QtSettingsStore::QtSettingsStore() : state_(std::make_unique<State>()) {
+SettingsStore::SettingsStore() : state_(std::make_unique<State>()) {
   state_->settings = std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Morphel"));
 }
 
-QtSettingsStore::QtSettingsStore(const QString& ini_path) : state_(std::make_unique<State>()) {
+SettingsStore::SettingsStore(const QString& ini_path) : state_(std::make_unique<State>()) {
   state_->settings = std::make_unique<QSettings>(ini_path, QSettings::IniFormat);
 }
 
-QtSettingsStore::~QtSettingsStore() = default;
+SettingsStore::~SettingsStore() = default;
 
 namespace {
 
@@ -59,8 +59,8 @@ bool AnyEmpty(std::string_view a, std::string_view b, std::string_view c) {
 
 }  // namespace
 
-host::Status QtSettingsStore::SaveSetting(std::string_view application, std::string_view section,
-                                          std::string_view key, std::string_view value) {
+host::Status SettingsStore::SaveSetting(std::string_view application, std::string_view section,
+                                        std::string_view key, std::string_view value) {
   if (AnyEmpty(application, section, key)) return host::Fail(host::kInvalidCall);
   QSettings& settings = *state_->settings;
   settings.setValue(KeyPath(settings, application, section, key), ToQString(value));
@@ -69,10 +69,9 @@ host::Status QtSettingsStore::SaveSetting(std::string_view application, std::str
   return {};
 }
 
-host::Result<std::string> QtSettingsStore::GetSetting(std::string_view application,
-                                                      std::string_view section,
-                                                      std::string_view key,
-                                                      std::string_view default_value) {
+host::Result<std::string> SettingsStore::GetSetting(std::string_view application,
+                                                    std::string_view section, std::string_view key,
+                                                    std::string_view default_value) {
   if (AnyEmpty(application, section, key)) return host::Fail(host::kInvalidCall);
   QSettings& settings = *state_->settings;
   // Another process (a second instance of the application) may have written since.

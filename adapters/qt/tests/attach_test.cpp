@@ -43,7 +43,7 @@ class AttachTest : public ::testing::Test {
   int OuterHeight() const { return window_.frameGeometry().height(); }
 
   QTemporaryDir dir_;
-  QtSettingsStore store_;
+  SettingsStore store_;
   engine::Module module_;
   AttachOptions options_;
   QWidget window_;

@@ -36,7 +36,7 @@ class ControlTest : public ::testing::Test {
 
   QWidget window_;
   QPushButton* button_;
-  std::shared_ptr<QtForm> form_;
+  std::shared_ptr<Form> form_;
 };
 
 TEST_F(ControlTest, GeometryReadsAndWritesThroughTheWidget) {

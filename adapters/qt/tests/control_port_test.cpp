@@ -48,7 +48,7 @@ class ByName final : public host::Object {
 
 class FormByName final : public host::Form {
  public:
-  explicit FormByName(std::shared_ptr<QtForm> inner) : inner_(std::move(inner)) {}
+  explicit FormByName(std::shared_ptr<Form> inner) : inner_(std::move(inner)) {}
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override {
     return inner_->Get(member, args);
   }
@@ -71,7 +71,7 @@ class FormByName final : public host::Form {
   }
 
  private:
-  std::shared_ptr<QtForm> inner_;
+  std::shared_ptr<Form> inner_;
 };
 
 template <class W>

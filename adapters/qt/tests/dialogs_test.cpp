@@ -29,7 +29,7 @@ void AnswerNextBox(QMessageBox::StandardButton button, QString* seen_text = null
 }
 
 TEST(Dialogs, YesNoWithExclamationAnswersYesOrNo) {
-  QtDialogs dialogs;
+  Dialogs dialogs;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   AnswerNextBox(QMessageBox::Yes, &text, &icon);
@@ -42,7 +42,7 @@ TEST(Dialogs, YesNoWithExclamationAnswersYesOrNo) {
 }
 
 TEST(Dialogs, ClosingTheBoxAnswersCancelWhereThereIsOne) {
-  QtDialogs dialogs;
+  Dialogs dialogs;
   AnswerNextBox(QMessageBox::NoButton);
   EXPECT_EQ(dialogs.MsgBox("Close me", 1, "t"), 2);
   AnswerNextBox(QMessageBox::Retry);
@@ -50,7 +50,7 @@ TEST(Dialogs, ClosingTheBoxAnswersCancelWhereThereIsOne) {
 }
 
 TEST(Dialogs, CodesTheHostDoesNotKnowFailWith5WithoutShowingABox) {
-  QtDialogs dialogs;
+  Dialogs dialogs;
   for (std::int32_t buttons : {6, 7, 80, 0x300 + 4}) {
     EXPECT_EQ(dialogs.MsgBox("never shown", buttons, "t").error().number, host::kInvalidCall)
         << buttons;
@@ -58,7 +58,7 @@ TEST(Dialogs, CodesTheHostDoesNotKnowFailWith5WithoutShowingABox) {
 }
 
 TEST(Dialogs, TheAboutBoxNamesTheProductAndReturnsWhenClosed) {
-  QtDialogs dialogs;
+  Dialogs dialogs;
   QString text;
   AnswerNextBox(QMessageBox::Ok, &text);
   EXPECT_TRUE(dialogs.ShowAbout("Morphel", "0.1.0"));
@@ -68,7 +68,7 @@ TEST(Dialogs, TheAboutBoxNamesTheProductAndReturnsWhenClosed) {
 
 TEST(Dialogs, AGoneParentWindowFailsWith91) {
   auto* window = new QWidget;
-  QtDialogs dialogs(window);
+  Dialogs dialogs(window);
   delete window;
   EXPECT_EQ(dialogs.MsgBox("x", 0, "t").error().number, host::kObjectNotSet);
 }

@@ -184,7 +184,7 @@ class FormTest : public ::testing::Test {
     form_ = MakeForm(&window_);
   }
   QWidget window_;
-  std::shared_ptr<QtForm> form_;
+  std::shared_ptr<Form> form_;
 };
 
 TEST_F(FormTest, OuterSizeIsTheFrameInnerSizeTheClientArea) {

@@ -55,7 +55,7 @@ class HeldGeometryTest : public ::testing::Test {
   QWidget window_;
   QPushButton* first_;
   QPushButton* second_;
-  std::shared_ptr<QtForm> form_;
+  std::shared_ptr<Form> form_;
   GeometryEvents events_;
   std::function<void()> during_resize_;
   host::Subscription subscription_;

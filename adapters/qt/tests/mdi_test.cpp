@@ -22,7 +22,7 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::string> Names(QtForm& form) {
+std::vector<std::string> Names(Form& form) {
   std::vector<std::string> names;
   for (const auto& control : form.Controls()) names.push_back(Text(*control, "Name"));
   return names;
@@ -82,7 +82,7 @@ TEST_F(MdiTest, TheMdiFormsBarsFollowItsSizeAndItsChildrenKeepTheirs) {
 
 TEST_F(MdiTest, AChildFormFollowsItsSubWindowAndComesBackWhereItWasSaved) {
   auto child = Attach(workspace_.customer->widget(), options_);
-  QtForm& form = *child.form();
+  Form& form = *child.form();
   EXPECT_EQ(form.Kind(), host::ObjectKind::Form);
   EXPECT_EQ(form.widget(), workspace_.customer);
   window_.show();

@@ -85,7 +85,7 @@ class ResizePassTest : public ::testing::Test {
   QLineEdit* left_fixed_;
   QLineEdit* frozen_;
   int designed_tab_height_ = 0;
-  std::shared_ptr<QtForm> form_;
+  std::shared_ptr<Form> form_;
   engine::Module module_;
   engine::EngineSettings pass_;
 };

@@ -60,7 +60,7 @@ class RowHeightTest : public ::testing::Test {
   QWidget window_;
   QTableView* table_;
   QTreeView* tree_;
-  std::shared_ptr<QtForm> form_;
+  std::shared_ptr<Form> form_;
 };
 
 TEST_F(RowHeightTest, RowsGrowAndShrinkWithTheFontAndComeBack) {

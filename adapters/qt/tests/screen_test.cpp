@@ -13,14 +13,14 @@ namespace {
 TEST(Screen, IsTheWindowsScreenInPixels) {
   QWidget window;
   window.show();
-  QtScreen screen(&window);
+  Screen screen(&window);
   const QRect geometry = window.screen()->geometry();
   EXPECT_EQ(screen.Width(), static_cast<float>(geometry.width()));
   EXPECT_EQ(screen.Height(), static_cast<float>(geometry.height()));
   EXPECT_EQ(screen.TwipsPerPixelX(), 1.0f);
   EXPECT_EQ(screen.TwipsPerPixelY(), 1.0f);
   // Without a window, and after it is gone: the primary screen.
-  QtScreen primary;
+  Screen primary;
   EXPECT_EQ(primary.Width(),
             static_cast<float>(QGuiApplication::primaryScreen()->geometry().width()));
 }

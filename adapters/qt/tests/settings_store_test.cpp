@@ -23,11 +23,11 @@ class SettingsStoreTest : public ::testing::Test {
 
 TEST_F(SettingsStoreTest, ValuesSurviveTheStoreAndIgnoreTheCaseOfNames) {
   {
-    QtSettingsStore store(IniPath());
+    SettingsStore store(IniPath());
     ASSERT_TRUE(store.SaveSetting("My App", "Form1", "LastSavedState", "120,90,600,450,0"));
     ASSERT_TRUE(store.SaveSetting("my app", "FORM1", "lastsavedstate", "1,2,3,4,2"));
   }
-  QtSettingsStore reopened(IniPath());
+  SettingsStore reopened(IniPath());
   EXPECT_EQ(reopened.GetSetting("MY APP", "form1", "LastSavedState", ""), "1,2,3,4,2");
   EXPECT_EQ(reopened.GetSetting("My App", "Form2", "LastSavedState", "none"), "none");
   // One entry, under the spelling written first.
@@ -36,14 +36,14 @@ TEST_F(SettingsStoreTest, ValuesSurviveTheStoreAndIgnoreTheCaseOfNames) {
 }
 
 TEST_F(SettingsStoreTest, SeparatorsInNamesStayInsideOneLevel) {
-  QtSettingsStore store(IniPath());
+  SettingsStore store(IniPath());
   ASSERT_TRUE(store.SaveSetting("a/b", "c\\d", "k", "v"));
   EXPECT_EQ(store.GetSetting("a/b", "c\\d", "k", ""), "v");
   EXPECT_EQ(store.GetSetting("a", "b", "k", "none"), "none");
 }
 
 TEST_F(SettingsStoreTest, EmptyNamesFailWith5AndWriteNothing) {
-  QtSettingsStore store(IniPath());
+  SettingsStore store(IniPath());
   EXPECT_EQ(store.SaveSetting("", "Form1", "Key", "v").error().number, host::kInvalidCall);
   EXPECT_EQ(store.SaveSetting("App", "", "Key", "v").error().number, host::kInvalidCall);
   EXPECT_EQ(store.GetSetting("App", "Form1", "", "").error().number, host::kInvalidCall);
@@ -56,7 +56,7 @@ TEST_F(SettingsStoreTest, AHandWrittenListReadsAsTheWholeText) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[App]\nForm1\\LastSavedState=10,20,300,200,0\n");
   }
-  QtSettingsStore store(IniPath());
+  SettingsStore store(IniPath());
   EXPECT_EQ(store.GetSetting("App", "Form1", "LastSavedState", ""), "10,20,300,200,0");
 }
 
@@ -76,7 +76,7 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
     const host::Variant move[] = {host::Variant(120.0f), host::Variant(90.0f),
                                   host::Variant(600.0f), host::Variant(450.0f)};
     ASSERT_TRUE(form->Call("Move", move));
-    QtSettingsStore store(IniPath());
+    SettingsStore store(IniPath());
     engine::SaveLayout(module, *form, true, "Morphel Tests", store);
   }
   EXPECT_EQ(QSettings(IniPath(), QSettings::IniFormat).value("Morphel Tests/Main/LastSavedState"),
@@ -94,7 +94,7 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
   pass.FormScaleWidthDT = 400;
   pass.FormScaleHeightDT = 300;
   engine::ResizePass(module, *form, pass);
-  QtSettingsStore store(IniPath());
+  SettingsStore store(IniPath());
   engine::RestoreLayout(module, *form, true, "Morphel Tests", store);
   EXPECT_EQ(window.frameGeometry(), saved);
   // The controls follow at the pass that the form's Resize brings.
@@ -116,7 +116,7 @@ TEST_F(SettingsStoreTest, AMaximizedLayoutRestoresTheStateAlone) {
   pass.FormScaleWidthDT = 400;
   pass.FormScaleHeightDT = 300;
   engine::ResizePass(module, *form, pass);
-  QtSettingsStore store(IniPath());
+  SettingsStore store(IniPath());
   ASSERT_TRUE(store.SaveSetting("App", "Main", "LastSavedState", "1,2,3,4,2"));
   engine::RestoreLayout(module, *form, true, "App", store);
   QApplication::processEvents();

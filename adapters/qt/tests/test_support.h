@@ -50,13 +50,13 @@ inline std::int32_t WriteError(host::Object& object, std::string_view member,
 }
 
 // The control object of the form's widget called `name`.
-inline host::ObjectPtr ControlNamed(QtForm& form, const char* name) {
+inline host::ObjectPtr ControlNamed(Form& form, const char* name) {
   auto* widget = form.widget()->findChild<QWidget*>(QString::fromLatin1(name));
   EXPECT_NE(widget, nullptr) << name;
   return form.ControlFor(widget);
 }
 
-inline QRect Geometry(QtForm& form, const char* name) {
+inline QRect Geometry(Form& form, const char* name) {
   return form.widget()->findChild<QWidget*>(QString::fromLatin1(name))->geometry();
 }
 

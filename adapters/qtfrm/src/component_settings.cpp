@@ -27,14 +27,14 @@ std::string Describe(const host::HostError& error) {
   return text;
 }
 
-std::int32_t LongOf(sim::SimForm& form, std::string_view member) {
+std::int32_t LongOf(sim::Form& form, std::string_view member) {
   const auto value = form.Peek(member);
   return value ? value->ToLong().value_or(0) : 0;
 }
 
 }  // namespace
 
-OuterSizes OuterSizesOf(const control::Properties& c, sim::SimForm& form, double twips_per_pixel,
+OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double twips_per_pixel,
                         QSize largest) {
   const sim::FrameInsets frame = form.frame();
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
@@ -62,7 +62,7 @@ OuterSizes OuterSizesOf(const control::Properties& c, sim::SimForm& form, double
 
 // The component's properties in the Qt host's unit, the pixel. `extra_height` is what the
 // window has above its client area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Properties& c, sim::SimForm& form, int extra_height,
+qt::MorphelSettings SettingsOf(const control::Properties& c, sim::Form& form, int extra_height,
                                double twips_per_pixel, frm::ScreenPixels design,
                                const OuterSizes& outer, QSize largest) {
   qt::MorphelSettings s;
@@ -119,7 +119,7 @@ std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyB
 
 // What the designer records for a form whose file has no component: the defaults, and the
 // form's sizes at its normal state (the designer shows a maximized form at its normal size).
-control::Properties DesignedProperties(sim::SimForm& form) {
+control::Properties DesignedProperties(sim::Form& form) {
   control::Properties properties;
   const auto state = form.Peek("WindowState");
   constexpr std::int16_t kNormal = host::kWindowNormal;

@@ -31,12 +31,12 @@ struct OuterSizes {
 };
 
 // The outer sizes of `c` less the frame of `form`, in pixels, each within `largest`.
-OuterSizes OuterSizesOf(const control::Properties& c, sim::SimForm& form, double twips_per_pixel,
+OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double twips_per_pixel,
                         QSize largest);
 
 // The component's properties in pixels; `extra_height` is what the window has above its client
 // area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Properties& c, sim::SimForm& form, int extra_height,
+qt::MorphelSettings SettingsOf(const control::Properties& c, sim::Form& form, int extra_height,
                                double twips_per_pixel, frm::ScreenPixels design,
                                const OuterSizes& outer, QSize largest);
 
@@ -47,7 +47,7 @@ std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyB
 
 // What the designer records for a form whose file has no component: the defaults, and the
 // form's sizes at its normal state (the designer shows a maximized form at its normal size).
-control::Properties DesignedProperties(sim::SimForm& form);
+control::Properties DesignedProperties(sim::Form& form);
 
 // The screen the form was designed on: as asked, else as the component stored it, else
 // 1024 x 768.

@@ -56,7 +56,7 @@ Qt::Alignment HorizontalAlignment(int alignment) {
   }
 }
 
-std::optional<double> SimNumber(sim::SimControl& control, std::string_view member,
+std::optional<double> SimNumber(sim::Control& control, std::string_view member,
                                 host::Args args = {}) {
   auto value = control.Peek(member, args);
   if (!value || !value->IsNumeric()) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<double> SimNumber(sim::SimControl& control, std::string_view membe
 }
 
 // Column widths as the runtime keeps them in a collection (ColumnHeaders, Columns).
-std::vector<double> CollectionWidths(sim::SimControl& control, std::string_view name) {
+std::vector<double> CollectionWidths(sim::Control& control, std::string_view name) {
   std::vector<double> widths;
   auto member = control.Peek(name);
   if (!member || member->AsObject() == nullptr || !*member->AsObject()) return widths;

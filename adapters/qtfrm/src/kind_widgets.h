@@ -15,7 +15,7 @@ namespace morphel::qtfrm {
 
 struct ControlSource {
   const frm::Block& block;
-  sim::SimControl& control;  // the same control built in the in-memory runtime
+  sim::Control& control;  // the same control built in the in-memory runtime
   WidgetKind kind;
   // Pixels for a length along x in the control's container units, and for one in twips.
   std::function<int(double)> container_units_to_px;

@@ -64,7 +64,7 @@ double Window::twips_per_pixel() const {
 
 namespace {
 
-float SimNumber(sim::SimControl& control, std::string_view member, float fallback = 0) {
+float SimNumber(sim::Control& control, std::string_view member, float fallback = 0) {
   auto value = control.Peek(member);
   if (!value || !value->IsNumeric()) return fallback;
   return value->ToSingle().value_or(fallback);
@@ -72,7 +72,7 @@ float SimNumber(sim::SimControl& control, std::string_view member, float fallbac
 
 class Builder {
  public:
-  Builder(const frm::Document& document, sim::SimForm& form, double twips_per_pixel)
+  Builder(const frm::Document& document, sim::Form& form, double twips_per_pixel)
       : document_(document), form_(form), tpp_(twips_per_pixel) {}
 
   std::unique_ptr<QWidget> Run(QWidget*& client) {
@@ -114,7 +114,7 @@ class Builder {
 
     window_ = window.get();
     for (const frm::Block& child : form_block.children) IndexBlocks(child);
-    for (const sim::SimControlPtr& control : form_.SimControls()) AddControl(*control, client);
+    for (const sim::ControlPtr& control : form_.SimControls()) AddControl(*control, client);
     if (bar != nullptr) BuildMenus(form_block, *bar, *window);
     OrderTabs();
 
@@ -146,7 +146,7 @@ class Builder {
   int Pixels(double twips) const { return PixelsOf(twips, tpp_); }
 
  private:
-  static float FormNumber(sim::SimForm& form, std::string_view member) {
+  static float FormNumber(sim::Form& form, std::string_view member) {
     auto value = form.Peek(member);
     if (!value || !value->IsNumeric()) return 0;
     return value->ToSingle().value_or(0);
@@ -167,28 +167,28 @@ class Builder {
     WidgetKind kind = WidgetKind::Placeholder;
   };
 
-  double TwipsX(sim::SimControl* container, double units) const {
+  double TwipsX(sim::Control* container, double units) const {
     const auto u = static_cast<float>(units);
     return container != nullptr ? container->FromScaleX(u) : form_.FromScaleX(u);
   }
-  double TwipsY(sim::SimControl* container, double units) const {
+  double TwipsY(sim::Control* container, double units) const {
     const auto u = static_cast<float>(units);
     return container != nullptr ? container->FromScaleY(u) : form_.FromScaleY(u);
   }
   // A position in the container's coordinates, in twips from its inner corner: a user scale
   // may start anywhere (ScaleLeft, ScaleTop) and run either way.
-  double FromCornerX(sim::SimControl* container, double units) const {
+  double FromCornerX(sim::Control* container, double units) const {
     return TwipsX(container, units - ScaleOrigin(container, "ScaleLeft"));
   }
-  double FromCornerY(sim::SimControl* container, double units) const {
+  double FromCornerY(sim::Control* container, double units) const {
     return TwipsY(container, units - ScaleOrigin(container, "ScaleTop"));
   }
-  double ScaleOrigin(sim::SimControl* container, std::string_view member) const {
+  double ScaleOrigin(sim::Control* container, std::string_view member) const {
     const auto origin = container != nullptr ? container->Peek(member) : form_.Peek(member);
     return origin ? origin->ToDouble().value_or(0) : 0;
   }
 
-  void AddControl(sim::SimControl& control, QWidget* client) {
+  void AddControl(sim::Control& control, QWidget* client) {
     const auto found = blocks_.find(&control);
     if (found == blocks_.end()) return;  // the component added for a file without one
     const frm::Block& block = *found->second;
@@ -196,14 +196,14 @@ class Builder {
     if (kind == WidgetKind::Invisible || kind == WidgetKind::Menu) return;
     if (!control.Peek("Width") && kind != WidgetKind::Line) return;  // nothing to show
 
-    const sim::SimControlPtr container = control.container();
+    const sim::ControlPtr container = control.container();
     QWidget* parent = client;
     if (container) {
       const auto it = placed_.find(container.get());
       if (it == placed_.end()) return;  // inside a control that shows nothing
       parent = ChildParent(it->second.widget, it->second.kind, control.tab());
     }
-    sim::SimControl* unit_source = container.get();
+    sim::Control* unit_source = container.get();
     ControlSource source{
         block, control, kind,
         [this, unit_source](double units) { return Pixels(TwipsX(unit_source, units)); },
@@ -254,7 +254,7 @@ class Builder {
     }
   }
 
-  void PlaceBox(sim::SimControl& control, QWidget& widget, sim::SimControl* container,
+  void PlaceBox(sim::Control& control, QWidget& widget, sim::Control* container,
                 WidgetKind container_kind) {
     double left = SimNumber(control, "Left");
     const double top = SimNumber(control, "Top");
@@ -274,7 +274,7 @@ class Builder {
                        std::max(0, Pixels(TwipsY(container, SimNumber(control, "Height")))));
   }
 
-  void PlaceLine(sim::SimControl& control, QWidget& widget, sim::SimControl* container) {
+  void PlaceLine(sim::Control& control, QWidget& widget, sim::Control* container) {
     auto& line = static_cast<QFrame&>(widget);
     const int x1 = Pixels(FromCornerX(container, SimNumber(control, "X1")));
     const int y1 = Pixels(FromCornerY(container, SimNumber(control, "Y1")));
@@ -339,11 +339,11 @@ class Builder {
   }
 
   const frm::Document& document_;
-  sim::SimForm& form_;
+  sim::Form& form_;
   double tpp_;
   QWidget* window_ = nullptr;
-  std::unordered_map<const sim::SimControl*, const frm::Block*> blocks_;
-  std::unordered_map<const sim::SimControl*, Placed> placed_;
+  std::unordered_map<const sim::Control*, const frm::Block*> blocks_;
+  std::unordered_map<const sim::Control*, Placed> placed_;
   std::vector<std::pair<double, QWidget*>> tab_order_;
   std::vector<std::pair<QLabel*, const frm::Block*>> labels_;
 };
@@ -376,7 +376,7 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   if (!built) return std::unexpected(built.error().Message());
   const frm::ScreenPixels design = DesignScreenOf(*model, options);
   runtime.screen().SetPixels(design.width, design.height);
-  sim::SimForm& form = *built->form;
+  sim::Form& form = *built->form;
   auto stored = model->component_properties ? ReadStored(*model->component_properties, file_name)
                                             : DesignedProperties(form);
   if (!stored) return std::unexpected(stored.error());

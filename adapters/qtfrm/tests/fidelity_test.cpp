@@ -66,7 +66,7 @@ class SimLayout {
 
   void Show() { opened_->form().Show(); }
 
-  sim::SimForm& form() { return opened_->form(); }
+  sim::Form& form() { return opened_->form(); }
   const frm::BuiltForm& built() { return opened_->built(); }
 
   // Resizes the form's inner area to the given fractions of its design size.
@@ -82,7 +82,7 @@ class SimLayout {
 
   std::map<std::string, Expected> Take() {
     std::map<std::string, Expected> out;
-    for (const sim::SimControlPtr& c : form().SimControls()) {
+    for (const sim::ControlPtr& c : form().SimControls()) {
       const auto cls = built().class_names.find(c.get());
       if (cls == built().class_names.end() || ShowsNothing(cls->second)) continue;
       const auto container = c->container();
@@ -129,7 +129,7 @@ class SimLayout {
   static float Number(const std::optional<host::Variant>& v) {
     return v ? v->ToSingle().value_or(0) : 0;
   }
-  static float Num(sim::SimControl& c, std::string_view m) { return Number(c.Peek(m)); }
+  static float Num(sim::Control& c, std::string_view m) { return Number(c.Peek(m)); }
   int Px(double twips) const { return static_cast<int>(std::lround(twips / tpp_)); }
 
   double tpp_;

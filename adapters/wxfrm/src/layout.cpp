@@ -15,27 +15,27 @@ namespace {
 
 struct ClassEntry {
   std::string_view vb;  // the class without its library, as the host compares names
-  WxClass cls;
+  WindowClass cls;
 };
 
 // The form-file classes and the wx windows that stand for them; a class not here becomes a
 // labelled placeholder of its size.
 constexpr ClassEntry kClasses[] = {
-    {"CommandButton", WxClass::Button},  {"TextBox", WxClass::Text},
-    {"Label", WxClass::Label},           {"CheckBox", WxClass::Check},
-    {"OptionButton", WxClass::Radio},    {"Frame", WxClass::StaticBox},
-    {"PictureBox", WxClass::Panel},      {"ListBox", WxClass::List},
-    {"FileListBox", WxClass::List},      {"DirListBox", WxClass::List},
-    {"DriveListBox", WxClass::Combo},    {"ComboBox", WxClass::Combo},
-    {"HScrollBar", WxClass::HScroll},    {"VScrollBar", WxClass::VScroll},
-    {"FlatScrollBar", WxClass::HScroll}, {"Image", WxClass::Bitmap},
-    {"Shape", WxClass::Panel},           {"SSTab", WxClass::Notebook},
-    {"TabStrip", WxClass::Notebook},     {"ListView", WxClass::ListReport},
-    {"TreeView", WxClass::Tree},         {"MSFlexGrid", WxClass::Grid},
-    {"MSHFlexGrid", WxClass::Grid},      {"DataGrid", WxClass::Grid},
-    {"ProgressBar", WxClass::Gauge},     {"Slider", WxClass::Slider},
-    {"TextBoxEx", WxClass::Text},        {"RichTextBox", WxClass::Text},
-    {"MaskEdBox", WxClass::Text},        {"UpDown", WxClass::VScroll},
+    {"CommandButton", WindowClass::Button},  {"TextBox", WindowClass::Text},
+    {"Label", WindowClass::Label},           {"CheckBox", WindowClass::Check},
+    {"OptionButton", WindowClass::Radio},    {"Frame", WindowClass::StaticBox},
+    {"PictureBox", WindowClass::Panel},      {"ListBox", WindowClass::List},
+    {"FileListBox", WindowClass::List},      {"DirListBox", WindowClass::List},
+    {"DriveListBox", WindowClass::Combo},    {"ComboBox", WindowClass::Combo},
+    {"HScrollBar", WindowClass::HScroll},    {"VScrollBar", WindowClass::VScroll},
+    {"FlatScrollBar", WindowClass::HScroll}, {"Image", WindowClass::Bitmap},
+    {"Shape", WindowClass::Panel},           {"SSTab", WindowClass::Notebook},
+    {"TabStrip", WindowClass::Notebook},     {"ListView", WindowClass::ListReport},
+    {"TreeView", WindowClass::Tree},         {"MSFlexGrid", WindowClass::Grid},
+    {"MSHFlexGrid", WindowClass::Grid},      {"DataGrid", WindowClass::Grid},
+    {"ProgressBar", WindowClass::Gauge},     {"Slider", WindowClass::Slider},
+    {"TextBoxEx", WindowClass::Text},        {"RichTextBox", WindowClass::Text},
+    {"MaskEdBox", WindowClass::Text},        {"UpDown", WindowClass::VScroll},
 };
 
 std::string_view Unqualified(std::string_view class_name) {
@@ -43,12 +43,12 @@ std::string_view Unqualified(std::string_view class_name) {
   return dot == std::string_view::npos ? class_name : class_name.substr(dot + 1);
 }
 
-WxClass ClassOf(const frm::ControlModel& control) {
+WindowClass ClassOf(const frm::ControlModel& control) {
   const std::string_view name = Unqualified(control.library_class);
   for (const ClassEntry& entry : kClasses) {
     if (host::SameName(entry.vb, name)) return entry.cls;
   }
-  return WxClass::Placeholder;
+  return WindowClass::Placeholder;
 }
 
 // The designer's "&&" is a literal ampersand and "&x" marks a mnemonic, as in wx.
@@ -148,47 +148,47 @@ int Pixels(double twips, double twips_per_pixel) {
   return static_cast<int>(std::lround(std::clamp(pixels, -1e6, 1e6)));
 }
 
-const char* XrcClassOf(WxClass cls) {
+const char* XrcClassOf(WindowClass cls) {
   switch (cls) {
-    case WxClass::Button:
+    case WindowClass::Button:
       return "wxButton";
-    case WxClass::Text:
+    case WindowClass::Text:
       return "wxTextCtrl";
-    case WxClass::Label:
+    case WindowClass::Label:
       return "wxStaticText";
-    case WxClass::Check:
+    case WindowClass::Check:
       return "wxCheckBox";
-    case WxClass::Radio:
+    case WindowClass::Radio:
       return "wxRadioButton";
-    case WxClass::StaticBox:
+    case WindowClass::StaticBox:
       return "wxStaticBox";
-    case WxClass::Panel:
+    case WindowClass::Panel:
       return "wxPanel";
-    case WxClass::List:
+    case WindowClass::List:
       return "wxListBox";
-    case WxClass::Combo:
+    case WindowClass::Combo:
       return "wxComboBox";
-    case WxClass::HScroll:
-    case WxClass::VScroll:
+    case WindowClass::HScroll:
+    case WindowClass::VScroll:
       return "wxScrollBar";
-    case WxClass::HLine:
-    case WxClass::VLine:
+    case WindowClass::HLine:
+    case WindowClass::VLine:
       return "wxStaticLine";
-    case WxClass::Bitmap:
+    case WindowClass::Bitmap:
       return "wxStaticBitmap";
-    case WxClass::Notebook:
+    case WindowClass::Notebook:
       return "wxNotebook";
-    case WxClass::ListReport:
+    case WindowClass::ListReport:
       return "wxListCtrl";
-    case WxClass::Tree:
+    case WindowClass::Tree:
       return "wxTreeCtrl";
-    case WxClass::Grid:
+    case WindowClass::Grid:
       return "wxGrid";
-    case WxClass::Gauge:
+    case WindowClass::Gauge:
       return "wxGauge";
-    case WxClass::Slider:
+    case WindowClass::Slider:
       return "wxSlider";
-    case WxClass::Placeholder:
+    case WindowClass::Placeholder:
       return "wxPanel";
   }
   return "wxPanel";
@@ -229,7 +229,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       dy = container.dy;
       inherited_page = container.page;
       on_tabs = container.item && container.holder == container.item &&
-                layout.items[*container.item].cls == WxClass::Notebook;
+                layout.items[*container.item].cls == WindowClass::Notebook;
     }
     const bool menu = host::SameName(control.library_class, "VB.Menu");
     // The component itself has no surface at run time.
@@ -258,7 +258,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       const int x1 = px(control.twips.x1), y1 = px(control.twips.y1);
       const int x2 = px(control.twips.x2), y2 = px(control.twips.y2);
       const bool flat = std::abs(y2 - y1) <= std::abs(x2 - x1);
-      item.cls = flat ? WxClass::HLine : WxClass::VLine;
+      item.cls = flat ? WindowClass::HLine : WindowClass::VLine;
       item.rect = flat ? Rect{std::min(x1, x2) + dx, y1 + dy, std::max(1, std::abs(x2 - x1)), 2}
                        : Rect{x1 + dx, std::min(y1, y2) + dy, 2, std::max(1, std::abs(y2 - y1))};
     } else {
@@ -269,22 +269,22 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       item.rect = Rect{Pixels(left, twips_per_pixel) + dx, px(control.twips.top) + dy,
                        std::max(0, px(control.twips.width)), std::max(0, px(control.twips.height))};
     }
-    if (item.cls == WxClass::Text) item.multiline = Flag(control, "MultiLine");
+    if (item.cls == WindowClass::Text) item.multiline = Flag(control, "MultiLine");
     item.auto_size = control.auto_size;
     for (const frm::FileData& data : control.file_data) {
       if (host::SameName(data.property, "List")) item.items = data.items;
     }
-    if (item.cls == WxClass::Notebook) {
+    if (item.cls == WindowClass::Notebook) {
       item.tabs = TabsOf(control);
       if (item.tabs.empty()) item.tabs.push_back(control.name);
     }
-    if (item.cls == WxClass::ListReport) {
+    if (item.cls == WindowClass::ListReport) {
       for (const frm::ColumnHeader& header : control.columns.headers) {
         item.columns.emplace_back(header.text,
                                   header.width ? Pixels(*header.width, twips_per_pixel) : 80);
       }
     }
-    if (item.cls == WxClass::Grid) {
+    if (item.cls == WindowClass::Grid) {
       item.grid_columns = std::clamp(static_cast<int>(control.columns.cols.value_or(2)), 0, 1000);
       item.grid_widths.assign(static_cast<std::size_t>(item.grid_columns), -1);
       for (const frm::ColumnWidth& width : control.columns.col_widths) {
@@ -295,7 +295,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       }
     }
     here.item = layout.items.size();
-    if (item.cls == WxClass::StaticBox) {
+    if (item.cls == WindowClass::StaticBox) {
       here.holder = parent;
       here.page = item.page;
       here.dx = item.rect.x;

@@ -11,7 +11,7 @@
 
 namespace morphel::wxfrm {
 
-enum class WxClass {
+enum class WindowClass {
   Button,
   Text,
   Label,
@@ -40,7 +40,7 @@ struct Rect {
 };
 
 struct Item {
-  WxClass cls = WxClass::Placeholder;
+  WindowClass cls = WindowClass::Placeholder;
   std::size_t control = 0;            // index into FormModel::controls
   std::optional<std::size_t> parent;  // index into the items; unset: the form's surface
   int page = -1;                      // the notebook page of a tabbed parent
@@ -82,7 +82,7 @@ std::string AccelOf(std::string_view shortcut);
 int Pixels(double twips, double twips_per_pixel);
 
 // The XRC class of a wx class ("wxButton").
-const char* XrcClassOf(WxClass cls);
+const char* XrcClassOf(WindowClass cls);
 
 Layout LayOut(const frm::FormModel& model, double twips_per_pixel);
 

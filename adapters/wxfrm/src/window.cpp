@@ -78,56 +78,56 @@ wxWindow* Make(const Item& item, wxWindow* parent) {
   const wxSize size(item.rect.width, item.rect.height);
   const wxString label = Text(item.label);
   switch (item.cls) {
-    case WxClass::Button:
+    case WindowClass::Button:
       return new wxButton(parent, wxID_ANY, label, pos, size);
-    case WxClass::Text:
+    case WindowClass::Text:
       return new wxTextCtrl(parent, wxID_ANY, label, pos, size,
                             item.multiline ? wxTE_MULTILINE : 0);
-    case WxClass::Label:
+    case WindowClass::Label:
       return new wxStaticText(parent, wxID_ANY, label, pos, size,
                               item.auto_size ? 0 : wxST_NO_AUTORESIZE);
-    case WxClass::Check:
+    case WindowClass::Check:
       return new wxCheckBox(parent, wxID_ANY, label, pos, size);
-    case WxClass::Radio:
+    case WindowClass::Radio:
       return new wxRadioButton(parent, wxID_ANY, label, pos, size);
-    case WxClass::StaticBox:
+    case WindowClass::StaticBox:
       return new wxStaticBox(parent, wxID_ANY, label, pos, size);
-    case WxClass::Panel:
-    case WxClass::Bitmap:
+    case WindowClass::Panel:
+    case WindowClass::Bitmap:
       return new wxPanel(parent, wxID_ANY, pos, size);
-    case WxClass::List: {
+    case WindowClass::List: {
       auto* list = new wxListBox(parent, wxID_ANY, pos, size);
       for (const std::string& entry : item.items) list->Append(Text(entry));
       return list;
     }
-    case WxClass::Combo: {
+    case WindowClass::Combo: {
       auto* combo = new wxComboBox(parent, wxID_ANY, label, pos, size);
       for (const std::string& entry : item.items) combo->Append(Text(entry));
       return combo;
     }
-    case WxClass::HScroll:
-    case WxClass::VScroll:
+    case WindowClass::HScroll:
+    case WindowClass::VScroll:
       return new wxScrollBar(parent, wxID_ANY, pos, size,
-                             item.cls == WxClass::HScroll ? wxSB_HORIZONTAL : wxSB_VERTICAL);
-    case WxClass::HLine:
-    case WxClass::VLine:
+                             item.cls == WindowClass::HScroll ? wxSB_HORIZONTAL : wxSB_VERTICAL);
+    case WindowClass::HLine:
+    case WindowClass::VLine:
       return new wxStaticLine(parent, wxID_ANY, pos, size,
-                              item.cls == WxClass::HLine ? wxLI_HORIZONTAL : wxLI_VERTICAL);
-    case WxClass::Notebook: {
+                              item.cls == WindowClass::HLine ? wxLI_HORIZONTAL : wxLI_VERTICAL);
+    case WindowClass::Notebook: {
       auto* book = new wxNotebook(parent, wxID_ANY, pos, size);
       for (const std::string& tab : item.tabs) book->AddPage(new wxPanel(book), Text(tab));
       return book;
     }
-    case WxClass::ListReport: {
+    case WindowClass::ListReport: {
       auto* list = new wxListCtrl(parent, wxID_ANY, pos, size, wxLC_REPORT);
       for (const auto& [header, width] : item.columns) {
         list->AppendColumn(Text(header), wxLIST_FORMAT_LEFT, width);
       }
       return list;
     }
-    case WxClass::Tree:
+    case WindowClass::Tree:
       return new wxTreeCtrl(parent, wxID_ANY, pos, size);
-    case WxClass::Grid: {
+    case WindowClass::Grid: {
       auto* grid = new wxGrid(parent, wxID_ANY, pos, size);
       grid->CreateGrid(1, item.grid_columns);
       for (int i = 0; i < item.grid_columns; ++i) {
@@ -136,11 +136,11 @@ wxWindow* Make(const Item& item, wxWindow* parent) {
       }
       return grid;
     }
-    case WxClass::Gauge:
+    case WindowClass::Gauge:
       return new wxGauge(parent, wxID_ANY, 100, pos, size);
-    case WxClass::Slider:
+    case WindowClass::Slider:
       return new wxSlider(parent, wxID_ANY, 0, 0, 10, pos, size);
-    case WxClass::Placeholder: {
+    case WindowClass::Placeholder: {
       auto* panel = new wxPanel(parent, wxID_ANY, pos, size, wxBORDER_SIMPLE);
       new wxStaticText(panel, wxID_ANY, Text(item.name), wxPoint(2, 2));
       return panel;

@@ -73,22 +73,22 @@ class Writer {
     prop("size", std::to_string(item.rect.width) + "," + std::to_string(item.rect.height));
     std::string style;
     switch (item.cls) {
-      case WxClass::Button:
-      case WxClass::Check:
-      case WxClass::Radio:
-      case WxClass::StaticBox:
+      case WindowClass::Button:
+      case WindowClass::Check:
+      case WindowClass::Radio:
+      case WindowClass::StaticBox:
         prop("label", Label(item.label));
         break;
-      case WxClass::Label:
+      case WindowClass::Label:
         prop("label", Label(item.label));
         if (!item.auto_size) style = "wxST_NO_AUTORESIZE";
         break;
-      case WxClass::Text:
+      case WindowClass::Text:
         prop("value", Escaped(item.label));
         if (item.multiline) style = "wxTE_MULTILINE";
         break;
-      case WxClass::List:
-      case WxClass::Combo:
+      case WindowClass::List:
+      case WindowClass::Combo:
         if (!item.items.empty()) {
           out += pad + "  <content>\n";
           for (const std::string& entry : item.items) {
@@ -97,29 +97,29 @@ class Writer {
           out += pad + "  </content>\n";
         }
         break;
-      case WxClass::HScroll:
+      case WindowClass::HScroll:
         style = "wxSB_HORIZONTAL";
         break;
-      case WxClass::VScroll:
+      case WindowClass::VScroll:
         style = "wxSB_VERTICAL";
         break;
-      case WxClass::HLine:
+      case WindowClass::HLine:
         style = "wxLI_HORIZONTAL";
         break;
-      case WxClass::VLine:
+      case WindowClass::VLine:
         style = "wxLI_VERTICAL";
         break;
-      case WxClass::ListReport:
+      case WindowClass::ListReport:
         style = "wxLC_REPORT";
         break;
-      case WxClass::Placeholder:
+      case WindowClass::Placeholder:
         style = "wxBORDER_SIMPLE";
         break;
       default:
         break;
     }
     if (!style.empty()) prop("style", style);
-    if (item.cls == WxClass::Notebook) {
+    if (item.cls == WindowClass::Notebook) {
       for (std::size_t page = 0; page < item.tabs.size(); ++page) {
         out += pad + "  <object class=\"notebookpage\">\n";
         out += pad + "    <label>" + Label(item.tabs[page]) + "</label>\n";

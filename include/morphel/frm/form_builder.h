@@ -25,13 +25,13 @@ struct BuildOptions {
 };
 
 struct BuiltForm {
-  sim::SimFormPtr form;
+  sim::FormPtr form;
   // The file's MorphelCtl.Morphel control and its stored properties (numbers as Long, strings
   // as String); both null/empty when the file has none. Only the first one counts.
-  sim::SimControlPtr morphel;
+  sim::ControlPtr morphel;
   std::optional<host::MemoryPropertyBag> morphel_bag;
   // Each control's class as the file writes it ("VB.TextBox"); the runtime reports TypeName.
-  std::unordered_map<const sim::SimControl*, std::string> class_names;
+  std::unordered_map<const sim::Control*, std::string> class_names;
 };
 
 // Creates the form and its controls of `model` in `runtime`, in file order. `file_name` names the

@@ -41,12 +41,12 @@ struct OpenOptions {
 // the component only watches the form: once no handle of the form is left, both are freed.
 class OpenedForm {
  public:
-  sim::SimForm& form() const { return *built_.form; }
-  const sim::SimFormPtr& form_ptr() const { return built_.form; }
+  sim::Form& form() const { return *built_.form; }
+  const sim::FormPtr& form_ptr() const { return built_.form; }
   control::Morphel& component() const { return *component_; }
   const std::shared_ptr<control::Morphel>& component_ptr() const { return component_; }
   // The control that carries the component: the file's own, or one added for a file without.
-  const sim::SimControlPtr& extender() const { return extender_; }
+  const sim::ControlPtr& extender() const { return extender_; }
   bool component_added() const { return added_; }
   const BuiltForm& built() const { return built_; }
   ScreenPixels design_screen() const { return design_screen_; }
@@ -58,7 +58,7 @@ class OpenedForm {
 
   BuiltForm built_;
   std::shared_ptr<control::Morphel> component_;
-  sim::SimControlPtr extender_;
+  sim::ControlPtr extender_;
   bool added_ = false;
   ScreenPixels design_screen_;
 };

@@ -32,32 +32,31 @@ struct ComponentOptions {
 // Adds the component's extender to `form` and a bound component behind it. The form owns both;
 // the handle returned does not keep the form alive. Throws HostError as AddControl does (360 for
 // a taken name) and as reading the properties does; the form is then left without the extender.
-MORPHEL_EXPORT std::shared_ptr<control::Morphel> AddComponent(Runtime& runtime,
-                                                              const SimFormPtr& form,
+MORPHEL_EXPORT std::shared_ptr<control::Morphel> AddComponent(Runtime& runtime, const FormPtr& form,
                                                               ComponentOptions options = {});
 
 // The first of Morphel1, Morphel2 ... clear of every name on the form, control arrays included.
-MORPHEL_EXPORT std::string FreeComponentName(const SimForm& form);
+MORPHEL_EXPORT std::string FreeComponentName(const Form& form);
 
 // What the designer stores for a component on `extender`'s form as the form is now: defaults,
 // the current screen as the design screen, the form's outer and inner sizes (a maximized or
 // minimized form measured at its normal size). The runtime is in design mode meanwhile and goes
 // back to its own mode after.
 MORPHEL_EXPORT host::MemoryPropertyBag DesignedProperties(Runtime& runtime,
-                                                          const SimControlPtr& extender,
+                                                          const ControlPtr& extender,
                                                           const ComponentOptions& options = {});
 
 // A component behind `extender` (a form file's own, say) that has read `properties`: bound to the
 // form and keeping its fixed size whenever the extender is sized.
 MORPHEL_EXPORT std::shared_ptr<control::Morphel> BindComponent(
-    Runtime& runtime, const SimControlPtr& extender, const host::MemoryPropertyBag& properties,
+    Runtime& runtime, const ControlPtr& extender, const host::MemoryPropertyBag& properties,
     const ComponentOptions& options = {});
 
 // The user drags the border until the form's inner size is the given percentages of the design
 // inner size that `component` records (FormScaleWidthDT x FormScaleHeightDT in the form's scale
 // units; for an MDI form its outer size). 384 when the form is minimized or maximized, 5 when no
 // design size is recorded or the size is out of range.
-MORPHEL_EXPORT host::Status ResizeToPercent(SimForm& form, const control::Morphel& component,
+MORPHEL_EXPORT host::Status ResizeToPercent(Form& form, const control::Morphel& component,
                                             double width_percent, double height_percent);
 
 }  // namespace morphel::sim

@@ -13,15 +13,15 @@
 
 namespace morphel::sim {
 
-class SimForm;
-class SimControl;
-class SimSite;
+class Form;
+class Control;
+class Site;
 struct RuntimeCore;
 
 // Where a new control goes.
 struct ControlOptions {
   std::optional<int> index = {};               // set: an element of the control array `name`
-  std::shared_ptr<SimControl> container = {};  // null: on the form itself
+  std::shared_ptr<Control> container = {};     // null: on the form itself
   // On a tabbed container: the tab it sits on (-1: the current one). A control on a hidden tab
   // is given its parked Left (75000 to the left), as a form file holds it.
   int tab = -1;
@@ -32,11 +32,11 @@ struct ControlOptions {
 // The class name of the Morphel component as forms hold it.
 inline constexpr std::string_view kMorphelClass = "MorphelCtl.Morphel";
 
-class MORPHEL_EXPORT SimControl final : public host::Object, public engine::RegistrySlotHolder {
+class MORPHEL_EXPORT Control final : public host::Object, public engine::RegistrySlotHolder {
  public:
   struct Impl;
-  explicit SimControl(std::unique_ptr<Impl> impl);
-  ~SimControl() override;
+  explicit Control(std::unique_ptr<Impl> impl);
+  ~Control() override;
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -51,9 +51,9 @@ class MORPHEL_EXPORT SimControl final : public host::Object, public engine::Regi
   std::optional<int> index() const;
   // "Text1" or "Text2(3)": how the journal names it.
   std::string DisplayName() const;
-  std::shared_ptr<SimForm> form() const;
+  std::shared_ptr<Form> form() const;
   // The control it sits in; null when it sits on the form.
-  std::shared_ptr<SimControl> container() const;
+  std::shared_ptr<Control> container() const;
   // Its tab on a tabbed container; -1 elsewhere.
   int tab() const;
 
@@ -62,7 +62,7 @@ class MORPHEL_EXPORT SimControl final : public host::Object, public engine::Regi
   // Sets a member as a form file does: run-time read-only rules and AutoSize do not apply.
   host::Status Poke(std::string_view member, const host::Variant& value);
   // The control's own font; null for kinds without one.
-  std::shared_ptr<SimFont> font() const;
+  std::shared_ptr<Font> font() const;
 
   // For containers: twips to the units in which the container's children report geometry.
   float ToScaleX(float twips) const;
@@ -73,7 +73,7 @@ class MORPHEL_EXPORT SimControl final : public host::Object, public engine::Regi
   // The component's user control: members beyond the extender go to `inner`.
   void SetInner(host::ObjectPtr inner);
   // Its site; null for every other kind. A site kept past its control fails with 91.
-  std::shared_ptr<SimSite> site();
+  std::shared_ptr<Site> site();
   // Called after the extender's size changed (the component snaps itself back there).
   void SetResizeHook(std::function<void()> hook);
 
@@ -84,6 +84,6 @@ class MORPHEL_EXPORT SimControl final : public host::Object, public engine::Regi
   std::unique_ptr<Impl> impl_;
 };
 
-using SimControlPtr = std::shared_ptr<SimControl>;
+using ControlPtr = std::shared_ptr<Control>;
 
 }  // namespace morphel::sim

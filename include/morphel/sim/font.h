@@ -20,9 +20,9 @@ struct FontSpec {
   std::int16_t charset = 0;
 };
 
-class MORPHEL_EXPORT SimFont final : public host::Object {
+class MORPHEL_EXPORT Font final : public host::Object {
  public:
-  explicit SimFont(FontSpec style = {}) : style_(std::move(style)) {}
+  explicit Font(FontSpec style = {}) : style_(std::move(style)) {}
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,

@@ -50,11 +50,11 @@ struct FrameInsets {
   float bottom = 0;
 };
 
-class MORPHEL_EXPORT SimForm final : public host::Form {
+class MORPHEL_EXPORT Form final : public host::Form {
  public:
   struct Impl;
-  explicit SimForm(std::unique_ptr<Impl> impl);
-  ~SimForm() override;
+  explicit Form(std::unique_ptr<Impl> impl);
+  ~Form() override;
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -72,14 +72,14 @@ class MORPHEL_EXPORT SimForm final : public host::Form {
   // 360 when the name or the array element is taken; 5 for an empty name, or a container that is
   // not one or is on another form; 380 for an index outside 0..32767 or a tab the container
   // lacks.
-  SimControlPtr AddControl(std::string_view class_name, std::string_view name,
-                           ControlOptions options = {});
+  ControlPtr AddControl(std::string_view class_name, std::string_view name,
+                        ControlOptions options = {});
   // Unloads a control (and what sits in it); false when it is not on this form.
-  bool RemoveControl(const SimControlPtr& control);
+  bool RemoveControl(const ControlPtr& control);
   // The control `name` (the element `index` of an array); null when there is none.
-  SimControlPtr FindControl(std::string_view name, std::optional<int> index = std::nullopt) const;
+  ControlPtr FindControl(std::string_view name, std::optional<int> index = std::nullopt) const;
   // Every control in creation order, as the concrete type.
-  std::vector<SimControlPtr> SimControls() const;
+  std::vector<ControlPtr> SimControls() const;
 
   // Raises Load to the subscribers.
   void Load();
@@ -97,7 +97,7 @@ class MORPHEL_EXPORT SimForm final : public host::Form {
 
   // Reads a member as Get does; nullopt when the form lacks it or the read fails.
   std::optional<host::Variant> Peek(std::string_view member, host::Args args = {});
-  std::shared_ptr<SimFont> font() const;  // null for an MDI form
+  std::shared_ptr<Font> font() const;  // null for an MDI form
   FrameInsets frame() const;
   std::size_t subscriber_count() const;
 
@@ -109,12 +109,12 @@ class MORPHEL_EXPORT SimForm final : public host::Form {
 
  private:
   // A control whose Align or geometry changed has the form lay out its aligned controls again.
-  friend struct SimControl::Impl;
+  friend struct Control::Impl;
   Impl& impl() { return *impl_; }
 
   std::unique_ptr<Impl> impl_;
 };
 
-using SimFormPtr = std::shared_ptr<SimForm>;
+using FormPtr = std::shared_ptr<Form>;
 
 }  // namespace morphel::sim

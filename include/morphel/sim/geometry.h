@@ -10,7 +10,7 @@
 
 namespace morphel::sim {
 
-class SimControl;
+class Control;
 
 // Left, Top, Width and Height as the host reads them: a control's in its container's scale units,
 // a form's outer ones in twips.
@@ -36,6 +36,6 @@ MORPHEL_EXPORT std::optional<Geometry> GeometryOf(host::Object& object);
 // nullopt for an object that is not a line.
 MORPHEL_EXPORT std::optional<LineEnds> LineEndsOf(host::Object& object);
 // The control's own font; nullopt for a kind without one.
-MORPHEL_EXPORT std::optional<FontSpec> FontOf(const SimControl& control);
+MORPHEL_EXPORT std::optional<FontSpec> FontOf(const Control& control);
 
 }  // namespace morphel::sim

@@ -11,7 +11,7 @@
 
 namespace morphel::sim {
 
-class SimControl;
+class Control;
 
 // A stored property: read and written by name, starting at its default value.
 struct PropertySpec {
@@ -23,7 +23,7 @@ struct PropertySpec {
 // A method, called with the control and the call's arguments.
 struct MethodSpec {
   std::string name = {};
-  std::function<host::Result<host::Variant>(SimControl&, host::Args)> call = {};
+  std::function<host::Result<host::Variant>(Control&, host::Args)> call = {};
 };
 
 struct KindSpec {

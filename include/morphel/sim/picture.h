@@ -8,10 +8,10 @@
 
 namespace morphel::sim {
 
-class MORPHEL_EXPORT SimPicture final : public host::Object {
+class MORPHEL_EXPORT Picture final : public host::Object {
  public:
   // `handle` 0 is the empty picture; sizes in HiMetric as the host reports them.
-  SimPicture(std::int32_t handle, float width_himetric, float height_himetric)
+  Picture(std::int32_t handle, float width_himetric, float height_himetric)
       : handle_(handle), width_(width_himetric), height_(height_himetric) {}
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;

@@ -12,8 +12,8 @@
 #include "morphel/sim/journal.h"
 #include "morphel/sim/kind.h"
 #include "morphel/sim/picture.h"
+#include "morphel/sim/screen.h"
 #include "morphel/sim/scripted_dialogs.h"
-#include "morphel/sim/sim_screen.h"
 #include "morphel/sim/site.h"
 #include "morphel/sim/units.h"
 
@@ -35,7 +35,7 @@ class MORPHEL_EXPORT Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  SimScreen& screen();
+  Screen& screen();
   Journal& journal();
   ScriptedDialogs& dialogs();
 
@@ -45,22 +45,21 @@ class MORPHEL_EXPORT Runtime {
   void SetMode(Mode mode) { SetUserMode(mode == Mode::Run); }
   Mode mode() const { return UserMode() ? Mode::Run : Mode::Design; }
 
-  SimFormPtr CreateForm(FormSpec desc);
+  FormPtr CreateForm(FormSpec desc);
   // Every form created that is still alive, in order. The runtime does not keep a form alive:
   // the application's handles do.
-  std::vector<SimFormPtr> forms() const;
+  std::vector<FormPtr> forms() const;
 
   // Makes a control kind known by its class name. Throws HostError(5) for an empty or taken name.
   void RegisterKind(KindSpec desc);
   bool HasKind(std::string_view class_name) const;
 
   // A picture with a fresh non-zero handle.
-  std::shared_ptr<SimPicture> LoadPicture(float width_himetric = 2540,
-                                          float height_himetric = 2540);
+  std::shared_ptr<Picture> LoadPicture(float width_himetric = 2540, float height_himetric = 2540);
 
  private:
   std::shared_ptr<RuntimeCore> core_;
-  std::vector<std::weak_ptr<SimForm>> forms_;
+  std::vector<std::weak_ptr<Form>> forms_;
 };
 
 }  // namespace morphel::sim

@@ -9,12 +9,12 @@
 
 namespace morphel::sim {
 
-class SimControl;
+class Control;
 struct RuntimeCore;
 
-class MORPHEL_EXPORT SimSite final : public host::Site {
+class MORPHEL_EXPORT Site final : public host::Site {
  public:
-  SimSite(std::weak_ptr<SimControl> control, std::shared_ptr<RuntimeCore> core);
+  Site(std::weak_ptr<Control> control, std::shared_ptr<RuntimeCore> core);
 
   host::Result<float> Width() override;  // twips, from the extender
   host::Result<float> Height() override;
@@ -26,7 +26,7 @@ class MORPHEL_EXPORT SimSite final : public host::Site {
   void PropertyChanged(std::string_view property_name) override;
 
  private:
-  std::weak_ptr<SimControl> control_;
+  std::weak_ptr<Control> control_;
   std::shared_ptr<RuntimeCore> core_;
 };
 

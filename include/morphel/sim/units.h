@@ -7,7 +7,7 @@
 
 namespace morphel::sim {
 
-class SimScreen;
+class Screen;
 
 enum class Axis { X, Y };
 
@@ -22,7 +22,6 @@ using host::kScaleUser;
 
 // Twips in one unit of a fixed scale mode (1..7) along `axis`; fails for user scale (0) or a
 // mode the host does not know, since only the container knows its user unit.
-MORPHEL_EXPORT host::Result<double> TwipsPerUnit(int scale_mode, Axis axis,
-                                                 const SimScreen& screen);
+MORPHEL_EXPORT host::Result<double> TwipsPerUnit(int scale_mode, Axis axis, const Screen& screen);
 
 }  // namespace morphel::sim

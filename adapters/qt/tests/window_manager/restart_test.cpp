@@ -76,7 +76,7 @@ class Restart : public ::testing::TestWithParam<bool> {};
 TEST_P(Restart, FiveRestartsComeBackAtTheSameFrame) {
   const bool maximized = GetParam();
   QTemporaryDir dir;
-  QtSettingsStore store(dir.filePath("settings.ini"));
+  SettingsStore store(dir.filePath("settings.ini"));
   std::vector<QRect> frames;
   std::vector<QSize> clients;
   for (int run = 0; run < 6; ++run) {
@@ -122,7 +122,7 @@ TEST(CollapsedLayout, TheWindowOpensAtItsOwnSizeAndTheNextStartKeepsTheUsersSize
   for (const char* stored : {"0,0,0,0,0", "0,0,1,1,0", "0,0,2,25,0"}) {
     SCOPED_TRACE(stored);
     QTemporaryDir dir;
-    QtSettingsStore store(dir.filePath("settings.ini"));
+    SettingsStore store(dir.filePath("settings.ini"));
     ASSERT_TRUE(store.SaveSetting(kApp, "frmOrder", "LastSavedState", stored));
     QSize saved;
     for (int run = 0; run < 2; ++run) {

@@ -61,7 +61,7 @@ class MORPHEL_EXPORT Attachment {
   // The component as the host object that its late-bound members are reached through.
   std::shared_ptr<control::Morphel> shared() const;
   // The window as the host's form (SaveForm and RestoreForm take it).
-  std::shared_ptr<QtForm> form() const;
+  std::shared_ptr<Form> form() const;
 
  private:
   friend Attachment Attach(QWidget* window, AttachOptions options);

@@ -10,10 +10,10 @@ class QWidget;
 
 namespace morphel::qt {
 
-class MORPHEL_EXPORT QtDialogs final : public host::Dialogs {
+class MORPHEL_EXPORT Dialogs final : public host::Dialogs {
  public:
-  explicit QtDialogs(QWidget* parent = nullptr);
-  ~QtDialogs() override;
+  explicit Dialogs(QWidget* parent = nullptr);
+  ~Dialogs() override;
   // `buttons` is the host's code: button set (0..5) + icon (16, 32, 48, 64) + default button
   // (0, 256, 512); the result is the host's code of the button pressed (1..7).
   host::Result<std::int32_t> MsgBox(std::string_view prompt, std::int32_t buttons,

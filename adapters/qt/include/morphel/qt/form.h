@@ -17,14 +17,14 @@ namespace morphel::qt {
 
 class FormEventPump;
 
-class MORPHEL_EXPORT QtForm final : public host::Form, public engine::FormPort {
+class MORPHEL_EXPORT Form final : public host::Form, public engine::FormPort {
  public:
   // The form for `widget`, which should be a window or an MDI sub-window (or the widget inside
   // one). Use MakeForm: controls refer back to it.
-  explicit QtForm(QWidget* widget);
-  ~QtForm() override;
-  QtForm(const QtForm&) = delete;
-  QtForm& operator=(const QtForm&) = delete;
+  explicit Form(QWidget* widget);
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
 
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -88,6 +88,6 @@ class MORPHEL_EXPORT QtForm final : public host::Form, public engine::FormPort {
 };
 
 // The form for `widget`, held by the shared pointer that its controls' Parent refers to.
-MORPHEL_EXPORT std::shared_ptr<QtForm> MakeForm(QWidget* widget);
+MORPHEL_EXPORT std::shared_ptr<Form> MakeForm(QWidget* widget);
 
 }  // namespace morphel::qt

@@ -11,11 +11,11 @@ class QWidget;
 
 namespace morphel::qt {
 
-class MORPHEL_EXPORT QtScreen final : public host::Screen {
+class MORPHEL_EXPORT Screen final : public host::Screen {
  public:
   // The screen `window` is on; the primary screen when `window` is null or not yet placed.
-  explicit QtScreen(QWidget* window = nullptr);
-  ~QtScreen() override;
+  explicit Screen(QWidget* window = nullptr);
+  ~Screen() override;
   host::Result<float> Width() override;
   host::Result<float> Height() override;
   host::Result<float> TwipsPerPixelX() override;

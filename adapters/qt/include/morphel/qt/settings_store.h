@@ -11,14 +11,14 @@ class QString;
 
 namespace morphel::qt {
 
-class MORPHEL_EXPORT QtSettingsStore final : public host::SettingsStore {
+class MORPHEL_EXPORT SettingsStore final : public host::SettingsStore {
  public:
   // The user's own store of the platform (the registry, a plist or an ini file under the user's
   // configuration directory), under the organization "Morphel".
-  QtSettingsStore();
+  SettingsStore();
   // An ini file at `ini_path`, for tests and portable installations.
-  explicit QtSettingsStore(const QString& ini_path);
-  ~QtSettingsStore() override;
+  explicit SettingsStore(const QString& ini_path);
+  ~SettingsStore() override;
 
   // Empty names fail with 5, as the host's SaveSetting does; a store that cannot be written too.
   host::Status SaveSetting(std::string_view application, std::string_view section,

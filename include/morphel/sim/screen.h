@@ -12,9 +12,9 @@ struct ScreenSpec {
   int twips_per_pixel = 15;  // both axes
 };
 
-class MORPHEL_EXPORT SimScreen final : public host::Screen {
+class MORPHEL_EXPORT Screen final : public host::Screen {
  public:
-  explicit SimScreen(ScreenSpec desc);
+  explicit Screen(ScreenSpec desc);
   host::Result<float> Width() override;  // twips
   host::Result<float> Height() override;
   host::Result<float> TwipsPerPixelX() override;
