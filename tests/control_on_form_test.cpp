@@ -58,6 +58,31 @@ TEST(ControlOnForm, OneCallPlacesABoundComponentThatKeepsItsSquare) {
   EXPECT_NE(f.form->FindControl("Morphel2"), nullptr);
 }
 
+// The form's font and its controls' follow the smaller of the two percentages, whichever it is.
+TEST(ControlOnForm, FontsFollowTheSmallerPercentOfTheDesignSize) {
+  const struct {
+    double width_percent, height_percent;
+    float points;  // 8.25 points times the smaller percentage
+  } cases[] = {
+      {150, 200, 12.375f},  // the width the smaller
+      {200, 150, 12.375f},  // the height the smaller
+      {50, 80, 4.125f},
+      {100, 100, 8.25f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width_percent) + " x " + std::to_string(c.height_percent));
+    CodeForm f;
+    auto morphel = sim::AddComponent(f.runtime, f.form, f.Options());
+    ASSERT_TRUE(morphel->ResizeFonts());
+    f.form->Show();
+    ASSERT_TRUE(sim::ResizeToPercent(*f.form, *morphel, c.width_percent, c.height_percent));
+    EXPECT_EQ(sim::FontOf(*f.text)->size, c.points);
+    auto form_font = f.form->Get("Font");
+    ASSERT_TRUE(form_font);
+    EXPECT_EQ((*form_font->ToObject())->Get("Size")->ToSingle().value_or(-1), c.points);
+  }
+}
+
 TEST(ControlOnForm, ADesignModeRuntimeStaysInDesignMode) {
   CodeForm f(sim::Mode::Design);
   auto morphel = sim::AddComponent(f.runtime, f.form, f.Options());

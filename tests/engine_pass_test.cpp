@@ -91,12 +91,20 @@ TEST_F(PassTest, FormFontFollowsTheSmallerPercent) {
   ASSERT_TRUE((*form_->Get("Font")->ToObject())->Set("Size", Variant(10.0f)));
   pass_.ResizeFonts = true;
   ResizePass(module_, *form_, pass_);
-  ResizeTo(150, 100);
-  ResizePass(module_, *form_, pass_);
-  EXPECT_DOUBLE_EQ(FontSize(*form_), 10);
+  // 10 points times the smaller percentage, whichever of the two it is.
+  const struct {
+    float width_percent, height_percent;
+    double points;
+  } cases[] = {
+      {150, 100, 10}, {150, 120, 12}, {120, 150, 12}, {80, 200, 8}, {250, 90, 9},
+  };
+  for (const auto& c : cases) {
+    ResizeTo(c.width_percent, c.height_percent);
+    ResizePass(module_, *form_, pass_);
+    EXPECT_DOUBLE_EQ(FontSize(*form_), c.points) << c.width_percent << " x " << c.height_percent;
+  }
   ResizeTo(150, 120);
   ResizePass(module_, *form_, pass_);
-  EXPECT_DOUBLE_EQ(FontSize(*form_), 12);
 
   pass_.ResizeFonts = false;
   ResizeTo(200, 200);

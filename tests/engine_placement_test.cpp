@@ -199,6 +199,12 @@ TEST_F(PlacementTest, FontsFollowTheSmallerPercentOnlyWhenAsked) {
   EXPECT_DOUBLE_EQ(FontSize(*calendar, "TitleFont"), 12);
   EXPECT_FLOAT_EQ(static_cast<float>(FontSize(*calendar, "DayFont")), 9.6f);
   EXPECT_FLOAT_EQ(static_cast<float>(FontSize(*calendar, "GridFont")), 9.6f);
+  // The width the smaller: 10 points at 120 % are 12 again, not the 15 of the height's 150 %.
+  Place(*text, 120, 150);
+  Place(*calendar, 120, 150);
+  EXPECT_DOUBLE_EQ(FontSize(*text, "Font"), 12);
+  EXPECT_DOUBLE_EQ(FontSize(*calendar, "TitleFont"), 12);
+  EXPECT_FLOAT_EQ(static_cast<float>(FontSize(*calendar, "DayFont")), 9.6f);
   Place(*text, 100, 100);
   Place(*calendar, 100, 100);
   EXPECT_DOUBLE_EQ(FontSize(*text, "Font"), 10);
@@ -225,23 +231,26 @@ TEST_F(PlacementTest, TagKeywordMatrix) {
   struct Case {
     const char* tag;
     bool left, top, height, width, font;  // true: the property follows the form
+    // Move calls: three on the ordinary route (a control that refuses a size still gets what it
+    // accepts), none on the tagged one, which sets the properties one by one.
+    std::size_t moves;
   };
   const std::vector<Case> cases = {
-      {"", true, true, true, true, true},
-      {"abcd", true, true, true, true, true},   // four characters: ordinary placement
-      {"abcde", true, true, true, true, true},  // five: the tagged path, nothing excluded
-      {"ex_all", false, false, false, false, false},
-      {"EX_ALL", false, false, false, false, false},
-      {"flex_allowed", false, false, false, false, false},  // inside a longer word
-      {"ex_left", false, true, true, true, true},
-      {"Ex_Top", true, false, true, true, true},
-      {"ex_height", true, true, false, true, true},
-      {"ex_width", true, true, true, false, true},
-      {"ex_font", true, true, true, true, false},
-      {"ex_heightex_width", true, true, false, false, true},
-      {"ex_height, ex_width", true, true, false, false, true},
-      {"keep ex_left and ex_TOP", false, false, true, true, true},
-      {"ex_x1 ex_y2", true, true, true, true, true},  // line keywords do nothing here
+      {"", true, true, true, true, true, 3},
+      {"abcd", true, true, true, true, true, 3},   // four characters: ordinary placement
+      {"abcde", true, true, true, true, true, 0},  // five: the tagged path, nothing excluded
+      {"ex_all", false, false, false, false, false, 0},
+      {"EX_ALL", false, false, false, false, false, 0},
+      {"flex_allowed", false, false, false, false, false, 0},  // inside a longer word
+      {"ex_left", false, true, true, true, true, 0},
+      {"Ex_Top", true, false, true, true, true, 0},
+      {"ex_height", true, true, false, true, true, 0},
+      {"ex_width", true, true, true, false, true, 0},
+      {"ex_font", true, true, true, true, false, 0},
+      {"ex_heightex_width", true, true, false, false, true, 0},
+      {"ex_height, ex_width", true, true, false, false, true, 0},
+      {"keep ex_left and ex_TOP", false, false, true, true, true, 0},
+      {"ex_x1 ex_y2", true, true, true, true, true, 0},  // line keywords do nothing here
   };
   // A third-party control with a font and toolbar buttons.
   runtime_.RegisterKind(sim::KindSpec{
@@ -272,6 +281,7 @@ TEST_F(PlacementTest, TagKeywordMatrix) {
     EXPECT_EQ(Number(*bar, "Width"), c.width ? 2000 : 1000) << c.tag;
     EXPECT_EQ(Number(*bar, "ButtonWidth"), c.width ? 800 : 400) << c.tag;
     EXPECT_DOUBLE_EQ(FontSize(*bar, "Font"), c.font ? 15 : 10) << c.tag;
+    EXPECT_EQ(Moves(*bar).size(), c.moves) << c.tag;
   }
 }
 

@@ -63,6 +63,10 @@ TEST_F(AttachTest, TheWindowKeepsItsSizeAtShowAndItsControlsFollowItsResizes) {
   EXPECT_EQ(button_->geometry(), QRect(60, 36, 150, 36));
   EXPECT_EQ(edit_->geometry(), QRect(300, 120, 150, 24));
   EXPECT_DOUBLE_EQ(button_->font().pointSizeF(), 12.0);
+  // The font follows the smaller percentage also when it is the width's: 120 % across, 150 % down.
+  window_.resize(480, 450);
+  EXPECT_EQ(button_->geometry(), QRect(48, 45, 120, 45));
+  EXPECT_DOUBLE_EQ(button_->font().pointSizeF(), 12.0);
   window_.resize(400, 300);
   EXPECT_EQ(button_->geometry(), QRect(40, 30, 100, 30));
 }
@@ -111,9 +115,10 @@ TEST_F(AttachTest, SizeLimitsCorrectTheOuterSize) {
   window_.resize(100, 700);
   EXPECT_EQ(OuterWidth(), 300);
   EXPECT_EQ(OuterHeight(), 500);
-  // The controls follow the corrected size.
-  const int width_percent = static_cast<int>(std::nearbyint(window_.width() * 100.0 / 400));
-  EXPECT_EQ(button_->width(), 100 * width_percent / 100);
+  // The controls follow the corrected size: the outer 300 holds the offscreen frame too (2 pixels
+  // a side, 1 at a device pixel ratio of 2), so 296 or 298 inside, 74 % of 400 either way (74.5
+  // rounds half to even), and the 100-pixel button is 74 wide.
+  EXPECT_EQ(button_->width(), 74) << "inside " << window_.width();
   // Within the limits nothing is corrected.
   window_.resize(350, 250);
   EXPECT_EQ(window_.size(), QSize(350, 250));

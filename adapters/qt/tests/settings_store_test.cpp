@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <cmath>
 
 #include "morphel/engine/resize_pass.h"
 #include "morphel/engine/save_restore.h"
@@ -86,7 +85,7 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
   window.setObjectName("Main");
   window.resize(400, 300);
   auto* button = new QPushButton(&window);
-  button->setGeometry(40, 30, 100, 30);
+  button->setGeometry(40, 30, 100, 60);
   window.show();
   auto form = MakeForm(&window);
   engine::Module module;
@@ -97,12 +96,12 @@ TEST_F(SettingsStoreTest, AFormLayoutSavedInOneRunIsRestoredInTheNext) {
   SettingsStore store(IniPath());
   engine::RestoreLayout(module, *form, true, "Morphel Tests", store);
   EXPECT_EQ(window.frameGeometry(), saved);
-  // The controls follow at the pass that the form's Resize brings.
+  // The controls follow at the pass that the form's Resize brings. The outer 600 x 450 holds the
+  // offscreen frame, 2 pixels a side: 596 x 446 inside, 149 % of 400 and 149 % of 300 (148.67
+  // rounded), so 40, 30, 100, 60 become 59.6, 44.7, 149, 89.4, truncated.
   engine::ResizePass(module, *form, pass);
-  const int width_percent = static_cast<int>(std::nearbyint(window.width() * 100.0 / 400));
-  const int height_percent = static_cast<int>(std::nearbyint(window.height() * 100.0 / 300));
-  EXPECT_EQ(button->geometry(), QRect(40 * width_percent / 100, 30 * height_percent / 100,
-                                      100 * width_percent / 100, 30 * height_percent / 100));
+  EXPECT_EQ(window.size(), QSize(596, 446));
+  EXPECT_EQ(button->geometry(), QRect(59, 44, 149, 89));
 }
 
 TEST_F(SettingsStoreTest, AMaximizedLayoutRestoresTheStateAlone) {
