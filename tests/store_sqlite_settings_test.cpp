@@ -1,6 +1,7 @@
 // The settings store on SQLite: values read back verbatim across instances, names compared
 // without case, damaged, locked and unwritable stores, writers in two processes, a writer that
-// dies mid-transaction, eight writers at once, and where the store lives by default.
+// dies mid-transaction, a writer that waits for another's lock, eight writers at once, and where
+// the store lives by default.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "morphel/store/settings_location.h"
@@ -150,6 +152,48 @@ TEST(SqliteSettingsStore, ALockedStoreReadsAsEmptyAndAWriteFailsWithoutLosingEnt
   EXPECT_EQ(Get(store, "App", "frmMain"), "1,2,3,4,0");
   EXPECT_EQ(Get(store, "App", "frmOther"), "<none>");
   EXPECT_TRUE(store.last_error().empty());
+}
+
+// Another connection holds the write lock: a write with no budget fails at once and changes
+// nothing; one with a budget is made once the lock is released (from another thread, a moment
+// later). The store waits in SQLite's busy handler for a writer in the same journal mode; a file
+// still in rollback-journal mode is answered "locked" at once, with no wait, while the store
+// changes its mode, and only trying the whole write again gets it through. Only outcomes are
+// checked: how long the wait took is no test's.
+TEST(SqliteSettingsStore, AWriteWaitsWithinItsBudgetForAnotherWritersLock) {
+  const struct {
+    const char* what;
+    const char* hold;  // what the other connection runs and keeps open
+  } cases[] = {
+      {"a writer on the store's log", "BEGIN IMMEDIATE"},
+      {"a writer on a rollback journal", "PRAGMA journal_mode = DELETE; BEGIN IMMEDIATE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.sqlite";
+    ASSERT_TRUE(
+        SqliteSettingsStore(file).SaveSetting("App", "frmMain", "LastSavedState", "1,2,3,4,0"));
+    RawDb holder(file);
+    ASSERT_EQ(holder.Exec(c.hold), SQLITE_OK);
+
+    SqliteSettingsStore impatient(file, {.write_timeout = 0ms});
+    const auto refused = impatient.SaveSetting("App", "frmMain", "LastSavedState", "9,9,9,9,2");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().number, host::kInvalidCall);
+    EXPECT_EQ(impatient.last_error(), "settings store " + file.string() + ": database is locked");
+
+    std::thread release([&] {
+      std::this_thread::sleep_for(100ms);
+      EXPECT_EQ(holder.Exec("COMMIT"), SQLITE_OK);
+    });
+    SqliteSettingsStore patient(file, {.write_timeout = 60s});
+    const auto written = patient.SaveSetting("App", "frmMain", "LastSavedState", "5,6,7,8,0");
+    release.join();
+    EXPECT_TRUE(written) << patient.last_error();
+    EXPECT_EQ(Get(patient, "App", "frmMain"), "5,6,7,8,0");
+    EXPECT_EQ(RawDb(file).Count(), 1);
+  }
 }
 
 TEST(SqliteSettingsStore, AnUnwritableLocationReadsAsEmptyAndAWriteFails) {
