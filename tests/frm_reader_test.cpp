@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,6 +181,7 @@ TEST(FrmReader, AFileThatCannotBeOpenedSaysWhy) {
     std::string reason;
   } cases[] = {
       {"missing.frm", "no such file"},
+      {".", "it is a folder"},  // one whose name is no form file's
       {"dangling.frm", "no such file"},
       {"plain.txt/under.frm", "no such file"},
       {"loop_a.frm", "a loop of symbolic links"},
@@ -389,22 +391,17 @@ TEST(FrmReader, DamagedBytesNeverCrash) {
         damaged[at] = damage;
         auto document = ParseDocument(damaged, name);
         if (!document) {
-          EXPECT_FALSE(document.error().Message().empty());
+          // The error is the damaged text's, on one of its lines, and reads as one line.
+          const ReadError& error = document.error();
+          const auto lines = std::count(damaged.begin(), damaged.end(), '\n') + 1;
+          EXPECT_EQ(error.file, name);
+          EXPECT_NE(error.code, ReadErrorCode::CannotOpen);
+          EXPECT_TRUE(error.line >= 1 && error.line <= lines) << error.Message();
+          EXPECT_EQ(error.Message().find('\n'), std::string::npos) << error.Message();
         }
       }
     }
   }
-}
-
-TEST(FrmReader, MissingFile) {
-  auto document = ReadDocument(Fixture("no_such.frm"));
-  ASSERT_FALSE(document);
-  EXPECT_EQ(document.error().code, ReadErrorCode::CannotOpen);
-  EXPECT_NE(document.error().Message().find("no_such.frm: cannot open the file"),
-            std::string::npos);
-  auto directory = ReadDocument(MORPHEL_FIXTURES);
-  ASSERT_FALSE(directory);
-  EXPECT_EQ(directory.error().code, ReadErrorCode::CannotOpen);
 }
 
 }  // namespace

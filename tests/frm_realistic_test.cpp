@@ -389,21 +389,32 @@ TEST(FrmRealistic, DamagedFilesGiveOneLineWithTheLine) {
   }
 }
 
-// Every cut of a realistic file is read to an answer: a form or a one-line error.
+// Every cut of a realistic file is read to an answer: a one-line error, or the whole form (a cut
+// that reads ends past the form's last End, so nothing of the form may be missing).
 TEST(FrmRealistic, EveryPrefixOfAFileEndsInAnAnswer) {
   const std::string text = Bytes(kRealistic / "frmOptions.frm");
+  sim::Runtime whole_runtime;
+  const auto whole_document = ParseDocument(text, "x.frm");
+  ASSERT_TRUE(whole_document);
+  const auto whole = BuildForm(*whole_document, whole_runtime, "x.frm");
+  ASSERT_TRUE(whole);
+  const std::size_t controls = whole->form->Controls().size();
+  ASSERT_GT(controls, 10u);
+  int forms = 0;
   for (std::size_t size = 0; size <= text.size(); size += 7) {
     auto document = ParseDocument(std::string_view(text).substr(0, size), "x.frm");
     if (!document) {
-      EXPECT_TRUE(document.error().Message().starts_with("x.frm")) << size;
+      EXPECT_EQ(document.error().Message().find('\n'), std::string::npos) << size;
       continue;
     }
     sim::Runtime runtime;
     auto built = BuildForm(*document, runtime, "x.frm");
-    if (built) {
-      EXPECT_TRUE(built->form) << size;
-    }
+    ASSERT_TRUE(built) << size << ": " << built.error().Message();
+    EXPECT_EQ(built->form->name(), "frmOptions") << size;
+    EXPECT_EQ(built->form->Controls().size(), controls) << size;
+    ++forms;
   }
+  EXPECT_GT(forms, 0);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // may crash, and every refusal is a host error with a number.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +21,7 @@ namespace morphel::qt {
 namespace {
 
 using host::Variant;
+using testing::Number;
 
 TEST(AnyInput, NoMemberCrashesOnAnyValueOrArguments) {
   QWidget window;
@@ -84,8 +87,17 @@ TEST(AnyInput, NoMemberCrashesOnAnyValueOrArguments) {
       }
     }
   }
-  // The window is still a window of sane size.
-  EXPECT_GE(window.width(), 0);
+  // The window is still a window: within a few desktops, read back as it is, and it takes a
+  // plain Move.
+  const QSize desktops = window.screen()->virtualSize() * 4;
+  EXPECT_LE(window.width(), desktops.width());
+  EXPECT_LE(window.height(), desktops.height());
+  EXPECT_EQ(Number(*form, "Width"), window.frameGeometry().width());
+  EXPECT_EQ(Number(*form, "Height"), window.frameGeometry().height());
+  const Variant move[] = {Variant(10.0f), Variant(20.0f), Variant(300.0f), Variant(200.0f)};
+  ASSERT_TRUE(form->Call("Move", move));
+  QApplication::processEvents();
+  EXPECT_EQ(window.frameGeometry(), QRect(10, 20, 300, 200));
 }
 
 }  // namespace
