@@ -64,20 +64,6 @@ TEST(ToolPreview, ScaledFormAgainstHandComputedLayout) {
                          "{\"left\": 8400, \"top\": 6000, \"width\": 480}"));
 }
 
-TEST(ToolPreview, SizeLimitsOfTheFilesComponent) {
-  // 300% asks for 14520 x 11205; MaxFormWidth 10000 and MaxFormHeight 8000 hold it, so the inner
-  // area is 9880 x 7595: 206% and 211% (whole percentages, half to even), positions truncated.
-  const ToolRun run = Tool("preview customer.frm --scale 300 --json");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(HasMembers(FormOf(run.out),
-                         "{\"width\": 10000, \"height\": 8000, \"scale_width\": 9880, "
-                         "\"scale_height\": 7595, \"width_percent\": 206, "
-                         "\"height_percent\": 211}"));
-  // 1440 * 2.06 = 2966.4, 720 * 2.11 = 1519.2, 3120 * 2.06 = 6427.2, 288 * 2.11 = 607.68.
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"),
-                         "{\"left\": 2966, \"top\": 1519, \"width\": 6427, \"height\": 607}"));
-}
-
 TEST(ToolPreview, PixelFormWithLinesGridsAndTagKeywords) {
   const ToolRun run = Tool("preview report.frm --scale 200 --json");
   ASSERT_EQ(run.exit_code, 0) << run.err;

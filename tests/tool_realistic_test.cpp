@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -43,49 +44,77 @@ Json FormOf(const std::string& json) {
   return ParseJson(json)["form"];
 }
 
-TEST(ToolRealistic, PixelFormAtOneAndAHalfTimes) {
-  // Inner 6000 x 4500 twips are 400 x 300 pixels; 150% of them is 600 x 450.
-  const ToolRun run = Tool("preview frmPaint.frm --scale 150 --json");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(HasMembers(FormOf(run.out),
-                         "{\"scale_width\": 600, \"scale_height\": 450, "
-                         "\"width_percent\": 150, \"height_percent\": 150}"));
-  // 1200, 3900, 2700, 285 twips are 80, 260, 180, 19 pixels; times 1.5, truncated.
-  EXPECT_TRUE(HasMembers(
-      ControlOf(run.out, "txtNote"),
-      "{\"left\": 120, \"top\": 390, \"width\": 270, \"height\": 28, \"x1\": null, \"y1\": "
-      "null, \"x2\": null, \"y2\": null, \"font_size\": 12.375}"));
-  // Lines are written in pixels: (80, 250)-(380, 250).
-  EXPECT_TRUE(
-      HasMembers(ControlOf(run.out, "linBase"),
-                 "{\"left\": null, \"top\": null, \"width\": null, \"height\": null, \"x1\": 120, "
-                 "\"y1\": 375, \"x2\": 570, \"y2\": 375, \"font_size\": null}"));
-  // Inside a pixel-mode picture box: 63 pixels is 94.5; a button 60 twips in is 4 pixels, 6.
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "linDivider"),
-                         "{\"x1\": 94, \"y1\": 0, \"x2\": 94, \"y2\": 450}"));
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "cmdTool", "1"),
-                         "{\"container\": \"picTools\", \"left\": 6, \"top\": 48, \"width\": 84}"));
-}
-
-TEST(ToolRealistic, TabbedDialogKeepsHiddenTabsParked) {
-  const ToolRun run = Tool("preview frmOptions.frm --scale 150 --json");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  // Parked 75000 to the left: -73200 is 1800 in, which becomes 2700, so -72300.
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtLimit"), "{\"left\": -72300, \"top\": 1080}"));
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "fraColors"), "{\"left\": -74640, \"top\": 900}"));
-  // On the shown tab: 1440 x 1.5 and 3735 x 1.5 = 5602.5.
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"),
-                         "{\"left\": 2160, \"top\": 1080, \"width\": 5602}"));
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "optColor", "2"), "{\"container\": \"fraColors\"}"));
-}
-
-TEST(ToolRealistic, SavedWithAnotherTabInFront) {
-  const ToolRun run = Tool("preview frmPrefs.frm --scale 150 --json");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  // The second tab's frame is shown and moves; the first tab's text box stays parked:
-  // -73560 is 1440 in, which becomes 2160, so -72840.
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "fraColors"), "{\"left\": 360, \"top\": 900}"));
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtName"), "{\"left\": -72840, \"top\": 1080}"));
+// Layouts the tool previews, against values worked out by hand: each row names a command, the
+// form ("") or a control of its JSON (with its index: "null" for none), and members it must hold.
+TEST(ToolRealistic, PreviewsAgainstLayoutsWorkedOutByHand) {
+  const std::string customer = "'" + std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm'";
+  const struct {
+    std::string args;
+    std::string_view control, index;
+    std::string_view members;
+  } rows[] = {
+      // Inner 6000 x 4500 twips are 400 x 300 pixels; 150% of them is 600 x 450.
+      {"preview frmPaint.frm --scale 150 --json", "", "null",
+       R"({"scale_width": 600, "scale_height": 450, "width_percent": 150, "height_percent": 150})"},
+      // 1200, 3900, 2700, 285 twips are 80, 260, 180, 19 pixels; times 1.5, truncated.
+      {"preview frmPaint.frm --scale 150 --json", "txtNote", "null",
+       R"({"left": 120, "top": 390, "width": 270, "height": 28, "x1": null, "y1": null,
+           "x2": null, "y2": null, "font_size": 12.375})"},
+      // Lines are written in pixels: (80, 250)-(380, 250).
+      {"preview frmPaint.frm --scale 150 --json", "linBase", "null",
+       R"({"left": null, "top": null, "width": null, "height": null, "x1": 120, "y1": 375,
+           "x2": 570, "y2": 375, "font_size": null})"},
+      // Inside a pixel-mode picture box: 63 pixels is 94.5; a button 60 twips in is 4 pixels, 6.
+      {"preview frmPaint.frm --scale 150 --json", "linDivider", "null",
+       R"({"x1": 94, "y1": 0, "x2": 94, "y2": 450})"},
+      {"preview frmPaint.frm --scale 150 --json", "cmdTool", "1",
+       R"({"container": "picTools", "left": 6, "top": 48, "width": 84})"},
+      // A tabbed dialog keeps its hidden tabs parked 75000 to the left: -73200 is 1800 in, which
+      // becomes 2700, so -72300.
+      {"preview frmOptions.frm --scale 150 --json", "txtLimit", "null",
+       R"({"left": -72300, "top": 1080})"},
+      {"preview frmOptions.frm --scale 150 --json", "fraColors", "null",
+       R"({"left": -74640, "top": 900})"},
+      // On the shown tab: 1440 x 1.5 and 3735 x 1.5 = 5602.5.
+      {"preview frmOptions.frm --scale 150 --json", "txtName", "null",
+       R"({"left": 2160, "top": 1080, "width": 5602})"},
+      {"preview frmOptions.frm --scale 150 --json", "optColor", "2",
+       R"({"container": "fraColors"})"},
+      // Saved with another tab in front: the second tab's frame is shown and moves; the first
+      // tab's text box stays parked: -73560 is 1440 in, which becomes 2160, so -72840.
+      {"preview frmPrefs.frm --scale 150 --json", "fraColors", "null",
+       R"({"left": 360, "top": 900})"},
+      {"preview frmPrefs.frm --scale 150 --json", "txtName", "null",
+       R"({"left": -72840, "top": 1080})"},
+      // A maximized form grows from its design size: designed at 9000 x 6195 inside, opened
+      // maximized on 1024 x 768: 15240 x 11115 inside, so 169% and 179% (whole percentages);
+      // 120 x 1.69 = 202.8, 3255 x 1.79 = 5826.45.
+      {"preview frmOrders.frm --json", "", "null",
+       R"({"scale_width": 15240, "scale_height": 11115, "width_percent": 169,
+           "height_percent": 179, "window_state": 2})"},
+      {"preview frmOrders.frm --json", "grdOrders", "null",
+       R"({"left": 202, "top": 214, "width": 14829, "height": 5826})"},
+      // The size limits of the file's component: 300% asks for 14520 x 11205; MaxFormWidth 10000
+      // and MaxFormHeight 8000 hold it, so the inner area is 9880 x 7595: 206% and 211% (whole
+      // percentages, half to even), positions truncated.
+      {"preview " + customer + " --scale 300 --json", "", "null",
+       R"({"width": 10000, "height": 8000, "scale_width": 9880, "scale_height": 7595,
+           "width_percent": 206, "height_percent": 211})"},
+      // 1440 * 2.06 = 2966.4, 720 * 2.11 = 1519.2, 3120 * 2.06 = 6427.2, 288 * 2.11 = 607.68.
+      {"preview " + customer + " --scale 300 --json", "txtName", "null",
+       R"({"left": 2966, "top": 1519, "width": 6427, "height": 607})"},
+  };
+  std::map<std::string, ToolRun> runs;  // each command once
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args + (row.control.empty() ? " form" : " " + std::string(row.control)));
+    auto [at, first] = runs.try_emplace(row.args);
+    if (first) at->second = Tool(row.args);
+    const ToolRun& run = at->second;
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Json part =
+        row.control.empty() ? FormOf(run.out) : ControlOf(run.out, row.control, row.index);
+    EXPECT_TRUE(HasMembers(part, row.members));
+  }
 }
 
 TEST(ToolRealistic, InvisibleControlsAndMenus) {
@@ -110,20 +139,6 @@ TEST(ToolRealistic, InvisibleControlsAndMenus) {
   EXPECT_TRUE(HasMembers(ControlOf(run.out, "txtDoc"),
                          "{\"left\": 0, \"top\": 720, \"width\": 11520, "
                          "\"height\": 6862}"));
-}
-
-TEST(ToolRealistic, MaximizedFormGrowsFromItsDesignSize) {
-  // Designed at 9000 x 6195 inside, opened maximized on 1024 x 768: 15240 x 11115 inside, so
-  // 169% and 179% (whole percentages); 120 x 1.69 = 202.8, 3255 x 1.79 = 5826.45.
-  const ToolRun run = Tool("preview frmOrders.frm --json");
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(HasMembers(FormOf(run.out),
-                         "{\"scale_width\": 15240, \"scale_height\": 11115, "
-                         "\"width_percent\": 169, \"height_percent\": 179, "
-                         "\"window_state\": 2}"));
-  EXPECT_TRUE(HasMembers(ControlOf(run.out, "grdOrders"),
-                         "{\"left\": 202, \"top\": 214, \"width\": 14829, "
-                         "\"height\": 5826}"));
 }
 
 TEST(ToolRealistic, PictureShowsListViewHeadersOfBothShapes) {
