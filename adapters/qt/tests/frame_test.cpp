@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 #include <vector>
 
 #include "morphel/engine/module.h"
@@ -60,6 +61,32 @@ class FrameTest : public ::testing::Test {
             outer.bottom() - inner.bottom()};
   }
 
+  // A window of the design as the next run of the application makes it: named `name`, 400 x 300,
+  // attached with `options` to an engine of its own.
+  struct NextRun {
+    NextRun(const char* name, AttachOptions options)
+        : morphel(Attach(Designed(window, name), WithModule(std::move(options), module))) {}
+    static QWidget* Designed(QWidget& window, const char* name) {
+      window.setObjectName(name);
+      window.resize(400, 300);
+      return &window;
+    }
+    static AttachOptions WithModule(AttachOptions options, engine::Module& module) {
+      options.module = &module;
+      return options;
+    }
+    // The layout stored under "App", restored.
+    void Restore() { morphel->RestoreForm(morphel.form(), true, "App"); }
+    void Show() {
+      window.show();
+      QApplication::processEvents();
+    }
+
+    engine::Module module;
+    QWidget window;
+    Attachment morphel;
+  };
+
   host::MemorySettingsStore store_;
   engine::Module module_;
   AttachOptions options_;
@@ -110,17 +137,11 @@ TEST_F(FrameTest, ARestoreOffEveryScreenLandsOnOneOnlyWhenAsked) {
   ASSERT_TRUE(store_.SaveSetting("App", "Framed", "LastSavedState", "5000,4000,300,200,0"));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const bool keep : {false, true}) {
-    engine::Module module;
-    QWidget window;
-    window.setObjectName("Framed");
-    window.resize(400, 300);
-    options_.module = &module;
     options_.keep_on_screen = keep;
-    auto morphel = Attach(&window, options_);
-    morphel->RestoreForm(morphel.form(), true, "App");
-    window.show();
-    QApplication::processEvents();
-    const QRect frame = window.frameGeometry();
+    NextRun run("Framed", options_);
+    run.Restore();
+    run.Show();
+    const QRect frame = run.window.frameGeometry();
     EXPECT_EQ(frame.size(), QSize(300, 200)) << keep;
     if (keep) {
       EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
@@ -146,55 +167,44 @@ TEST_F(FrameTest, ARestoreBelowTheWindowsMinimumIsIgnoredAndTheDesignSizeHolds) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    engine::Module module;
     host::MemorySettingsStore store;
     ASSERT_TRUE(store.SaveSetting("App", "Collapsed", "LastSavedState", c.stored));
-    QWidget window;
-    window.setObjectName("Collapsed");
-    window.resize(400, 300);
     AttachOptions options;
     options.store = &store;
-    options.module = &module;
     options.settings.MinFormWidth = c.min_width;
     options.settings.MinFormHeight = c.min_height;
-    auto morphel = Attach(&window, options);
-    morphel->RestoreForm(morphel.form(), true, "App");
-    window.show();
-    QApplication::processEvents();
+    NextRun run("Collapsed", options);
+    QWidget& window = run.window;
+    run.Restore();
+    run.Show();
     EXPECT_EQ(window.size(), QSize(400, 300));
     EXPECT_FALSE(window.isMinimized());
     // Restored after the show too, with the frame known.
-    morphel->RestoreForm(morphel.form(), true, "App");
+    run.Restore();
     QApplication::processEvents();
     EXPECT_EQ(window.size(), QSize(400, 300));
     window.resize(520, 410);
     QApplication::processEvents();
     EXPECT_EQ(window.size(), QSize(520, 410));
-    morphel->SaveForm(morphel.form(), true, "App");
+    run.morphel->SaveForm(run.morphel.form(), true, "App");
     const QRect frame = window.frameGeometry();
     EXPECT_EQ(store.GetSetting("App", "Collapsed", "LastSavedState", "").value(),
               std::to_string(frame.x()) + "," + std::to_string(frame.y()) + "," +
                   std::to_string(frame.width()) + "," + std::to_string(frame.height()) + ",0");
   }
   // At the window's minimum a restore is taken.
-  engine::Module module;
   host::MemorySettingsStore store;
-  QWidget window;
-  window.setObjectName("Small");
-  window.resize(400, 300);
   AttachOptions options;
   options.store = &store;
-  options.module = &module;
-  auto morphel = Attach(&window, options);
-  window.show();
-  QApplication::processEvents();
-  const QSize frame = window.frameGeometry().size() - window.size();
+  NextRun run("Small", options);
+  run.Show();
+  const QSize frame = run.window.frameGeometry().size() - run.window.size();
   const std::string smallest =
       "40,40," + std::to_string(16 + frame.width()) + "," + std::to_string(16 + frame.height());
   ASSERT_TRUE(store.SaveSetting("App", "Small", "LastSavedState", smallest + ",0"));
-  morphel->RestoreForm(morphel.form(), true, "App");
+  run.Restore();
   QApplication::processEvents();
-  EXPECT_EQ(window.size(), QSize(16, 16));
+  EXPECT_EQ(run.window.size(), QSize(16, 16));
 }
 
 }  // namespace
