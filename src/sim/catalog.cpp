@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "control_kind.h"
+#include "morphel/frm/layout_rules.h"
 #include "morphel/sim/control.h"
 
 namespace morphel::sim {
@@ -77,6 +78,11 @@ class KindBuilder {
   KindBuilder& Generic() {
     kind_.generic = true;
     return *this;
+  }
+  // Align, starting where the form model says the class starts: it docks to an edge of its form.
+  KindBuilder& Aligned() {
+    return Aligned(
+        static_cast<int>(frm::DefaultAlignOf(kind_.class_name).value_or(frm::Align::None)));
   }
   // Align, starting at `default_align`: the control docks to an edge of its form.
   KindBuilder& Aligned(int default_align) {
@@ -206,7 +212,7 @@ std::vector<KindPtr> BuiltInKinds() {
         .Add("PaintPicture", MemberId::PaintPicture)
         .Flag("AutoSize", false)
         .Stored("BorderStyle", Int(1), true)
-        .Aligned(0);
+        .Aligned();
     add(b);
   }
   {
@@ -214,7 +220,7 @@ std::vector<KindPtr> BuiltInKinds() {
     b.Placed()
         .Font()
         .Caption()
-        .Aligned(0)
+        .Aligned()
         .Stored("Connect", Text("Access"))
         .Stored("DatabaseName", Text(""))
         .Stored("RecordSource", Text(""))
@@ -358,7 +364,7 @@ std::vector<KindPtr> BuiltInKinds() {
         .Holder()
         .Stored("ButtonHeight", Variant(330.0f))
         .Stored("ButtonWidth", Variant(345.0f))
-        .Aligned(1)
+        .Aligned()
         .Stored("Style", Int(0));
     add(b);
   }
@@ -383,12 +389,12 @@ std::vector<KindPtr> BuiltInKinds() {
         .Stored("Min", Variant(0.0f))
         .Stored("Max", Variant(100.0f))
         .Stored("Value", Variant(0.0f))
-        .Aligned(0);
+        .Aligned();
     add(b);
   }
   {
     KindBuilder b("MSComctlLib.StatusBar");
-    b.Placed().Font().Aligned(2).Stored("Style", Int(0)).Stored("SimpleText", Text(""));
+    b.Placed().Font().Aligned().Stored("Style", Int(0)).Stored("SimpleText", Text(""));
     add(b);
   }
   {

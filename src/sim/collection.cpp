@@ -1,5 +1,6 @@
 #include "collection.h"
 
+#include "morphel/frm/layout_rules.h"
 #include "morphel/host/errors.h"
 #include "values.h"
 
@@ -9,8 +10,6 @@ namespace {
 
 using host::Fail;
 using host::Variant;
-
-constexpr float kDefaultColumnWidth = 1200;
 
 host::Result<std::size_t> Position(host::Args args, std::size_t count) {
   if (args.size() != 1) return Fail(host::kInvalidCall);
@@ -187,7 +186,7 @@ host::ObjectPtr MakeGridColumn(float width) {
 
 host::ObjectPtr MakeColumnGroup(float width) {
   auto columns = std::make_shared<Collection>(
-      "Columns", [](host::Args) { return MakeGridColumn(kDefaultColumnWidth); });
+      "Columns", [](host::Args) { return MakeGridColumn(frm::kDefaultColumnWidth); });
   return std::make_shared<Item>(
       "Group",
       std::vector<std::pair<std::string, Variant>>{{"Width", Variant(width)},

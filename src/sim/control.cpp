@@ -8,6 +8,7 @@
 #include "control_pool.h"
 #include "form_impl.h"
 #include "morphel/control/binding.h"
+#include "morphel/frm/layout_rules.h"
 #include "morphel/host/errors.h"
 #include "morphel/host/parking.h"
 #include "morphel/sim/form.h"
@@ -222,32 +223,15 @@ void Control::Impl::FitToContent() {
   const FontSpec& f = font->style();
   const double tpp_x = core->screen.twips_per_pixel_x();
   const double tpp_y = core->screen.twips_per_pixel_y();
-  // Text metrics are whole pixels: an average character is half an em wide, a line 1.2 em high.
-  const double em = static_cast<double>(f.size) * 20.0;
-  const double char_px = std::max(1.0, std::round(em * 0.5 / tpp_x));
-  const double line_px = std::max(1.0, std::round(em * 1.2 / tpp_y));
   if (kind->special == Special::ComboBox) {
     if (!FontSizedCombo()) return;
-    // A drop-down combo box's height follows its font: one line and the edit frame.
-    height = ToContainerY(static_cast<float>((line_px + 8) * tpp_y));
+    height = ToContainerY(static_cast<float>(frm::SelfSizedComboHeight(f.size, tpp_y)));
     return;
   }
   if (!auto_size) return;
-  std::size_t lines = 1, longest = 0, current = 0;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    const char ch = caption[i];
-    if (ch == '\r' || ch == '\n') {
-      if (ch == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') ++i;
-      ++lines;
-      longest = std::max(longest, current);
-      current = 0;
-    } else {
-      ++current;
-    }
-  }
-  longest = std::max(longest, current);
-  width = ToContainerX(static_cast<float>(static_cast<double>(longest) * char_px * tpp_x));
-  height = ToContainerY(static_cast<float>(static_cast<double>(lines) * line_px * tpp_y));
+  const frm::TextExtent extent = frm::SelfSizedLabel(caption, f.size, tpp_x, tpp_y);
+  width = ToContainerX(static_cast<float>(extent.width));
+  height = ToContainerY(static_cast<float>(extent.height));
 }
 
 void Control::Impl::Rescale(double fx, double fy) {
@@ -275,7 +259,10 @@ void Control::Impl::Shift(float twips) {
 bool Control::Impl::FontSizedCombo() const {
   if (kind->special != Special::ComboBox) return false;
   const Member* style = kind->Find("Style");
-  return style == nullptr || stored[style->slot] != Variant(std::int16_t{1});
+  if (style == nullptr) return true;
+  const Variant& value = stored[style->slot];
+  return value.type() != host::VarType::Integer ||
+         frm::ComboSizesToFont(value.ToInteger().value_or(0));
 }
 
 std::vector<ControlPtr> Control::Impl::Children() const {

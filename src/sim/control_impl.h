@@ -9,6 +9,7 @@
 
 #include "collection.h"
 #include "control_kind.h"
+#include "morphel/frm/layout_rules.h"
 #include "morphel/sim/control.h"
 #include "morphel/sim/font.h"
 #include "morphel/sim/picture.h"
@@ -77,7 +78,7 @@ struct Control::Impl {
     std::shared_ptr<Picture> picture;
     bool auto_redraw = false;
     // Grids.
-    std::int32_t cols = 2, rows = 2;
+    std::int32_t cols = frm::kDefaultGridCols, rows = frm::kDefaultGridRows;
     std::vector<std::int32_t> col_widths, row_heights;
     std::shared_ptr<Collection> columns, groups, headers;
     // The component's user control.

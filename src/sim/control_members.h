@@ -3,6 +3,7 @@
 // find the member in its kind and hand it to its group.
 
 #include "control_impl.h"
+#include "morphel/frm/layout_rules.h"
 
 namespace morphel::sim {
 
@@ -21,11 +22,11 @@ host::Result<host::Variant> GetGrid(Control::Impl& s, const Member& m, host::Arg
 host::Status SetGrid(Control::Impl& s, const Member& m, const host::Variant& value,
                      host::Args args);
 
-// Twips: the designer's default size of a control, and a grid column's default widths.
+// Twips: the designer's default size of a control. A grid's defaults are the form model's.
 inline constexpr float kDefaultWidth = 1215;
 inline constexpr float kDefaultHeight = 495;
-inline constexpr std::int32_t kDefaultColWidth = 960;
-inline constexpr std::int32_t kDefaultRowHeight = 240;
-inline constexpr float kDefaultGridColumnWidth = 1200;
+inline constexpr std::int32_t kDefaultColWidth = frm::kDefaultColWidth;
+inline constexpr std::int32_t kDefaultRowHeight = frm::kDefaultRowHeight;
+inline constexpr float kDefaultGridColumnWidth = frm::kDefaultColumnWidth;
 
 }  // namespace morphel::sim

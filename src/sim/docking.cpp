@@ -11,11 +11,6 @@ namespace morphel::sim {
 
 namespace {
 
-constexpr int kAlignTop = 1;
-constexpr int kAlignBottom = 2;
-constexpr int kAlignLeft = 3;
-constexpr int kAlignRight = 4;
-
 // Sums of sizes near the Single limit stay numbers: a position that no Single holds is pinned at
 // the largest one, so nothing downstream reads an infinity.
 float Pinned(double v) {
@@ -42,39 +37,23 @@ void Form::Impl::Dock() {
   if (window_state == host::kWindowMinimized) return;
   const double width = static_cast<double>(InnerWidth()) / UnitX();
   const double height = static_cast<double>(InnerHeight()) / UnitY();
-  double top = 0, bottom = 0, left = 0, right = 0;
-  // Top and bottom bars span the whole width; the side bars fill what they leave. A hidden bar
-  // is laid out where it would go and takes no room.
+  // The bars go through the form model's rule and back; the list is kept between passes.
+  dock_bars.clear();
   for (Control* control : dockable) {
-    auto& c = control->impl();
-    if (!c.Docked() || (c.align != kAlignTop && c.align != kAlignBottom)) continue;
-    const double extent = c.height;
-    c.left = 0;
-    c.width = Pinned(width);
-    if (c.align == kAlignTop) {
-      c.top = Pinned(top);
-      if (c.visible) top += extent;
-    } else {
-      c.top = Pinned(height - bottom - extent);
-      if (c.visible) bottom += extent;
-    }
+    const auto& c = control->impl();
+    const auto align = c.Docked() ? static_cast<frm::Align>(c.align) : frm::Align::None;
+    dock_bars.push_back({align, c.visible, c.left, c.top, c.width, c.height});
   }
-  const float between = Pinned(std::max(0.0, height - top - bottom));
-  for (Control* control : dockable) {
-    auto& c = control->impl();
-    if (!c.Docked() || (c.align != kAlignLeft && c.align != kAlignRight)) continue;
-    const double extent = c.width;
-    c.top = Pinned(top);
-    c.height = between;
-    if (c.align == kAlignLeft) {
-      c.left = Pinned(left);
-      if (c.visible) left += extent;
-    } else {
-      c.left = Pinned(width - right - extent);
-      if (c.visible) right += extent;
-    }
+  const frm::DockedEdges edges = frm::DockBars(dock_bars, width, height);
+  for (std::size_t i = 0; i < dockable.size(); ++i) {
+    if (dock_bars[i].align == frm::Align::None) continue;
+    auto& c = dockable[i]->impl();
+    c.left = dock_bars[i].left;
+    c.top = dock_bars[i].top;
+    c.width = dock_bars[i].width;
+    c.height = dock_bars[i].height;
   }
-  docked = {Pinned(top), Pinned(bottom), Pinned(left), Pinned(right)};
+  docked = {edges.top, edges.bottom, edges.left, edges.right};
 }
 
 float Form::Impl::ClientScaleWidth() const {

@@ -18,28 +18,6 @@ namespace {
 using host::Fail;
 using host::Variant;
 
-// Frame widths in pixels by border style: the side border and the top (border and caption).
-struct FramePixels {
-  int side;
-  int top;
-  int toolbar_top;  // the top with no caption
-};
-FramePixels PixelsOf(int border_style) {
-  switch (border_style) {
-    case 0:
-      return {0, 0, 0};
-    case 1:
-    case 3:
-      return {3, 22, 3};
-    case 4:
-      return {3, 19, 3};
-    case 5:
-      return {4, 20, 4};
-    default:
-      return {4, 23, 4};
-  }
-}
-
 constexpr float kMinimizedWidthPx = 160;
 constexpr float kMinimizedHeightPx = 28;
 
@@ -104,29 +82,19 @@ FormPtr Form::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec desc) {
 }
 
 FrameInsets Form::Impl::Frame() const {
-  const float tx = core->screen.twips_per_pixel_x();
-  const float ty = core->screen.twips_per_pixel_y();
-  const FramePixels px = PixelsOf(border_style);
-  const bool title_bar = border_style != 0 && (!caption.empty() || control_box);
-  const float side_x = static_cast<float>(px.side) * tx;
-  const float side_y = static_cast<float>(px.side) * ty;
-  FrameInsets f{side_x, static_cast<float>(title_bar ? px.top : px.toolbar_top) * ty, side_x,
-                side_y};
-  if (client_left) f.left = f.right = f.bottom = std::max(*client_left, 0.0f);
-  if (client_top) f.top = std::max(*client_top, 0.0f);
-  return f;
+  return frm::FrameOf(border_style, frm::HasTitleBar(border_style, caption, control_box),
+                      core->screen.twips_per_pixel_x(), core->screen.twips_per_pixel_y(),
+                      client_left, client_top);
 }
 
 float Form::Impl::InnerWidth() const {
   if (window_state == host::kWindowMinimized) return 0;
-  const FrameInsets f = Frame();
-  return std::max(rect.width - f.left - f.right, 0.0f);
+  return frm::InnerOf(Frame(), rect.width, rect.height).width;
 }
 
 float Form::Impl::InnerHeight() const {
   if (window_state == host::kWindowMinimized) return 0;
-  const FrameInsets f = Frame();
-  return std::max(rect.height - f.top - f.bottom, 0.0f);
+  return frm::InnerOf(Frame(), rect.width, rect.height).height;
 }
 
 double Form::Impl::UnitX() const {

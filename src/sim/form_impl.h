@@ -78,6 +78,7 @@ struct Form::Impl {
   DockedEdges docked;
   // The controls that can align, in enumeration order: docking walks these, not the whole form.
   std::vector<Control*> dockable;
+  std::vector<frm::DockBar> dock_bars;  // Dock's own, kept to spare an allocation a pass
   // By name: the one control, or the elements of the array, so that adding and finding a control
   // does not scan the form.
   struct NameSlot {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "morphel/export.h"
+#include "morphel/frm/layout_rules.h"
 #include "morphel/host/form.h"
 #include "morphel/host/window_states.h"
 #include "morphel/sim/control.h"
@@ -43,12 +44,7 @@ struct FormSpec {
 };
 
 // Frame insets: the outer size minus these is the inner size.
-struct FrameInsets {
-  float left = 0;
-  float top = 0;
-  float right = 0;
-  float bottom = 0;
-};
+using FrameInsets = frm::FrameInsets;
 
 class MORPHEL_EXPORT Form final : public host::Form {
  public:
