@@ -11,7 +11,7 @@
 #include <QToolBox>
 #include <algorithm>
 
-#include "control_object.h"
+#include "widget_port.h"
 
 namespace morphel::qt {
 
@@ -106,15 +106,15 @@ bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const 
   }
   // In the list's order, not Qt's: raise() and lower() reorder Qt's children, and the widgets
   // would then be read at random. A new widget at a dead one's address has no object yet.
-  for (const host::ObjectPtr& object : list_) {
-    const QWidget* widget = static_cast<const ControlObject&>(*object).widget();
+  for (const auto& port : list_) {
+    const QWidget* widget = static_cast<const WidgetPort&>(*port).widget();
     if (widget == nullptr || widget->isWindow()) return false;
   }
   return true;
 }
 
-void ControlList::Walk(QWidget& container, const ControlFor& control_for,
-                       std::vector<ControlObject*>& unnamed) {
+void ControlList::Walk(QWidget& container, const PortFor& port_for,
+                       std::vector<WidgetPort*>& unnamed) {
   const std::size_t first = list_.size();
   Walked walked{&container, KindOf(container), {}, {}};
   if (walked.kind == Kind::Children) {
@@ -125,7 +125,7 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
       walked.sources.push_back({widget, nullptr});
       return;
     }
-    auto control = control_for(widget);
+    auto control = port_for(widget);
     walked.sources.push_back({widget, control.get()});
     list_.push_back(std::move(control));
   });
@@ -134,7 +134,7 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
   // Raising or lowering a widget changes its place among Qt's children, not among the form's
   // controls: siblings keep the order in which the form first met them.
   if (stacks) SortByFirstMeeting(first);
-  auto control_at = [&](std::size_t i) { return static_cast<ControlObject*>(list_[i].get()); };
+  auto control_at = [&](std::size_t i) { return static_cast<WidgetPort*>(list_[i].get()); };
   bool holds_containers = false;
   for (std::size_t i = first; i < list_.size(); ++i) {
     holds_containers = holds_containers || control_at(i)->container();
@@ -146,14 +146,14 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
     return;
   }
   // A container's controls follow it, before its next sibling.
-  std::vector<host::ObjectPtr> siblings(std::make_move_iterator(list_.begin() + first),
-                                        std::make_move_iterator(list_.end()));
+  Ports siblings(std::make_move_iterator(list_.begin() + first),
+                 std::make_move_iterator(list_.end()));
   list_.resize(first);
   for (auto& sibling : siblings) {
-    auto* control = static_cast<ControlObject*>(sibling.get());
+    auto* control = static_cast<WidgetPort*>(sibling.get());
     if (control->Unnamed()) unnamed.push_back(control);
     list_.push_back(std::move(sibling));
-    if (control->container()) Walk(*control->widget(), control_for, unnamed);
+    if (control->container()) Walk(*control->widget(), port_for, unnamed);
   }
 }
 
@@ -161,7 +161,7 @@ void ControlList::Walk(QWidget& container, const ControlFor& control_for,
 // scattered in memory, and a sort comparing them would visit each of them many times.
 void ControlList::SortByFirstMeeting(std::size_t first) {
   auto sequence_at = [&](std::size_t i) {
-    return static_cast<const ControlObject&>(*list_[i]).sequence();
+    return static_cast<const WidgetPort&>(*list_[i]).sequence();
   };
   bool sorted = true;
   for (std::size_t i = first + 1; i < list_.size() && sorted; ++i) {
@@ -172,22 +172,22 @@ void ControlList::SortByFirstMeeting(std::size_t first) {
   keys.reserve(list_.size() - first);
   for (std::size_t i = first; i < list_.size(); ++i) keys.emplace_back(sequence_at(i), i);
   std::sort(keys.begin(), keys.end());  // sequences are unique: no tie to keep in order
-  std::vector<host::ObjectPtr> sorted_list;
+  Ports sorted_list;
   sorted_list.reserve(keys.size());
   for (const auto& key : keys) sorted_list.push_back(std::move(list_[key.second]));
   std::move(sorted_list.begin(), sorted_list.end(), list_.begin() + first);
 }
 
-const std::vector<host::ObjectPtr>& ControlList::Of(QWidget& client, std::uint64_t changes,
-                                                    const ControlFor& control_for,
-                                                    std::vector<ControlObject*>& unnamed) {
+const ControlList::Ports& ControlList::Of(QWidget& client, std::uint64_t changes,
+                                          const PortFor& port_for,
+                                          std::vector<WidgetPort*>& unnamed) {
   if (StillGood(client, changes)) return list_;
   const std::size_t room = list_.size();
   list_.clear();
   list_.reserve(room);
   walked_.clear();
   client_ = &client;
-  Walk(client, control_for, unnamed);
+  Walk(client, port_for, unnamed);
   changes_ = changes;
   return list_;
 }

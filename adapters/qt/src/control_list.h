@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-#include "morphel/host/object.h"
+#include "morphel/engine/ports.h"
 
 namespace morphel::qt {
 
-class ControlObject;
+class WidgetPort;
 
 // Whether the form looks for controls inside `widget` (plain widgets and frames, group boxes,
 // tab and stacked widgets, splitters, tool boxes, scroll areas, main windows, docks).
@@ -25,21 +25,21 @@ bool IsContainer(const QWidget& widget);
 
 class ControlList {
  public:
-  // The form's object for a widget, made on first meeting.
-  using ControlFor = std::function<std::shared_ptr<ControlObject>(QWidget*)>;
+  // The form's port for a widget, made on first meeting.
+  using PortFor = std::function<std::shared_ptr<WidgetPort>(QWidget*)>;
+  using Ports = std::vector<std::shared_ptr<engine::ControlPort>>;
 
   // The controls under `client`, from the list kept when still good, else walked afresh; the
   // controls met without a name are added to `unnamed` in list order. `changes`: the form's
   // count of renames and dynamic property changes.
-  const std::vector<host::ObjectPtr>& Of(QWidget& client, std::uint64_t changes,
-                                         const ControlFor& control_for,
-                                         std::vector<ControlObject*>& unnamed);
+  const Ports& Of(QWidget& client, std::uint64_t changes, const PortFor& port_for,
+                  std::vector<WidgetPort*>& unnamed);
 
  private:
   // One widget a container listed: its control, or null when it is not one.
   struct Source {
     QWidget* widget;
-    ControlObject* control;
+    WidgetPort* control;
   };
   // How a container lists its widgets: its children, or the pages or parts it holds.
   enum class Kind : std::uint8_t { Children, Tabs, Stack, Splitter, ToolBox, Scroll };
@@ -57,15 +57,14 @@ class ControlList {
   static void ForEachSource(QWidget& container, Kind kind, F&& visit);
 
   bool StillGood(const QWidget& client, std::uint64_t changes) const;
-  void Walk(QWidget& container, const ControlFor& control_for,
-            std::vector<ControlObject*>& unnamed);
+  void Walk(QWidget& container, const PortFor& port_for, std::vector<WidgetPort*>& unnamed);
   // Puts the controls from `first` on in the order the form first met them.
   void SortByFirstMeeting(std::size_t first);
 
   QPointer<QWidget> client_;
   std::uint64_t changes_ = 0;
   std::vector<Walked> walked_;
-  std::vector<host::ObjectPtr> list_;
+  Ports list_;
 };
 
 }  // namespace morphel::qt

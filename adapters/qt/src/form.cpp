@@ -16,26 +16,18 @@
 #include <unordered_set>
 
 #include "control_list.h"
-#include "control_object.h"
 #include "control_watch.h"
 #include "form_members.h"
 #include "frame.h"
 #include "geometry_batch.h"
 #include "mdi.h"
+#include "morphel/engine/port_object.h"
 #include "morphel/host/event_list.h"
-#include "morphel/host/names.h"
-#include "on_screen.h"
-#include "qt_values.h"
-#include "row_height.h"
+#include "widget_port.h"
 
 namespace morphel::qt {
 
 namespace {
-
-bool IsOuterGeometry(std::string_view member) {
-  return host::SameName(member, "Left") || host::SameName(member, "Top") ||
-         host::SameName(member, "Width") || host::SameName(member, "Height");
-}
 
 bool FrameKnownOf(const QWidget& window) {
   return ToldFrame(window).has_value();
@@ -73,10 +65,12 @@ struct Form::State {
   QSize reported_size;
   bool reported_minimized = false;
   host::EventList<host::FormEvents> listeners;
-  // One control object per widget, kept while the widget lives, so that repeated
-  // enumerations hand out the same objects cheaply.
-  std::unordered_map<QWidget*, std::shared_ptr<ControlObject>> controls;
-  // Numbers the control objects in the order they are made: the form's order of siblings.
+  // One port per widget, kept while the widget lives, so that repeated enumerations hand out
+  // the same ports cheaply and the engine's registry slot stays.
+  std::unordered_map<QWidget*, std::shared_ptr<WidgetPort>> controls;
+  // The controls by name, for Controls() and ControlFor().
+  engine::PortObjects objects;
+  // Numbers the ports in the order they are made: the form's order of siblings.
   std::uint64_t next_sequence = 0;
   // The last number given to an unnamed widget of each class.
   std::unordered_map<std::string, int> name_counters;
@@ -91,7 +85,9 @@ struct Form::State {
   QSize min_outer, max_outer;
   bool keep_on_screen = false;
 
-  void NameUnnamed(const std::vector<ControlObject*>& unnamed);
+  void NameUnnamed(const std::vector<WidgetPort*>& unnamed);
+  std::shared_ptr<WidgetPort> PortFor(QWidget* child);
+  const ControlList::Ports& List();
   void NoteOuterWrite();
   void TrackFrame();
   void WatchFrame();
@@ -124,17 +120,15 @@ struct Form::State {
 // Names in the host's manner: the class without Qt's "Q", numbered from 1 in the order of the
 // form's controls ("PushButton1", "Label2"), skipping names the form already uses. The same
 // design thus gets the same names in every window made from it.
-void Form::State::NameUnnamed(const std::vector<ControlObject*>& unnamed) {
+void Form::State::NameUnnamed(const std::vector<WidgetPort*>& unnamed) {
   std::unordered_set<std::string> used;
   for (const auto& [child, control] : controls) {
     if (control->widget() == nullptr) continue;
     used.insert(child->objectName().isEmpty() ? control->assigned_name()
-                                              : ToStdString(child->objectName()));
+                                              : child->objectName().toStdString());
   }
-  for (ControlObject* control : unnamed) {
-    std::string base = control->widget()->metaObject()->className();
-    if (base.size() > 1 && base[0] == 'Q' && base[1] >= 'A' && base[1] <= 'Z') base.erase(0, 1);
-    if (control->Kind() == host::ObjectKind::Line) base = "Line";
+  for (WidgetPort* control : unnamed) {
+    const std::string base = control->NameBase();
     std::string name;
     do {
       name = base + std::to_string(++name_counters[base]);
@@ -304,39 +298,12 @@ QWidget* Form::client() const {
   return state_->widget ? &ClientOf(*state_->widget) : nullptr;
 }
 
-host::Result<host::Variant> Form::Get(std::string_view member, host::Args args) {
-  if (!state_->widget) return host::Fail(host::kObjectNotSet);
-  if (auto answer = MdiGet(*state_->widget, member)) return std::move(*answer);
-  return GetFormMember(*state_->widget, member, args);
-}
-
-host::Status Form::Set(std::string_view member, const host::Variant& value, host::Args args) {
-  if (!state_->widget) return host::Fail(host::kObjectNotSet);
-  if (auto lacked = MdiLacks(*state_->widget, member)) return *lacked;
-  auto status = SetFormMember(*state_->widget, member, value, args);
-  if (status && IsOuterGeometry(member)) state_->NoteOuterWrite();
-  return status;
-}
-
-host::Result<host::Variant> Form::Call(std::string_view member, host::Args args) {
-  if (!state_->widget) return host::Fail(host::kObjectNotSet);
-  if (auto lacked = MdiLacks(*state_->widget, member)) return std::unexpected(lacked->error());
-  QWidget& window = *state_->widget;
-  auto result = CallFormMember(window, member, args);
-  if (!result || !host::SameName(member, "Move")) return result;
-  if (state_->keep_on_screen) {
-    // While the frame is unknown the frame geometry is what was asked for.
-    const QRect asked = OuterGeometry(window);
-    const QRect fitted = FitOnConnectedScreens(asked);
-    if (fitted != asked) {
-      const host::Variant values[] = {Single(fitted.x()), Single(fitted.y()),
-                                      Single(fitted.width()), Single(fitted.height())};
-      auto refit = CallFormMember(window, member, values);
-      if (!refit) return refit;
-    }
-  }
+void Form::NoteOuterWrite() {
   state_->NoteOuterWrite();
-  return result;
+}
+
+bool Form::KeepsOnScreen() const {
+  return state_->keep_on_screen;
 }
 
 QSize Form::FrameSize() const {
@@ -372,54 +339,42 @@ void Form::ApplyHeldGeometry() {
   state_->batch->Apply();
 }
 
-host::ObjectPtr Form::ControlFor(QWidget* child) {
-  if (child == nullptr) return nullptr;
-  auto& slot = state_->controls[child];
+std::shared_ptr<WidgetPort> Form::State::PortFor(QWidget* child) {
+  auto& slot = controls[child];
   // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
   if (!slot || slot->widget() != child) {
-    auto self = std::static_pointer_cast<Form>(weak_from_this().lock());
-    slot = std::make_shared<ControlObject>(child, self, state_->batch, state_->watch);
-    slot->set_container(IsContainer(*child));
-    slot->set_sequence(state_->next_sequence++);
-    FollowFontWithRows(*child);
+    slot = std::make_shared<WidgetPort>(
+        child, std::static_pointer_cast<Form>(owner->weak_from_this().lock()), batch, watch);
+    slot->set_sequence(next_sequence++);
   }
   return slot;
 }
 
+const ControlList::Ports& Form::State::List() {
+  std::vector<WidgetPort*> unnamed;
+  const auto& ports = list.Of(
+      ClientOf(*widget), watch->changes(), [this](QWidget* child) { return PortFor(child); },
+      unnamed);
+  if (!unnamed.empty()) NameUnnamed(unnamed);
+  if (controls.size() > ports.size()) {
+    std::erase_if(controls, [](const auto& entry) { return entry.second->widget() == nullptr; });
+  }
+  return ports;
+}
+
+host::ObjectPtr Form::ControlFor(QWidget* child) {
+  if (child == nullptr) return nullptr;
+  return state_->objects.For(state_->PortFor(child));
+}
+
 std::vector<host::ObjectPtr> Form::Controls() {
   if (!state_->widget) return {};
-  std::vector<ControlObject*> unnamed;
-  const auto& list = state_->list.Of(
-      ClientOf(*state_->widget), state_->watch->changes(),
-      [this](QWidget* child) { return std::static_pointer_cast<ControlObject>(ControlFor(child)); },
-      unnamed);
-  if (!unnamed.empty()) state_->NameUnnamed(unnamed);
-  if (state_->controls.size() > list.size()) {
-    std::erase_if(state_->controls,
-                  [](const auto& entry) { return entry.second->widget() == nullptr; });
-  }
-  return list;
+  return state_->objects.Of(state_->List());
 }
 
 std::vector<std::shared_ptr<engine::ControlPort>> Form::ControlPorts() {
-  std::vector<std::shared_ptr<engine::ControlPort>> ports;
-  if (!state_->widget) return ports;
-  // The same list as Controls(), copied once.
-  std::vector<ControlObject*> unnamed;
-  const auto& list = state_->list.Of(
-      ClientOf(*state_->widget), state_->watch->changes(),
-      [this](QWidget* child) { return std::static_pointer_cast<ControlObject>(ControlFor(child)); },
-      unnamed);
-  if (!unnamed.empty()) state_->NameUnnamed(unnamed);
-  ports.reserve(list.size());
-  for (const host::ObjectPtr& control : list) {
-    ports.emplace_back(control, static_cast<ControlObject*>(control.get()));
-  }
-  if (state_->controls.size() > list.size()) {
-    std::erase_if(state_->controls,
-                  [](const auto& entry) { return entry.second->widget() == nullptr; });
-  }
-  return ports;
+  if (!state_->widget) return {};
+  return state_->List();
 }
 
 host::Subscription Form::Subscribe(host::FormEvents events) {

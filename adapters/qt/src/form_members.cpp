@@ -1,109 +1,36 @@
-#include "form_members.h"
+// The form's members by name: those the component's handlers of Load and Resize, CenterForm,
+// SaveForm and RestoreForm use (Name, the outer Left, Top, Width and Height, the inner
+// ScaleWidth and ScaleHeight, ScaleMode, WindowState and Move). The engine's pass reads and writes
+// the form through its port instead.
 
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <array>
 
-#include "font_object.h"
+#include "form_members.h"
 #include "frame.h"
-#include "meta_properties.h"
-#include "morphel/host/member_table.h"
 #include "morphel/host/names.h"
-#include "morphel/host/scale_modes.h"
-#include "qt_values.h"
+#include "morphel/qt/form.h"
+#include "on_screen.h"
 
 namespace morphel::qt {
 
 namespace {
 
-enum class Member {
-  Name,
-  Caption,
-  Left,
-  Top,
-  Width,
-  Height,
-  ScaleWidth,
-  ScaleHeight,
-  ScaleMode,
-  WindowState,
-  Visible,
-  Tag,
-  Font,
-  Move,
-  Picture,
-  AutoRedraw,
-  PaintPicture,
-};
-
-using MemberTable = host::MemberTable<Member>;
-
-const MemberTable& Members() {
-  static const MemberTable table = {
-      {"Name", Member::Name},
-      {"Caption", Member::Caption},
-      {"Left", Member::Left},
-      {"Top", Member::Top},
-      {"Width", Member::Width},
-      {"Height", Member::Height},
-      {"ScaleWidth", Member::ScaleWidth},
-      {"ScaleHeight", Member::ScaleHeight},
-      {"ScaleMode", Member::ScaleMode},
-      {"WindowState", Member::WindowState},
-      {"Visible", Member::Visible},
-      {"Tag", Member::Tag},
-      {"Font", Member::Font},
-      {"Move", Member::Move},
-      {"Picture", Member::Picture},
-      {"AutoRedraw", Member::AutoRedraw},
-      {"PaintPicture", Member::PaintPicture},
-  };
-  return table;
+host::Variant Single(int value) {
+  return host::Variant(static_cast<float>(value));
 }
 
-// The background picture of a form is the QPixmap in its dynamic property "picture".
-QPixmap PictureOf(const QWidget& form) {
-  return form.property("picture").value<QPixmap>();
-}
-
-// The host's Picture object: its default member, Handle, is 0 when there is no picture.
-class PictureObject final : public host::Object {
- public:
-  explicit PictureObject(QWidget* form) : form_(form) {}
-  host::Result<host::Variant> Get(std::string_view member, host::Args) override {
-    if (!form_) return host::Fail(host::kObjectNotSet);
-    const QPixmap picture = PictureOf(*form_);
-    if (member.empty() || host::SameName(member, "Handle")) {
-      // A cache key is unique per pixmap and never 0; fold it into the host's Long.
-      if (picture.isNull()) return host::Variant(std::int32_t{0});
-      const auto key = static_cast<std::uint64_t>(picture.cacheKey());
-      const auto folded = static_cast<std::int32_t>((key ^ (key >> 32)) & 0x7fffffff);
-      return host::Variant(folded == 0 ? std::int32_t{1} : folded);
-    }
-    if (host::SameName(member, "Width")) return Single(picture.width());
-    if (host::SameName(member, "Height")) return Single(picture.height());
-    return host::Fail(host::kNoSuchMember);
+// A coordinate in pixels: the host's whole-number conversion (nearest, ties to even); 380 beyond
+// what Qt's rectangles can add up (16777215 either way), and for a size also when negative.
+host::Result<int> ToPixels(const host::Variant& value, bool extent) {
+  auto l = value.ToLong();
+  if (!l) return host::FailureOf(l);
+  if (*l < (extent ? 0 : -QWIDGETSIZE_MAX) || *l > QWIDGETSIZE_MAX) {
+    return host::Fail(host::kInvalidPropertyValue);
   }
-  host::Status Set(std::string_view member, const host::Variant&, host::Args) override {
-    if (member.empty() || host::SameName(member, "Handle") || host::SameName(member, "Width") ||
-        host::SameName(member, "Height")) {
-      return host::Fail(host::kReadOnly);
-    }
-    return host::Fail(host::kNoSuchMember);
-  }
-  host::Result<host::Variant> Call(std::string_view, host::Args) override {
-    return host::Fail(host::kNoSuchMember);
-  }
-  std::string_view ClassName() const override { return "Picture"; }
-  QWidget* form() const { return form_.data(); }
-
- private:
-  QPointer<QWidget> form_;
-};
-
-bool IsSized(const QWidget& form) {
-  return WindowStateOf(form) != host::kWindowNormal;
+  return static_cast<int>(*l);
 }
 
 // Less than this inside the frame is no window a user can see or work in.
@@ -118,18 +45,7 @@ bool BelowTheWindowsMinimum(const QWidget& form, const QRect& outer) {
   return client.width() < minimum.width() || client.height() < minimum.height();
 }
 
-host::Status MoveForm(QWidget& form, host::Args args) {
-  if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
-  if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-  const auto outer = MovedRect(OuterGeometry(form), args);
-  if (!outer) return host::FailureOf(outer);
-  if (BelowTheWindowsMinimum(form, *outer)) return host::Fail(host::kInvalidPropertyValue);
-  SetOuterGeometry(form, *outer);
-  return {};
-}
-
-// Stretches the picture over the rectangle as the form's background, which Qt repaints itself:
-// the background stays whether AutoRedraw is set or not.
+// Stretches the picture over the rectangle as the form's background, which Qt repaints itself.
 void StretchPicture(QWidget& form, const QPixmap& pixmap, const QRect& rect) {
   if (rect.width() <= 0 || rect.height() <= 0 || form.width() <= 0 || form.height() <= 0) return;
   // Only the client area shows; what falls outside it is clipped, however large the rectangle.
@@ -146,35 +62,13 @@ void StretchPicture(QWidget& form, const QPixmap& pixmap, const QRect& rect) {
   form.setAutoFillBackground(true);
 }
 
-host::Status PaintPicture(QWidget& form, host::Args args) {
-  if (args.size() < 5) return host::Fail(host::kInvalidCall);
-  auto source = args[0].ToObject();
-  if (!source) return host::FailureOf(source);
-  auto* picture = dynamic_cast<PictureObject*>(source->get());
-  if (picture == nullptr || picture->form() == nullptr) return host::Fail(host::kTypeMismatch);
-  const QPixmap pixmap = PictureOf(*picture->form());
-  if (pixmap.isNull()) return host::Fail(host::kInvalidPropertyValue);
-  std::array<int, 4> rect{};
-  for (std::size_t i = 0; i < rect.size(); ++i) {
-    auto value = ToPixels(args[i + 1]);
-    if (!value) return host::FailureOf(value);
-    rect[i] = *value;
-  }
-  StretchPicture(form, pixmap, QRect(rect[0], rect[1], rect[2], rect[3]));
-  return {};
-}
-
 }  // namespace
 
 void PaintBackground(QWidget& form) {
-  const QPixmap pixmap = PictureOf(form);
+  const QPixmap pixmap = form.property("picture").value<QPixmap>();
   if (pixmap.isNull()) return;
-  // As the host does it: drawn with AutoRedraw on, which is put back as it was.
-  const bool auto_redraw = form.property("autoRedraw").toBool();
-  if (!auto_redraw) form.setProperty("autoRedraw", true);
   const QRect outer = OuterGeometry(form);
   StretchPicture(form, pixmap, QRect(0, 0, outer.width(), outer.height()));
-  if (!auto_redraw) form.setProperty("autoRedraw", false);
 }
 
 host::WindowState WindowStateOf(const QWidget& form) {
@@ -184,152 +78,101 @@ host::WindowState WindowStateOf(const QWidget& form) {
   return host::kWindowNormal;
 }
 
-host::Result<host::Variant> GetFormMember(QWidget& form, std::string_view member, host::Args) {
-  const auto& table = Members();
-  const auto found = table.find(member);
-  if (found == nullptr) {
-    const int index = FindMetaProperty(form, member);
-    if (index < 0) return host::Fail(host::kNoSuchMember);
-    return ReadMetaProperty(form, index);
+host::Result<host::Variant> Form::Get(std::string_view member, host::Args) {
+  QWidget* form = widget();
+  if (form == nullptr) return host::Fail(host::kObjectNotSet);
+  using host::SameName;
+  if (SameName(member, "Name")) {
+    auto name = Name();
+    if (!name) return std::unexpected(name.error());
+    return host::Variant(std::move(*name));
   }
-  switch (*found) {
-    case Member::Name: {
-      // The registry knows a form by its name, so a form never has an empty one.
-      const QString name = form.objectName();
-      return host::Variant(name.isEmpty() ? std::string(form.metaObject()->className())
-                                          : ToStdString(name));
-    }
-    case Member::Caption:
-      return host::Variant(ToStdString(form.windowTitle()));
-    case Member::Left:
-      return Single(OuterGeometry(form).x());
-    case Member::Top:
-      return Single(OuterGeometry(form).y());
-    case Member::Width:
-      return Single(OuterGeometry(form).width());
-    case Member::Height:
-      return Single(OuterGeometry(form).height());
-    case Member::ScaleWidth:
-      return Single(form.width());
-    case Member::ScaleHeight:
-      return Single(form.height());
-    case Member::ScaleMode:
-      return host::Variant(static_cast<std::int16_t>(host::kScalePixels));
-    case Member::WindowState:
-      return host::Variant(std::int16_t{WindowStateOf(form)});
-    case Member::Visible:
-      return host::Variant::FromBool(form.isVisible());
-    case Member::Tag:
-      return host::Variant(ToStdString(form.property("tag").toString()));
-    case Member::Font:
-      return host::Variant(host::ObjectPtr(std::make_shared<FontObject>(&form, true)));
-    case Member::Picture:
-      return host::Variant(host::ObjectPtr(std::make_shared<PictureObject>(&form)));
-    case Member::AutoRedraw:
-      return host::Variant::FromBool(form.property("autoRedraw").toBool());
-    case Member::Move:
-    case Member::PaintPicture:
-      break;
+  const QRect outer = OuterGeometry(*form);
+  if (SameName(member, "Left")) return Single(outer.x());
+  if (SameName(member, "Top")) return Single(outer.y());
+  if (SameName(member, "Width")) return Single(outer.width());
+  if (SameName(member, "Height")) return Single(outer.height());
+  const bool scale_width = SameName(member, "ScaleWidth");
+  if (scale_width || SameName(member, "ScaleHeight")) {
+    auto extent =
+        Extent(scale_width ? engine::FormExtent::ScaleWidth : engine::FormExtent::ScaleHeight);
+    if (!extent) return std::unexpected(extent.error());
+    return Single(static_cast<int>(*extent));
   }
+  if (SameName(member, "ScaleMode")) {
+    auto mode = ScaleMode();
+    if (!mode) return std::unexpected(mode.error());
+    return host::Variant(static_cast<std::int16_t>(*mode));
+  }
+  if (SameName(member, "WindowState")) return host::Variant(std::int16_t{WindowStateOf(*form)});
   return host::Fail(host::kNoSuchMember);
 }
 
-host::Status SetFormMember(QWidget& form, std::string_view member, const host::Variant& value,
-                           host::Args) {
-  const auto& table = Members();
-  const auto found = table.find(member);
-  if (found == nullptr) {
-    const int index = FindMetaProperty(form, member);
-    if (index < 0) return host::Fail(host::kNoSuchMember);
-    return WriteMetaProperty(form, index, value);
+host::Status Form::Set(std::string_view member, const host::Variant& value, host::Args) {
+  QWidget* form = widget();
+  if (form == nullptr) return host::Fail(host::kObjectNotSet);
+  using host::SameName;
+  if (SameName(member, "WindowState")) {
+    auto number = value.ToLong();
+    if (!number) return host::FailureOf(number);
+    const auto state = host::WindowStateFrom(*number);
+    if (!state) return host::Fail(host::kInvalidPropertyValue);
+    const Qt::WindowStates keep =
+        form->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    const Qt::WindowState wanted = *state == host::kWindowMinimized   ? Qt::WindowMinimized
+                                   : *state == host::kWindowMaximized ? Qt::WindowMaximized
+                                                                      : Qt::WindowNoState;
+    if (WindowStateOf(*form) != *state) form->setWindowState(keep | wanted);
+    return {};
   }
-  const Member which = *found;
-  switch (which) {
-    case Member::Name:
-      return host::Fail(host::kSetNotAtRunTime);
-    case Member::Caption:
-    case Member::Tag: {
-      auto text = value.ToText();
-      if (!text) return host::FailureOf(text);
-      if (which == Member::Caption) {
-        form.setWindowTitle(ToQString(*text));
-      } else {
-        form.setProperty("tag", ToQString(*text));
-      }
-      return {};
-    }
-    case Member::Left:
-    case Member::Top: {
-      auto v = ToPixels(value);
-      if (!v) return host::FailureOf(v);
-      if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-      QRect outer = OuterGeometry(form);
-      outer.moveTo(which == Member::Left ? *v : outer.x(), which == Member::Top ? *v : outer.y());
-      SetOuterGeometry(form, outer);
-      return {};
-    }
-    case Member::Width:
-    case Member::Height: {
-      auto v = ToExtent(value);
-      if (!v) return host::FailureOf(v);
-      if (IsSized(form)) return host::Fail(host::kMinimizedOrMaximized);
-      QRect outer = OuterGeometry(form);
-      if (which == Member::Width) {
-        outer.setWidth(*v);
-      } else {
-        outer.setHeight(*v);
-      }
-      SetOuterGeometry(form, outer);
-      return {};
-    }
-    case Member::ScaleWidth:
-    case Member::ScaleHeight:
-    case Member::ScaleMode:
-    case Member::Picture:
-      return host::Fail(host::kReadOnly);
-    case Member::Font:
-      return host::Fail(host::kSetNotPermitted);
-    case Member::WindowState: {
-      auto value_of_state = value.ToLong();
-      if (!value_of_state) return host::FailureOf(value_of_state);
-      const auto state = host::WindowStateFrom(*value_of_state);
-      if (!state) return host::Fail(host::kInvalidPropertyValue);
-      const Qt::WindowStates keep =
-          form.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-      const Qt::WindowState wanted = *state == host::kWindowMinimized   ? Qt::WindowMinimized
-                                     : *state == host::kWindowMaximized ? Qt::WindowMaximized
-                                                                        : Qt::WindowNoState;
-      if (WindowStateOf(form) != *state) form.setWindowState(keep | wanted);
-      return {};
-    }
-    case Member::Visible: {
-      auto on = value.ToBool();
-      if (!on) return host::FailureOf(on);
-      form.setVisible(*on);
-      return {};
-    }
-    case Member::AutoRedraw: {
-      auto on = value.ToBool();
-      if (!on) return host::FailureOf(on);
-      form.setProperty("autoRedraw", *on);
-      return {};
-    }
-    case Member::Move:
-    case Member::PaintPicture:
-      break;
+  const std::array<std::string_view, 4> sides = {"Left", "Top", "Width", "Height"};
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (!SameName(member, sides[i])) continue;
+    auto pixels = ToPixels(value, i >= 2);
+    if (!pixels) return host::FailureOf(pixels);
+    if (WindowStateOf(*form) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
+    QRect outer = OuterGeometry(*form);
+    if (i == 0) outer.moveLeft(*pixels);
+    if (i == 1) outer.moveTop(*pixels);
+    if (i == 2) outer.setWidth(*pixels);
+    if (i == 3) outer.setHeight(*pixels);
+    SetOuterGeometry(*form, outer);
+    NoteOuterWrite();
+    return {};
   }
+  if (SameName(member, "Name")) return host::Fail(host::kSetNotAtRunTime);
+  if (Get(member)) return host::Fail(host::kReadOnly);
   return host::Fail(host::kNoSuchMember);
 }
 
-host::Result<host::Variant> CallFormMember(QWidget& form, std::string_view member,
-                                           host::Args args) {
-  host::Status done = host::Fail(host::kNoSuchMember);
-  if (host::SameName(member, "Move")) {
-    done = MoveForm(form, args);
-  } else if (host::SameName(member, "PaintPicture")) {
-    done = PaintPicture(form, args);
+host::Result<host::Variant> Form::Call(std::string_view member, host::Args args) {
+  QWidget* form = widget();
+  if (form == nullptr) return host::Fail(host::kObjectNotSet);
+  if (!host::SameName(member, "Move")) return host::Fail(host::kNoSuchMember);
+  // Move (Left [, Top [, Width [, Height]]]): omitted or empty arguments keep their values.
+  if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
+  if (WindowStateOf(*form) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
+  const QRect from = OuterGeometry(*form);
+  std::array<int, 4> v = {from.x(), from.y(), from.width(), from.height()};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i].IsEmpty()) continue;
+    auto pixels = ToPixels(args[i], i >= 2);
+    if (!pixels) return host::FailureOf(pixels);
+    v[i] = *pixels;
   }
-  if (!done) return host::FailureOf(done);
+  QRect outer(v[0], v[1], v[2], v[3]);
+  if (BelowTheWindowsMinimum(*form, outer)) return host::Fail(host::kInvalidPropertyValue);
+  SetOuterGeometry(*form, outer);
+  if (KeepsOnScreen()) {
+    // While the frame is unknown the frame geometry is what was asked for.
+    const QRect asked = OuterGeometry(*form);
+    outer = FitOnConnectedScreens(asked);
+    if (outer != asked) {
+      if (BelowTheWindowsMinimum(*form, outer)) return host::Fail(host::kInvalidPropertyValue);
+      SetOuterGeometry(*form, outer);
+    }
+  }
+  NoteOuterWrite();
   return host::Variant();
 }
 

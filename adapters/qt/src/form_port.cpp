@@ -3,13 +3,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "font_object.h"
+#include "fonts.h"
 #include "form_members.h"
 #include "frame.h"
 #include "mdi.h"
 #include "morphel/host/scale_modes.h"
 #include "morphel/qt/form.h"
-#include "qt_values.h"
 
 namespace morphel::qt {
 
@@ -19,11 +18,11 @@ host::Result<std::string> Form::Name() {
   // A child form is the widget designed for it; the sub-window only frames it.
   if (auto* sub = qobject_cast<QMdiSubWindow*>(form);
       sub != nullptr && sub->widget() != nullptr && !sub->widget()->objectName().isEmpty()) {
-    return ToStdString(sub->widget()->objectName());
+    return sub->widget()->objectName().toStdString();
   }
   // The registry knows a form by its name, so a form never has an empty one.
   const QString name = form->objectName();
-  return name.isEmpty() ? std::string(form->metaObject()->className()) : ToStdString(name);
+  return name.isEmpty() ? std::string(form->metaObject()->className()) : name.toStdString();
 }
 
 bool Form::IsMDI() const {

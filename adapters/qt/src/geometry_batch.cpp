@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "control_object.h"
+#include "widget_port.h"
 
 namespace morphel::qt {
 
@@ -12,7 +12,7 @@ void GeometryBatch::QuietAlone(QWidget& widget) {
   above_.push_back({&widget, widget.children().size()});
 }
 
-void GeometryBatch::Quiet(ControlObject& control) {
+void GeometryBatch::Quiet(WidgetPort& control) {
   QWidget* widget = control.widget();
   if (!form_ || widget == nullptr) return;
   // The widgets between the control and the form first (mostly just the form): a child's move
@@ -28,10 +28,10 @@ void GeometryBatch::Quiet(ControlObject& control) {
   quiet_.emplace_back(widget);
 }
 
-void GeometryBatch::Forget(ControlObject& control) {
+void GeometryBatch::Forget(WidgetPort& control) {
   std::erase(held_, &control);
-  for (std::vector<ControlObject*>* list : applying_) {
-    std::replace(list->begin(), list->end(), &control, static_cast<ControlObject*>(nullptr));
+  for (std::vector<WidgetPort*>* list : applying_) {
+    std::replace(list->begin(), list->end(), &control, static_cast<WidgetPort*>(nullptr));
   }
 }
 
@@ -62,11 +62,11 @@ void GeometryBatch::Resume(QWidget& widget) {
 void GeometryBatch::Apply() {
   // Taken out first: a widget's move or resize handler may write geometry again.
   // A control that goes meanwhile (a handler may end it) is struck off the list being applied.
-  std::vector<ControlObject*> held;
+  std::vector<WidgetPort*> held;
   held.swap(held_);
   applying_.push_back(&held);
   for (std::size_t i = 0; i < held.size(); ++i) {
-    if (ControlObject* control = std::exchange(held[i], nullptr)) control->ApplyHeldRect();
+    if (WidgetPort* control = std::exchange(held[i], nullptr)) control->ApplyHeldRect();
   }
   applying_.pop_back();
   // The list's room is kept for the next pass, unless a handler has started a new list.

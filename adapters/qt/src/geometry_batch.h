@@ -18,7 +18,7 @@
 
 namespace morphel::qt {
 
-class ControlObject;
+class WidgetPort;
 
 class GeometryBatch {
  public:
@@ -45,12 +45,12 @@ class GeometryBatch {
   std::uint64_t round() const { return round_; }
   // Turns off the updates of `control`'s widget, with what it holds and the widgets between it
   // and the form, before the pass changes anything of it (geometry, fonts, visibility).
-  void Quiet(ControlObject& control);
+  void Quiet(WidgetPort& control);
   // Remembers a control that holds a rectangle (once per batch: the control keeps the value).
   // The controls own the batch, not the other way round: a control that goes while it holds a
   // rectangle is forgotten first.
-  void Hold(ControlObject& control) { held_.push_back(&control); }
-  void Forget(ControlObject& control);
+  void Hold(WidgetPort& control) { held_.push_back(&control); }
+  void Forget(WidgetPort& control);
   // Gives every held rectangle to its widget now, and lets the window repaint once.
   void Apply();
 
@@ -69,9 +69,9 @@ class GeometryBatch {
   QPointer<QWidget> form_;
   int depth_ = 0;
   std::uint64_t round_ = 1;
-  std::vector<ControlObject*> held_;
+  std::vector<WidgetPort*> held_;
   // The lists being applied (nested when a handler applies the batch again).
-  std::vector<std::vector<ControlObject*>*> applying_;
+  std::vector<std::vector<WidgetPort*>*> applying_;
   std::vector<QPointer<QWidget>> quiet_;
   std::vector<Quieted> above_;
 };

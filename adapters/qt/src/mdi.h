@@ -4,10 +4,6 @@
 // sub-window's widget, inside the sub-window's frame.
 
 #include <QSize>
-#include <optional>
-#include <string_view>
-
-#include "morphel/host/object.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -26,11 +22,5 @@ QWidget& ClientOf(QWidget& form);
 
 // The frame's share of the outer size of a sub-window: all of it but its widget.
 QSize SubWindowFrame(const QMdiSubWindow& sub);
-
-// What an MDI form or child answers differently from a window: the inner size of its client,
-// the child's name, and 438 for the members an MDI form lacks. Nothing for the rest.
-std::optional<host::Result<host::Variant>> MdiGet(QWidget& form, std::string_view member);
-// 438 for a member an MDI form lacks; nothing otherwise.
-std::optional<host::Status> MdiLacks(QWidget& form, std::string_view member);
 
 }  // namespace morphel::qt

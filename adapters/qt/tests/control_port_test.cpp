@@ -1,5 +1,6 @@
-// The window's native ports against its members by name: a pass through either lays out the
-// same widgets the same way, step by step, whatever the widgets are and whatever their Tags say.
+// The window's native ports against its members by name (engine::PortObject over the same ports,
+// reached by the engine as any host object): a pass through either lays out the same widgets the
+// same way, step by step, whatever the widgets are and whatever their Tags say.
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "morphel/engine/module.h"
+#include "morphel/engine/port_object.h"
 #include "morphel/engine/ports.h"
 #include "morphel/engine/resize_pass.h"
 #include "test_support.h"
@@ -46,10 +48,32 @@ class ByName final : public host::Object {
   host::ObjectPtr inner_;
 };
 
+// The form's font by name, which the form itself does not offer (its pass uses the port).
+class FormFont final : public host::Object {
+ public:
+  explicit FormFont(std::shared_ptr<qt::Form> form) : form_(std::move(form)) {}
+  host::Result<host::Variant> Get(std::string_view member, host::Args = {}) override {
+    if (member != "Size") return host::Fail(host::kNoSuchMember);
+    return host::Variant(static_cast<float>(form_->FontSize().value_or(0)));
+  }
+  host::Status Set(std::string_view member, const host::Variant& value, host::Args = {}) override {
+    if (member != "Size") return host::Fail(host::kNoSuchMember);
+    return form_->SetFontSize(value.ToDouble().value_or(0));
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Font"; }
+
+ private:
+  std::shared_ptr<qt::Form> form_;
+};
+
 class FormByName final : public host::Form {
  public:
-  explicit FormByName(std::shared_ptr<Form> inner) : inner_(std::move(inner)) {}
+  explicit FormByName(std::shared_ptr<qt::Form> inner) : inner_(std::move(inner)) {}
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override {
+    if (member == "Font") return host::Variant(host::ObjectPtr(std::make_shared<FormFont>(inner_)));
     return inner_->Get(member, args);
   }
   host::Status Set(std::string_view member, const host::Variant& value,
@@ -71,7 +95,7 @@ class FormByName final : public host::Form {
   }
 
  private:
-  std::shared_ptr<Form> inner_;
+  std::shared_ptr<qt::Form> inner_;
 };
 
 template <class W>
@@ -158,10 +182,15 @@ TEST(ControlPortTest, QtWidgetsAreTheEnginesPorts) {
   Designed designed;
   auto form = MakeForm(&designed.window);
   EXPECT_NE(dynamic_cast<engine::FormPort*>(static_cast<host::Form*>(form.get())), nullptr);
+  const auto ports = form->ControlPorts();
   const auto controls = form->Controls();
   ASSERT_FALSE(controls.empty());
-  for (const auto& control : controls) {
-    EXPECT_NE(dynamic_cast<engine::ControlPort*>(control.get()), nullptr);
+  ASSERT_EQ(controls.size(), ports.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    // By name, each is the generic object over the widget's own port.
+    auto* object = dynamic_cast<engine::PortObject*>(controls[i].get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(&object->port(), ports[i].get());
   }
 }
 

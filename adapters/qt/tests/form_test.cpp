@@ -303,29 +303,23 @@ TEST_F(FormTest, AHandlerThatThrowsDoesNotStopTheOthers) {
   EXPECT_EQ(heard, 1);
 }
 
-TEST_F(FormTest, FontAndTagOfTheForm) {
-  auto font = Child(*form_, "Font");
-  ASSERT_TRUE(font->Set("Size", Variant(12.0)));
+// The form's font and background picture are the engine's, through the form's port; by name the
+// form has only what the component's handlers use.
+TEST_F(FormTest, FontAndBackgroundGoThroughThePort) {
+  ASSERT_TRUE(form_->SetFontSize(12.0));
   EXPECT_EQ(window_.font().pointSizeF(), 12.0);
-  ASSERT_TRUE(form_->Set("Tag", Variant("anything")));
-  EXPECT_EQ(Text(*form_, "Tag"), "anything");
-}
-
-TEST_F(FormTest, PaintPictureStretchesThePictureAndClipsAnyRectangleToTheForm) {
-  EXPECT_EQ(Number(*Child(*form_, "Picture"), "Handle"), 0);
+  EXPECT_EQ(form_->FontSize().value_or(0), 12.0);
+  EXPECT_EQ(form_->SetFontSize(0).error().number, host::kInvalidPropertyValue);
   QPixmap picture(4, 4);
   picture.fill(Qt::green);
   window_.setProperty("picture", picture);
-  auto handle = Child(*form_, "Picture");
-  EXPECT_NE(Number(*handle, "Handle"), 0);
-  const Variant huge[] = {Variant(handle), Variant(0.0f), Variant(0.0f), Variant(16000000.0f),
-                          Variant(16000000.0f)};
-  ASSERT_TRUE(form_->Call("PaintPicture", huge));
+  form_->PaintBackground();
   const QPixmap painted = window_.palette().brush(QPalette::Window).texture();
   EXPECT_EQ(painted.size(), window_.size());
-  const Variant not_a_picture[] = {Variant(host::ObjectPtr(form_)), Variant(0.0f), Variant(0.0f),
-                                   Variant(1.0f), Variant(1.0f)};
-  EXPECT_EQ(form_->Call("PaintPicture", not_a_picture).error().number, host::kTypeMismatch);
+  for (const char* member : {"Font", "Tag", "Picture", "Caption", "AutoRedraw"}) {
+    EXPECT_EQ(ReadError(*form_, member), host::kNoSuchMember) << member;
+  }
+  EXPECT_EQ(form_->Call("PaintPicture").error().number, host::kNoSuchMember);
 }
 
 TEST_F(FormTest, ADestroyedFormWidgetFailsWith91) {

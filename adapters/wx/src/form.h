@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "morphel/engine/port_object.h"
 #include "morphel/engine/ports.h"
 #include "morphel/host/event_list.h"
 #include "morphel/host/form.h"
@@ -36,7 +37,8 @@ class FormOnWindow final : public host::Form, public engine::FormPort {
   host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) override;
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override { return "Form"; }
-  std::vector<host::ObjectPtr> Controls() override { return {}; }
+  // The controls by name, as engine::PortObject over their ports.
+  std::vector<host::ObjectPtr> Controls() override { return objects_.Of(ControlPorts()); }
   // Load is the first show; Resize follows each change of the client size or window state.
   host::Subscription Subscribe(host::FormEvents events) override;
 
@@ -64,6 +66,7 @@ class FormOnWindow final : public host::Form, public engine::FormPort {
   // One port per widget, kept while the widget lives, so the engine's registry slot stays.
   std::unordered_map<const wxWindow*, std::shared_ptr<ControlOnWindow>> ports_;
   std::vector<std::shared_ptr<engine::ControlPort>> last_ports_;  // as named at the last pass
+  engine::PortObjects objects_;
 };
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window);

@@ -102,6 +102,25 @@ TEST(WxAttach, ControlsFollowTheClientSizeInProportion) {
   EXPECT_EQ(name->GetRect(), wxRect(10, 10, 200, 24));
 }
 
+// By name the form lists its controls as the engine sees them, each a by-name object over its
+// port: what is read and written there is the window's.
+TEST(WxAttach, TheFormsControlsAreReachedByName) {
+  Window w;
+  auto* ok = w.Add<wxButton>("cmdOK", {300, 250, 80, 30}, "OK");
+  auto attachment = AttachFresh(w.frame);
+  const auto controls = attachment.form()->AsForm()->Controls();
+  ASSERT_EQ(controls.size(), 1u);
+  auto& control = *controls.front();
+  EXPECT_EQ(control.Get("Name").value().ToText().value(), "cmdOK");
+  EXPECT_EQ(control.Get("Width").value().ToDouble().value(), 80);
+  const morphel::host::Variant move[] = {morphel::host::Variant(std::int32_t{20}),
+                                         morphel::host::Variant(std::int32_t{30})};
+  ASSERT_TRUE(control.Call("Move", move));
+  EXPECT_EQ(ok->GetRect(), wxRect(20, 30, 80, 30));
+  EXPECT_EQ(control.Get("X1").error().number, morphel::host::kNoSuchMember);
+  EXPECT_EQ(attachment.form()->AsForm()->Controls(), controls);  // the same objects again
+}
+
 TEST(WxAttach, FontsGridAndReportColumnsFollow) {
   Window w;
   auto* label = w.Add<wxStaticText>("lblName", {10, 10, 100, 20}, "Name", wxST_NO_AUTORESIZE);

@@ -1,6 +1,7 @@
 #pragma once
-// A top-level Qt widget as the host's form. The host's units here are the widget's pixels: the
-// screen reports one twip per pixel, so every size the engine reads or writes is a Qt pixel.
+// A top-level Qt widget as the host's form and as the engine's form port; its widgets are the
+// engine's control ports. The host's units here are the widget's pixels: the screen reports one
+// twip per pixel, so every size the engine reads or writes is a Qt pixel.
 
 #include <QSize>
 #include <memory>
@@ -26,6 +27,9 @@ class MORPHEL_EXPORT Form final : public host::Form, public engine::FormPort {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
+  // By name, the members the component's handlers, SaveForm and RestoreForm use: Name, the outer
+  // Left, Top, Width and Height, the inner ScaleWidth and ScaleHeight, ScaleMode, WindowState
+  // and Move (438 for any other).
   host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) override;
   host::Status Set(std::string_view member, const host::Variant& value,
                    host::Args args = {}) override;
@@ -37,7 +41,7 @@ class MORPHEL_EXPORT Form final : public host::Form, public engine::FormPort {
   // Every descendant widget that is part of the form's design, in tree order (a widget before
   // its children, siblings in the order the form first met them: raise() and lower() keep it).
   // Parts that Qt builds inside a composite widget (the viewport of a view, the tab bar of a tab
-  // widget ...) and child windows are left out.
+  // widget ...) and child windows are left out. By name, as engine::PortObject over their ports.
   std::vector<host::ObjectPtr> Controls() override;
   // Load is the first Show of the widget; Resize follows every change of its size, and the
   // minimizing and restoring of the window.
@@ -60,7 +64,7 @@ class MORPHEL_EXPORT Form final : public host::Form, public engine::FormPort {
   // The widget whose children are the controls and whose size is the inner size: the widget,
   // or a sub-window's widget.
   QWidget* client() const;
-  // The control object for one of the form's widgets (the same object as long as both live).
+  // The control object by name for one of the form's widgets (as in Controls()).
   host::ObjectPtr ControlFor(QWidget* child);
 
   // The frame's share of the outer size: as measured, or, while the window system has not told
@@ -84,6 +88,8 @@ class MORPHEL_EXPORT Form final : public host::Form, public engine::FormPort {
  private:
   friend class FormEventPump;
   struct State;
+  void NoteOuterWrite();
+  bool KeepsOnScreen() const;
   std::unique_ptr<State> state_;
 };
 
