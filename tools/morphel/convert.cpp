@@ -8,11 +8,13 @@
 
 #include "command.h"
 #include "morphel/frm/reader.h"
+#include "morphel/host/names.h"
 #include "morphel/qtfrm/designer_file.h"
 #include "morphel/qtfrm/window.h"
 #include "option_values.h"
 #include "output_file.h"
 #include "posted_events.h"
+#include "project_convert.h"
 #include "qt_notes.h"
 #include "wx_output.h"
 
@@ -20,11 +22,17 @@ namespace morphel::tool {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   const std::string form_file = arguments.operands().front();
   const auto ui_file = arguments.Value("--output");
   if (!ui_file) return UsageError(err, "convert needs -o FORM.ui or -o FORM.xrc");
   if (ui_file->empty()) return UsageError(err, "option --output needs a file name");
+  if (fs::path(form_file).extension().string().size() == 4 &&
+      host::SameName(fs::path(form_file).extension().string(), ".vbp")) {
+    return ConvertProject(arguments, err);
+  }
   auto limits = ReadLimitsOption(arguments);
   if (!limits) return UsageError(err, limits.error());
   auto document = frm::ReadDocument(form_file, *limits);
@@ -65,14 +73,21 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
 Command ConvertCommand() {
   return Command{
       .name = "convert",
-      .usage = "FORM.frm -o FORM.ui|FORM.xrc [--max-file-size MB] [--code-page N]",
+      .usage =
+          "FORM.frm -o FORM.ui|FORM.xrc [--max-file-size MB] [--code-page N]\n"
+          "PROJECT.vbp -o DIR [--force] [--max-file-size MB] [--code-page N]",
       .summary =
           "convert  writes the form as a Qt Designer file: its widgets with absolute geometry\n"
           "         in pixels, their properties, menus and tab order; QUiLoader and uic read it.\n"
           "         Each picture goes beside it as a PNG named after it (FORM_Image1.png).\n"
-          "         With -o FORM.xrc, a wx resource file that wxXmlResource loads.",
+          "         With -o FORM.xrc, a wx resource file that wxXmlResource loads.\n"
+          "         A project (.vbp) becomes a Qt CMake application in DIR: every form as a\n"
+          "         Designer file with a class that attaches the component, main.cpp showing\n"
+          "         the startup form, the event procedures as slots holding the old code as\n"
+          "         comments, and MIGRATION.md saying what was not carried.",
       .options = {{"--output", "FORM.ui", "the Designer (.ui) or wx resource (.xrc) file to write",
                    "-o"},
+                  {"--force", "", "write into a folder that is not empty (a project)"},
                   MaxFileSizeOption(),
                   CodePageOption()},
       .operand = "form file",

@@ -1,0 +1,199 @@
+// `morphel convert PROJECT.vbp -o DIR`: the files a project becomes, what MIGRATION.md says was
+// not carried, and what the tool does with a folder in use and with forms it cannot read. The
+// build and the run of what it writes is tests/project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "tool_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using morphel::tool_test::RunTool;
+using morphel::tool_test::Scratch;
+using morphel::tool_test::Slurp;
+using morphel::tool_test::ToolRun;
+
+const std::string kFixtures = std::string(MORPHEL_FIXTURES) + "/project";
+
+bool ToolHasQt() {
+  return RunTool(Scratch("").string(), "--help").out.find("morphel convert") != std::string::npos;
+}
+
+ToolRun Convert(const std::string& project, const fs::path& out, const std::string& more = "") {
+  return RunTool(Scratch("").string(),
+                 "convert '" + project + "' -o '" + out.string() + "'" + more);
+}
+
+// A project of its own in `folder`: frmMain of the fixtures and the lines given.
+void WriteProject(const fs::path& folder, const std::string& lines) {
+  fs::create_directories(folder);
+  fs::copy_file(kFixtures + "/frmMain.frm", folder / "frmMain.frm",
+                fs::copy_options::overwrite_existing);
+  fs::copy_file(kFixtures + "/frmMain.frx", folder / "frmMain.frx",
+                fs::copy_options::overwrite_existing);
+  std::ofstream(folder / "App.vbp") << "Type=Exe\r\n" << lines;
+}
+
+TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path out = Scratch("ledger");
+  const ToolRun run = Convert(kFixtures + "/Ledger.vbp", out);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* file :
+       {"CMakeLists.txt", "main.cpp", "startup.h", "startup.cpp", "README.md", "MIGRATION.md",
+        "forms/frmMain.ui", "forms/frmMain.h", "forms/frmMain.cpp", "forms/frmMain_imgLogo.png",
+        "forms/pictures.qrc", "forms/frmOptions.ui", "forms/mdiLedger.ui", "forms/frmEntry.ui",
+        "forms/delete_.ui", "forms/delete_.h", "forms/delete_.cpp"}) {
+    EXPECT_TRUE(fs::is_regular_file(out / file)) << file;
+  }
+  EXPECT_NE(Slurp(out / "startup.cpp").find("std::make_unique<forms::frmMain>()"),
+            std::string::npos);
+
+  // Each event procedure is a slot holding the code; where Qt has a signal, it is connected.
+  const std::string main = Slurp(out / "forms/frmMain.cpp");
+  for (const char* line :
+       {"connect(ui_->cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });",
+        "connect(ui_->cmdDigit_2, &QAbstractButton::clicked, this, [this] { cmdDigit_Click(2); });",
+        "connect(ui_->lstAccounts, &QListWidget::itemSelectionChanged, this, [this] { "
+        "lstAccounts_Click(); });",
+        "connect(ui_->mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });",
+        "  morphel_.emplace(morphel::qt::Attach(this));\n  Form_Load();\n",
+        "void frmMain::cmdDigit_Click(int Index) {",
+        "  //    lstAccounts.ListIndex = 0 ' */ int broken = ; /*\n",
+        "  //    MsgBox \"Saved to C:\\Ledger\\\"\n",
+        // A backslash at the end of a line would carry the comment onto the next.
+        "// ' Paths end in a backslash: C:\\Ledger\\ //\n",
+        "// Private Function Twice(ByVal Value As Long) As Long\n"}) {
+    EXPECT_NE(main.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(main.find("connect(ui_->txtNote, &QLineEdit::textChanged, this, [this] { "
+                      "txtNote_KeyPress"),
+            std::string::npos);
+  // Every line the code section held is in the class, as a comment.
+  const std::regex comment_only("^\\s*//");
+  for (const char* file : {"forms/frmMain.cpp", "forms/delete_.cpp"}) {
+    std::ifstream in(out / file);
+    bool in_body = false;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("  // Private Sub") == 0 || line.find("// Option Explicit") == 0)
+        in_body = true;
+      if (line == "}" || line.empty()) in_body = false;
+      if (in_body) {
+        EXPECT_TRUE(std::regex_search(line, comment_only)) << file << ": " << line;
+      }
+      EXPECT_FALSE(!line.empty() && line.back() == '\\') << file << ": " << line;
+    }
+  }
+
+  // The names uic makes members of are identifiers; none of the form file's is lost.
+  const std::string odd = Slurp(out / "forms/delete_.ui");
+  for (const char* name : {"\"switch_\"", "\"linux_\"", "\"QWidget_\"", "\"setupUi_\"",
+                           "\"Best_tigen\"", "\"Best_tigen_2\"", "<class>delete_</class>"}) {
+    EXPECT_NE(odd.find(name), std::string::npos) << name;
+  }
+
+  const std::string migration = Slurp(out / "MIGRATION.md");
+  for (const char* line :
+       {"Converted from " MORPHEL_FIXTURES "/project/Ledger.vbp: 5 forms, 0 forms left out.\n",
+        "- Controls without a window, not carried (1): tmrClock (VB.Timer)\n",
+        "- Properties dropped (3): DataField (txtNote); Interval (tmrClock); LinkTopic (frmMain)\n",
+        "- Procedures without a signal (their slots are not connected) (2): txtNote\\_KeyPress, "
+        "tmrClock\\_Timer\n",
+        "- Classes shown as placeholders (1): gauRate (LedGauge.Gauge)\n",
+        "- Names changed to be C++ identifiers (6): delete -\\> delete\\_, switch -\\> switch\\_, "
+        "linux -\\> linux\\_, QWidget -\\> QWidget\\_, setupUi -\\> setupUi\\_, Bestätigen -\\> "
+        "Best\\_tigen\\_2\n",
+        "- Other code kept as comments at the end of forms/frmMain.cpp: 11 lines\n"}) {
+    EXPECT_NE(migration.find(line), std::string::npos) << line << "\n" << migration;
+  }
+}
+
+TEST(ToolProject, AFolderInUseIsRefusedUnlessForcedAndKeepsWhatItHolds) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path out = Scratch("in use");
+  fs::create_directories(out);
+  std::ofstream(out / "notes.txt") << "mine";
+  const ToolRun refused = Convert(kFixtures + "/Ledger.vbp", out);
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, "morphel: " + out.string() +
+                             ": the output folder is not empty; --force writes into it\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
+
+  const ToolRun forced = Convert(kFixtures + "/Ledger.vbp", out, " --force");
+  EXPECT_EQ(forced.exit_code, 0) << forced.err;
+  EXPECT_EQ(Slurp(out / "notes.txt"), "mine");
+  EXPECT_TRUE(fs::is_regular_file(out / "forms/frmMain.ui"));
+
+  // A file where the folder would be is no folder to write into, forced or not.
+  const ToolRun file = Convert(kFixtures + "/Ledger.vbp", out / "notes.txt", " --force");
+  EXPECT_EQ(file.exit_code, 1);
+  EXPECT_EQ(file.err,
+            "morphel: " + (out / "notes.txt").string() + ": the output is not a folder\n");
+  EXPECT_EQ(Slurp(out / "notes.txt"), "mine");
+}
+
+TEST(ToolProject, FormsThatCannotBeReadAreLeftOutAndNamedAndTheRestIsConverted) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path project = Scratch("partial");
+  WriteProject(project,
+               "Form=frmMain.frm\r\nForm=Gone.frm\r\nForm=Broken.frm\r\nStartup=\"Broken\"\r\n");
+  std::ofstream(project / "Broken.frm") << "VERSION 5.00\nBegin VB.Form Broken\n";
+  const fs::path out = Scratch("partial out");
+  const ToolRun run = Convert((project / "App.vbp").string(), out);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string gone = (project / "Gone.frm").string();
+  const std::string broken = (project / "Broken.frm").string();
+  EXPECT_NE(run.err.find("morphel: " + gone + ": cannot open the file: no such file\n"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("morphel: " + broken + ":"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  EXPECT_TRUE(fs::is_regular_file(out / "forms/frmMain.ui"));
+  const std::string migration = Slurp(out / "MIGRATION.md");
+  EXPECT_NE(migration.find(": 1 form, 2 forms left out.\n\n## Left out (2)\n\n- "),
+            std::string::npos)
+      << migration;
+  // The startup form was one of them: the first form that reads starts, and the README says so.
+  EXPECT_NE(Slurp(out / "README.md").find("The project's startup form Broken was not converted"),
+            std::string::npos);
+  EXPECT_NE(Slurp(out / "startup.cpp").find("forms::frmMain"), std::string::npos);
+
+  // Nothing that reads: nothing is written.
+  const fs::path none = Scratch("none");
+  fs::create_directories(none);
+  std::ofstream(none / "App.vbp") << "Form=Gone.frm\r\n";
+  const fs::path nothing = Scratch("nothing out");
+  const ToolRun empty = Convert((none / "App.vbp").string(), nothing);
+  EXPECT_EQ(empty.exit_code, 1);
+  EXPECT_NE(empty.err.find("App.vbp: no form of the project could be read; nothing was written\n"),
+            std::string::npos)
+      << empty.err;
+  EXPECT_FALSE(fs::exists(nothing));
+  // A project that is not there is one line, as for any input.
+  const ToolRun missing = Convert((none / "Missing.vbp").string(), nothing);
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "morphel: " + (none / "Missing.vbp").string() +
+                             ": cannot open the project: no such file\n");
+}
+
+TEST(ToolProject, ASubMainProjectStartsWithItsFirstFormAndSaysSo) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path project = Scratch("sub main");
+  WriteProject(project, "Form=frmMain.frm\r\nStartup=\"Sub Main\"\r\nName=\"My App\"\r\n");
+  const fs::path out = Scratch("sub main out");
+  const ToolRun run = Convert((project / "App.vbp").string(), out);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(Slurp(out / "README.md").find("The project starts in Sub Main"), std::string::npos);
+  EXPECT_NE(Slurp(out / "startup.cpp").find("forms::frmMain"), std::string::npos);
+  // The project's name is the program's, as an identifier.
+  EXPECT_NE(Slurp(out / "CMakeLists.txt").find("add_executable(My_App main.cpp)"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "project_names.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "morphel/host/names.h"
+
+namespace morphel::tool {
+
+namespace {
+
+// C++ keywords and alternative tokens, the macros of Qt's headers that take plain words, and the
+// macros GCC defines in its GNU modes (CMake's default): none may name a widget or a class.
+constexpr std::string_view kTaken[] = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break",
+    "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept",
+    "const", "consteval", "constexpr", "constinit", "const_cast", "continue", "co_await",
+    "co_return", "co_yield", "decltype", "default", "delete", "do", "double", "dynamic_cast",
+    "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
+    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr",
+    "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast",
+    "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef",
+    "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t",
+    "while", "xor", "xor_eq", "final", "override", "import", "module",
+    // Qt's keywords and what uic's classes hold besides the widgets.
+    "signals", "slots", "emit", "foreach", "forever", "Ui", "setupUi", "retranslateUi",
+    // GCC in its GNU modes, and the C library's macros.
+    "linux", "unix", "i386", "NULL", "EOF", "assert", "errno", "stdin", "stdout", "stderr", "main"};
+
+std::string Lower(std::string_view text) {
+  return host::AsciiLower(text);
+}
+
+bool ClassLike(std::string_view name);
+
+bool Reserved(std::string_view name) {
+  const std::string lower = Lower(name);
+  return std::any_of(std::begin(kTaken), std::end(kTaken),
+                     [&](std::string_view taken) { return Lower(taken) == lower; }) ||
+         ClassLike(name);
+}
+
+// A Qt class's name (QWidget) as a member of uic's class would hide the class from the members
+// declared after it.
+bool ClassLike(std::string_view name) {
+  if (name.size() < 2 || name[0] != 'Q' || !std::isupper(static_cast<unsigned char>(name[1]))) {
+    return false;
+  }
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Qt's macros all start so; so do the generated program's own names.
+bool ReservedPrefix(std::string_view name) {
+  const std::string lower = Lower(name);
+  return lower.starts_with("q_") || lower.starts_with("qt_") || lower.starts_with("morphel");
+}
+
+std::string Cleaned(std::string_view name, std::string_view fallback) {
+  std::string out;
+  for (const char c : name) {
+    const bool word =
+        std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 0x80;
+    if (word) {
+      out += c;
+    } else if (!out.empty() && out.back() != '_') {
+      out += '_';  // one underscore for any run of others: "__" is the compiler's
+    }
+  }
+  while (!out.empty() && out.back() == '_' && !name.ends_with('_')) out.pop_back();
+  if (out.empty()) return std::string(fallback);
+  if (std::isdigit(static_cast<unsigned char>(out.front())))
+    out.insert(0, std::string(fallback) + "_");
+  return out;
+}
+
+}  // namespace
+
+bool IsPlainIdentifier(std::string_view name) {
+  if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) return false;
+  if (name.find("__") != std::string_view::npos) return false;
+  for (const char c : name) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') return false;
+  }
+  return !Reserved(name) && !ReservedPrefix(name);
+}
+
+std::string IdentifierSet::Take(std::string_view name, std::string_view fallback) {
+  std::string base = Cleaned(name, fallback);
+  if (ReservedPrefix(base)) base.insert(0, "x_");
+  if (Reserved(base)) base += base.ends_with('_') ? "x" : "_";
+  std::string candidate = base;
+  for (int n = 2; taken_.contains(Lower(candidate)); ++n) {
+    candidate = base + (base.ends_with('_') ? "" : "_") + std::to_string(n);
+  }
+  taken_.insert(Lower(candidate));
+  return candidate;
+}
+
+void IdentifierSet::Reserve(std::string_view name) {
+  taken_.insert(Lower(name));
+}
+
+}  // namespace morphel::tool
