@@ -182,6 +182,7 @@ TEST(SqliteSettingsStore, AWriteWaitsWithinItsBudgetForAnotherWritersLock) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().number, host::kInvalidCall);
     EXPECT_EQ(impatient.last_error(), "settings store " + file.string() + ": database is locked");
+    EXPECT_EQ(Get(impatient, "App", "frmMain"), "1,2,3,4,0");  // readers are not held up
 
     std::thread release([&] {
       std::this_thread::sleep_for(100ms);
