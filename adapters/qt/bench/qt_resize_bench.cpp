@@ -8,11 +8,13 @@
 // 100,000 widgets, each pair of windows in a process of its own, and the cost of one member read.
 //
 //   QT_QPA_PLATFORM=offscreen build/adapters/qt/bench/qt_resize_bench [rounds] [largest]
-//       [--buttons=10000] [--grid-first] [--against-qt-only]
+//       [--buttons=10000] [--grid-first] [--against-qt-only] [--plain=100000 --against-hand]
 //
 // --buttons: the windows against QGridLayout hold 1,000 (40 x 25) or 10,000 (100 x 100) buttons;
 // --grid-first: the QGridLayout window is made before Morphel's (where Qt's heap puts the widgets
-// moves a resize by 15 %, so both orders are measured); --against-qt-only: nothing else.
+// moves a resize by 15 %, so both orders are measured); --against-qt-only: nothing else;
+// --against-hand: only a window of --plain plain widgets with Morphel against the same placed by
+// hand.
 #include <sys/resource.h>
 #include <unistd.h>
 #include <QApplication>
@@ -390,6 +392,43 @@ void ShuffledOrder(const std::string& self, int count, int rounds) {
   }
 }
 
+// A window of `count` plain widgets resized as a user resizes it: Morphel attached against the
+// same window placed by hand in its Resize, made in turns so that neither's widgets lie after the
+// other's. The medians of the call (its Resize handlers included) and of the call with the
+// repaint after it are compared.
+void PlainAgainstHand(int count, int rounds) {
+  ManyWindow attached(QString("Attached%1").arg(count));
+  ManyWindow hand(QString("Hand%1").arg(count));
+  for (int i = 0; i < count; ++i) {
+    attached.AddChild();
+    hand.AddChild();
+  }
+  attached.Show(false);
+  hand.Show(true);
+  std::vector<Variant> variants = {{"morphel", &attached.window, {}},
+                                   {"by_hand", &hand.window, {}}};
+  Interleave(variants, rounds, true);
+  attached.window.resize(kLarger);
+  hand.window.resize(kLarger);
+  DrainEvents();
+  if (attached.children.back()->geometry() != hand.children.back()->geometry()) {
+    std::printf("warning: the attached window's widgets did not follow its size\n");
+  }
+  std::vector<double> medians, waits;
+  for (const Variant& v : variants) {
+    medians.push_back(Median(v.times));
+    std::vector<double> wait(v.times.size());
+    for (std::size_t i = 0; i < wait.size(); ++i) wait[i] = v.times[i] + v.repaints[i];
+    waits.push_back(Median(wait));
+    std::printf(
+        "%d plain widgets, %-8s median %10.1f us over %zu resizes; with the repaint after "
+        "it %10.1f us\n",
+        count, v.name, medians.back(), v.times.size(), waits.back());
+  }
+  std::printf("morphel / by hand = %.2f, with the repaint %.2f\n", medians[0] / medians[1],
+              waits[0] / waits[1]);
+}
+
 // One late-bound read of a widget: a member it has, one the adapter knows and a button lacks, one
 // it lacks altogether (no Qt property either). A miss must cost about a hit.
 void MemberReads() {
@@ -436,6 +475,8 @@ int main(int argc, char** argv) {
   std::vector<int> numbers;
   bool grid_first = false;
   bool against_qt_only = false;
+  int plain = 0;
+  bool against_hand = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     if (arg == "--buttons=10000") {
@@ -445,12 +486,20 @@ int main(int argc, char** argv) {
       grid_first = true;
     } else if (arg == "--against-qt-only") {
       against_qt_only = true;
+    } else if (arg.starts_with("--plain=")) {
+      plain = std::atoi(argv[i] + 8);
+    } else if (arg == "--against-hand") {
+      against_hand = true;
     } else if (!arg.starts_with("--")) {
       numbers.push_back(std::atoi(argv[i]));
     }
   }
   const int rounds = !numbers.empty() ? std::max(2, numbers[0]) : 60;
   const int largest = numbers.size() > 1 ? numbers[1] : 100000;
+  if (against_hand) {
+    PlainAgainstHand(plain > 0 ? plain : 100000, rounds);
+    return 0;
+  }
   std::printf("%d buttons, QGridLayout's window made %s\n", grid_columns * grid_rows,
               grid_first ? "first" : "after Morphel's");
   if (!against_qt_only) MemberReads();
