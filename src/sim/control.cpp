@@ -52,6 +52,7 @@ ControlPtr Control::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPtr kind
   s.index = index;
   s.tab = tab;
   s.stored = s.kind->stored_defaults;
+  s.StoredChanged();
   s.align = s.kind->default_align;
   if (s.kind->font_count > 0) s.font.emplace();
   for (std::size_t i = 1; i < s.kind->font_count; ++i) {
@@ -256,13 +257,16 @@ void Control::Impl::Shift(float twips) {
   }
 }
 
-bool Control::Impl::FontSizedCombo() const {
-  if (kind->special != Special::ComboBox) return false;
+void Control::Impl::StoredChanged() {
+  if (kind->special != Special::ComboBox) return;
   const Member* style = kind->Find("Style");
-  if (style == nullptr) return true;
+  if (style == nullptr) {
+    font_sized_combo = true;
+    return;
+  }
   const Variant& value = stored[style->slot];
-  return value.type() != host::VarType::Integer ||
-         frm::ComboSizesToFont(value.ToInteger().value_or(0));
+  font_sized_combo = value.type() != host::VarType::Integer ||
+                     frm::ComboSizesToFont(value.ToInteger().value_or(0));
 }
 
 std::vector<ControlPtr> Control::Impl::Children() const {
@@ -471,6 +475,7 @@ host::Status Control::Set(std::string_view member, const Variant& value, host::A
         if (!checked) return host::FailureOf(checked);
       }
       s.stored[m->slot] = std::move(*v);
+      s.StoredChanged();
       return {};
     }
     default:
@@ -492,6 +497,7 @@ host::Status Control::Poke(std::string_view member, const Variant& value) {
     auto v = ConvertLike(s.stored[m->slot], value);
     if (!v) return host::FailureOf(v);
     s.stored[m->slot] = std::move(*v);
+    s.StoredChanged();
     return {};
   }
   return Set(member, value);

@@ -69,7 +69,9 @@ struct Control::Impl {
   void DockOwnForm() const;
   // A drop-down combo box (style 0 or 2): its height comes from its font and cannot be set.
   // A simple combo (style 1) is sized like any control.
-  bool FontSizedCombo() const;
+  bool FontSizedCombo() const { return font_sized_combo; }
+  // After a stored value changed: what follows from the stored values is worked out again.
+  void StoredChanged();
 
   // What only some kinds have: a scale of their own, a picture, grid columns, the component's
   // user control. Made when first needed, so that the common control stays small.
@@ -96,8 +98,9 @@ struct Control::Impl {
   // The user control members beyond the extender go to; null for other kinds.
   host::Object* Inner() const { return extra ? extra->inner.get() : nullptr; }
 
-  // What a resize pass reads and writes comes first, so that it meets one or two cache lines of
-  // each control, the rest after it.
+  // What a resize pass reads and writes comes first, in the first five cache lines of the
+  // state (geometry, the runtime, the registry slot, the Tag, the first font's size); the rest
+  // after it, so that a pass over many controls fetches no more of each than it needs.
   KindPtr kind;
   std::weak_ptr<Form> form;
   std::weak_ptr<Control> container;
@@ -116,23 +119,26 @@ struct Control::Impl {
   bool visible = true;
   bool auto_size = false;
   bool holds_controls = false;  // a container whatever its kind says
-  int align = 0;                // 0 none, 1 top, 2 bottom, 3 left, 4 right
+  // A drop-down combo box, whose height follows its font (kept as its Style changes: a pass
+  // asks at every Move and font change).
+  bool font_sized_combo = false;
+  int align = 0;  // 0 none, 1 top, 2 bottom, 3 left, 4 right
   int tab = -1;
+  std::shared_ptr<RuntimeCore> core;
+  std::weak_ptr<Control> self;
+  engine::RegistrySlot engine_slot;
+  std::unique_ptr<Extra> extra;
+  std::string tag;
   // Its first font sits in the control (a pass reads its size); a calendar's further fonts
   // beside it. Handed out, the first one shares the control's ownership.
   std::optional<Font> font;
   std::vector<std::shared_ptr<Font>> more_fonts;
   Font& FontAt(std::size_t slot) { return slot == 0 ? *font : *more_fonts[slot - 1]; }
   std::shared_ptr<Font> FontObject(std::size_t slot) const;
-  std::unique_ptr<Extra> extra;
-  std::string tag;
 
-  std::shared_ptr<RuntimeCore> core;
-  std::weak_ptr<Control> self;
   std::vector<host::Variant> stored;
   std::string name;
   std::optional<int> index;
-  engine::RegistrySlot engine_slot;
   std::string caption;
   // Tabbed container.
   int current_tab = 0;
