@@ -54,6 +54,34 @@ std::string ModelError(std::string_view text) {
   return model ? std::string("built") : model.error().Message();
 }
 
+// Everything a builder reads of a model, as text, to compare two models.
+std::string Dump(const FormModel& model) {
+  const auto number = [](const std::optional<double>& v) {
+    return v ? std::to_string(*v) : std::string("-");
+  };
+  const auto properties = [](const std::vector<Property>& list) {
+    std::string out;
+    for (const Property& p : list) {
+      out += p.name + "=" + p.value.raw + "|" + p.value.text + "|" + p.value.comment + "@" +
+             std::to_string(p.line) + ";";
+    }
+    return out;
+  };
+  std::string out = model.name + " " + model.class_name + " " + properties(model.properties) +
+                    std::to_string(model.groups.size()) + "\n";
+  for (const ControlModel& c : model.controls) {
+    out += c.class_name + " " + c.library_class + " " + c.DisplayName() + " in " +
+           (c.container ? std::to_string(*c.container) : "form") + " tab " + std::to_string(c.tab) +
+           " at " + number(c.twips.left) + "," + number(c.twips.top) + "," + number(c.twips.width) +
+           "," + number(c.twips.height) + " " + number(c.twips.x1) + " " + c.caption.value_or("-") +
+           " " + c.text.value_or("-") + " " + c.tag + " " + c.font.name + " " +
+           std::to_string(c.font.size) + " " + std::to_string(c.columns.headers.size()) + " " +
+           properties(c.properties) + std::to_string(c.groups.size()) + " " +
+           std::to_string(c.file_data.size()) + "\n";
+  }
+  return out;
+}
+
 float Single(const std::optional<host::Variant>& v) {
   return v ? v->ToSingle().value_or(NAN) : NAN;
 }
@@ -208,6 +236,21 @@ End
 // A line's ends come from its container's units: pixels of the machine that saved the file,
 // a picture box's user scale over its inner area (a fixed-single border of two pixels a side),
 // twips elsewhere; a size given as HiMetric extents is twips too.
+// A model built from a document taken apart is the one built from a copy of it, faults too.
+TEST_P(ModelOfEveryFile, IsTheSameFromADocumentTakenApart) {
+  auto document = ReadDocument(GetParam());
+  ASSERT_TRUE(document.has_value()) << document.error().Message();
+  auto copied = BuildModel(*document, GetParam().string());
+  auto taken = BuildModel(std::move(*document), GetParam().string());
+  ASSERT_EQ(copied.has_value(), taken.has_value());
+  if (!copied) {
+    EXPECT_EQ(copied.error().Message(), taken.error().Message());
+    return;
+  }
+  EXPECT_EQ(Dump(*copied), Dump(*taken));
+  EXPECT_TRUE(document->form.children.empty());
+}
+
 TEST(FrmModel, LinesAndExtentsResolveToTwipsFromTheirContainersUnits) {
   const FormModel model = ModelOf(kUnits, {.twips_per_pixel = 12.0f});
   ASSERT_EQ(model.controls.size(), 6u);
@@ -346,6 +389,9 @@ TEST(FrmModel, FaultsAreRefusedWithFileAndLine) {
     ASSERT_FALSE(built.has_value()) << c.body;
     EXPECT_EQ(ModelError(text), built.error().Message()) << c.body;
     EXPECT_EQ(ModelError(text), c.message) << c.body;
+    auto taken = BuildModel(std::move(*document), "F.frm");
+    ASSERT_FALSE(taken.has_value()) << c.body;
+    EXPECT_EQ(taken.error().Message(), c.message) << c.body;
   }
 }
 

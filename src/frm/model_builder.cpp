@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "block_values.h"
 #include "form_model_of.h"
@@ -70,9 +71,11 @@ class ModelBuilder {
  public:
   ModelBuilder(std::string_view file_name, FormModel& model) : file_(file_name), model_(model) {}
 
-  std::expected<void, ReadError> Add(const Block& block, std::optional<std::size_t> container,
-                                     std::optional<std::size_t> menu,
-                                     const Block* container_block) {
+  // `BlockRef` is `Block` where the document is ours to take apart: its properties move into the
+  // model and each block is freed once its controls are in.
+  template <typename BlockRef>
+  std::expected<void, ReadError> Add(BlockRef& block, std::optional<std::size_t> container,
+                                     std::optional<std::size_t> menu) {
     ControlModel control;
     control.class_name = block.class_name;
     control.library_class = RuntimeClassOf(block.class_name);
@@ -97,8 +100,8 @@ class ModelBuilder {
         return Fail(ReadErrorCode::MixedArray, block.line, block.name);
       }
     }
-    if (container_block != nullptr && host::SameName(container_block->class_name, "TabDlg.SSTab")) {
-      control.tab = TabOf(*container_block, display, block.name);
+    if (container && host::SameName(model_.controls[*container].class_name, "TabDlg.SSTab")) {
+      control.tab = TabOf(model_.controls[*container].properties, display, block.name);
     }
     const bool is_menu = host::SameName(control.library_class, "VB.Menu");
     control.holds_controls = !block.children.empty() && !is_menu;
@@ -110,16 +113,23 @@ class ModelBuilder {
       model_.component = self;
       model_.component_properties = BagOf(block);
     }
-    control.properties = block.properties;
-    control.groups = block.groups;
-    control.file_data = block.file_data;
+    constexpr bool kOwned = !std::is_const_v<BlockRef>;
+    if constexpr (kOwned) {
+      control.properties = std::move(block.properties);
+      control.groups = std::move(block.groups);
+      control.file_data = std::move(block.file_data);
+    } else {
+      control.properties = block.properties;
+      control.groups = block.groups;
+      control.file_data = block.file_data;
+    }
     model_.controls.push_back(std::move(control));
     // Menu items nest in menus but sit on the form.
-    for (const Block& child : block.children) {
-      auto added = is_menu ? Add(child, std::nullopt, self, nullptr)
-                           : Add(child, self, std::nullopt, &block);
+    for (BlockRef& child : block.children) {
+      auto added = is_menu ? Add(child, std::nullopt, self) : Add(child, self, std::nullopt);
       if (!added) return added;
     }
+    if constexpr (kOwned) block.children = {};
     return {};
   }
 
@@ -130,9 +140,10 @@ class ModelBuilder {
 
   // The tab of a control on a tabbed container, from its Tab(n).Control(k) = "name" lines: by
   // its name with its index first, then by its name alone.
-  static int TabOf(const Block& tabbed, std::string_view display, std::string_view name) {
+  static int TabOf(const std::vector<Property>& tabbed, std::string_view display,
+                   std::string_view name) {
     int by_name = -1;
-    for (const Property& property : tabbed.properties) {
+    for (const Property& property : tabbed) {
       const int tab = TabOfControlEntry(property.name);
       if (tab < 0 || property.value.form != ValueForm::String) continue;
       if (host::SameName(property.value.text, display)) return tab;
@@ -382,9 +393,18 @@ const PropertyGroup* FormModel::FindGroup(std::string_view group_name) const {
   return nullptr;
 }
 
-std::expected<FormModel, ReadError> BuildModel(const Document& document, std::string_view file_name,
-                                               const ModelOptions& options) {
-  const Block& block = document.form;
+namespace {
+
+std::size_t ControlsIn(const Block& block) {
+  std::size_t count = block.children.size();
+  for (const Block& child : block.children) count += ControlsIn(child);
+  return count;
+}
+
+template <typename DocumentRef>
+std::expected<FormModel, ReadError> ModelOf(DocumentRef& document, std::string_view file_name,
+                                            const ModelOptions& options) {
+  auto& block = document.form;
   const std::string form_class = RuntimeClassOf(block.class_name);
   const bool mdi = host::SameName(form_class, "VB.MDIForm");
   if (!mdi && !host::SameName(form_class, "VB.Form")) {
@@ -398,12 +418,28 @@ std::expected<FormModel, ReadError> BuildModel(const Document& document, std::st
   if (auto resolved = ResolveForm(block, mdi, model, file_name); !resolved) {
     return std::unexpected(resolved.error());
   }
+  // One allocation for the controls: a large form's would otherwise be copied as it grows.
+  model.controls.reserve(ControlsIn(block));
   ModelBuilder builder(file_name, model);
-  for (const Block& child : block.children) {
-    if (auto added = builder.Add(child, std::nullopt, std::nullopt, nullptr); !added) {
+  for (auto& child : block.children) {
+    if (auto added = builder.Add(child, std::nullopt, std::nullopt); !added) {
       return std::unexpected(added.error());
     }
   }
+  return model;
+}
+
+}  // namespace
+
+std::expected<FormModel, ReadError> BuildModel(const Document& document, std::string_view file_name,
+                                               const ModelOptions& options) {
+  return ModelOf(document, file_name, options);
+}
+
+std::expected<FormModel, ReadError> BuildModel(Document&& document, std::string_view file_name,
+                                               const ModelOptions& options) {
+  auto model = ModelOf(document, file_name, options);
+  document.form.children = {};
   return model;
 }
 

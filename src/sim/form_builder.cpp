@@ -463,4 +463,13 @@ std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Run
   return BuildForm(*model, runtime, file_name);
 }
 
+std::expected<BuiltForm, ReadError> BuildForm(Document&& document, sim::Runtime& runtime,
+                                              std::string_view file_name,
+                                              const BuildOptions& options) {
+  auto model =
+      BuildModel(std::move(document), file_name, {.twips_per_pixel = options.twips_per_pixel});
+  if (!model) return std::unexpected(model.error());
+  return BuildForm(*model, runtime, file_name);
+}
+
 }  // namespace morphel::frm

@@ -34,9 +34,23 @@ std::expected<OpenedForm, std::string> OpenForm(const Document& document, sim::R
   build_options.twips_per_pixel = TwipsPerPixelOf(document).value_or(15.0f);
   auto built = BuildForm(document, runtime, file_name, build_options);
   if (!built) return std::unexpected(built.error().Message());
+  return OpenedForm::Bind(std::move(*built), runtime, file_name, options);
+}
 
+std::expected<OpenedForm, std::string> OpenForm(Document&& document, sim::Runtime& runtime,
+                                                std::string_view file_name, OpenOptions options) {
+  BuildOptions build_options;
+  build_options.twips_per_pixel = TwipsPerPixelOf(document).value_or(15.0f);
+  auto built = BuildForm(std::move(document), runtime, file_name, build_options);
+  if (!built) return std::unexpected(built.error().Message());
+  return OpenedForm::Bind(std::move(*built), runtime, file_name, options);
+}
+
+std::expected<OpenedForm, std::string> OpenedForm::Bind(BuiltForm built, sim::Runtime& runtime,
+                                                        std::string_view file_name,
+                                                        const OpenOptions& options) {
   OpenedForm opened;
-  opened.built_ = std::move(*built);
+  opened.built_ = std::move(built);
   sim::Form& form = *opened.built_.form;
 
   ScreenPixels design = kDefaultDesignScreen;
@@ -86,7 +100,7 @@ std::expected<OpenedForm, std::string> OpenForm(const std::filesystem::path& pat
                                                 sim::Runtime& runtime, OpenOptions options) {
   auto document = ReadDocument(path);
   if (!document) return std::unexpected(document.error().Message());
-  return OpenForm(*document, runtime, path.string(), std::move(options));
+  return OpenForm(std::move(*document), runtime, path.string(), std::move(options));
 }
 
 }  // namespace morphel::frm

@@ -136,9 +136,10 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   auto document = frm::ReadDocument(source.path, options.limits);
   if (!document) return fail(document.error().Message());
   report.notes = document->data_notes;
+  report.code_page = document->code_page;
   PreviewOptions preview{source.path, options.screen, options.design_screen, {}, options.limits};
   preview.design_controls = false;
-  auto session = FormSession::Open(*document, preview);
+  auto session = FormSession::Open(std::move(*document), preview);
   if (!session) return fail(session.error());
   if (auto shown = (*session)->Show(); !shown) return fail(shown.error());
   SizeRequest design_size;
@@ -146,7 +147,6 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   auto design = (*session)->SizeTo(design_size);
   if (!design) return fail(design.error());
   report.form = design->name;
-  report.code_page = document->code_page;
   report.controls = design->controls.size();
   report.width_percent = design->width_percent;
   report.height_percent = design->height_percent;

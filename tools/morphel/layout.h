@@ -1,6 +1,7 @@
 #pragma once
 // Where every control of a form is, read back from the runtime as the host reports it.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,8 @@
 #include "morphel/sim/form.h"
 
 namespace morphel::tool {
+
+class FileDetails;
 
 // A number as the host reported it: Singles keep their shortest Single text.
 struct Number {
@@ -52,7 +55,7 @@ struct ControlLayout {
   bool parked = false;         // on a hidden tab of a tabbed container
   bool drawn_visible = true;   // itself and every container visible
   // Its picture from the .frx (an image control, a picture box, a graphical button), drawn
-  // filling the control with `stretch`; the document outlives the layout.
+  // filling the control with `stretch`; kept in the form's `details`.
   const frm::Picture* picture = nullptr;
   bool stretch = false;
   const std::vector<std::string>* items = nullptr;  // a list box's, from the .frx
@@ -74,7 +77,8 @@ struct FormLayout {
   frm::CodePageChoice code_page;                 // the file's texts were read in
   std::vector<std::string> clamps;  // limits that held a requested size: "MinFormWidth 4000"
   std::vector<ControlLayout> controls;
-  const frm::Picture* picture = nullptr;  // the form's, from the .frx
+  const frm::Picture* picture = nullptr;       // the form's, from the .frx
+  std::shared_ptr<const FileDetails> details;  // what the pictures and lists point into
 };
 
 using ClassNames = std::unordered_map<const sim::Control*, std::string>;

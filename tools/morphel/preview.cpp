@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
+#include "file_details.h"
 #include "morphel/control/morphel.h"
 #include "morphel/frm/form_builder.h"
 #include "morphel/frm/open_form.h"
@@ -20,98 +20,6 @@ std::string Describe(const host::HostError& error) {
       "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
   if (!error.source().empty()) text += " in " + error.source();
   return text;
-}
-
-// The picture a block's Picture holds, or null; a button shows it only when graphical.
-const frm::Picture* PictureOf(const frm::Block& block) {
-  const frm::FileData* data = block.DataOf("Picture");
-  if (data == nullptr || data->picture.bytes.empty()) return nullptr;
-  const std::string_view kind = block.class_name;
-  if (kind == "VB.CommandButton" || kind == "VB.CheckBox" || kind == "VB.OptionButton") {
-    const frm::Property* style = block.Find("Style");
-    if (style == nullptr || style->value.number != 1) return nullptr;
-  }
-  return &data->picture;
-}
-
-// What only the file knows and a picture shows: tab and column captions, the menu bar, the
-// pictures and list items of the .frx.
-void AddFileDetails(const frm::Block& form, FormLayout& layout) {
-  layout.picture = PictureOf(form);
-  // Display name -> block.
-  std::unordered_map<std::string, std::pair<const frm::Block*, bool>> blocks;
-  blocks.reserve(layout.controls.size());
-  std::vector<std::pair<const frm::Block*, bool>> pending;
-  for (const frm::Block& child : form.children) pending.emplace_back(&child, true);
-  while (!pending.empty()) {
-    auto [block, on_form] = pending.back();
-    pending.pop_back();
-    std::string name = block->name;
-    if (const frm::Property* index = block->Find("Index")) {
-      name.append("(").append(index->value.raw).append(")");
-    }
-    blocks.emplace(std::move(name), std::pair{block, on_form});
-    for (const frm::Block& child : block->children) pending.emplace_back(&child, false);
-  }
-  const auto text = [](const frm::Property* p) {
-    return p != nullptr && p->value.form == frm::ValueForm::String ? p->value.text : std::string();
-  };
-  for (ControlLayout& c : layout.controls) {
-    const auto it = blocks.find(DisplayName(c));
-    if (it == blocks.end()) continue;
-    const frm::Block& block = *it->second.first;
-    c.menu_bar_item = it->second.second && c.kind == "VB.Menu";
-    c.picture = PictureOf(block);
-    const frm::Property* stretch = block.Find("Stretch");
-    c.stretch = stretch != nullptr && stretch->value.number != 0;
-    if (const frm::FileData* list = block.DataOf("List")) c.items = &list->items;
-    if (c.menu_bar_item && !c.caption) c.caption = text(block.Find("Caption"));
-    for (int tab = 0; tab < c.tabs && tab < 64; ++tab) {
-      std::string key = "TabCaption(";
-      key.append(std::to_string(tab)).append(")");
-      c.tab_captions.push_back(text(block.Find(key)));
-    }
-    // A flex grid's FormatString: "<Item|>Stock|Price", alignment marks first.
-    if (const std::string format = text(block.Find("FormatString")); !format.empty()) {
-      std::string_view rest = format;
-      while (true) {
-        const auto bar = rest.find('|');
-        std::string_view cell = rest.substr(0, bar);
-        if (!cell.empty() && (cell.front() == '<' || cell.front() == '^' || cell.front() == '>')) {
-          cell.remove_prefix(1);
-        }
-        while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
-        c.column_captions.emplace_back(cell);
-        if (bar == std::string_view::npos) break;
-        rest.remove_prefix(bar + 1);
-      }
-    }
-    // List view headers sit in a ColumnHeaders group, or straight in the block.
-    const frm::PropertyGroup* headers = block.FindGroup("ColumnHeaders");
-    for (const frm::PropertyGroup& group : headers != nullptr ? headers->groups : block.groups) {
-      if (group.name.starts_with("ColumnHeader(")) {
-        c.column_captions.push_back(text(group.Find("Text")));
-      } else if (group.name.starts_with("Column") && group.Find("Caption") != nullptr) {
-        c.column_captions.push_back(text(group.Find("Caption")));
-      }
-    }
-    // A status bar's panels: Panel1, Panel2 ... in a Panels group.
-    if (const frm::PropertyGroup* panels = block.FindGroup("Panels")) {
-      for (const frm::PropertyGroup& group : panels->groups) {
-        if (!group.name.starts_with("Panel")) continue;
-        ControlLayout::Panel panel;
-        panel.text = text(group.Find("Text"));
-        if (panel.text.empty()) panel.text = text(group.Find("TextSave"));
-        const frm::Property* width = group.Find("Object.Width");
-        if (width != nullptr && width->value.form == frm::ValueForm::Number) {
-          panel.width = width->value.number;
-        }
-        const frm::Property* autosize = group.Find("AutoSize");
-        panel.spring = autosize != nullptr && autosize->value.number == 1;
-        c.panels.push_back(std::move(panel));
-      }
-    }
-  }
 }
 
 int WindowStateOf(sim::Form& form) {
@@ -158,7 +66,8 @@ std::vector<std::string> Clamps(const control::Morphel& component, std::pair<dou
 }  // namespace
 
 struct FormSession::State {
-  const frm::Document* document = nullptr;
+  std::shared_ptr<const FileDetails> details;
+  frm::CodePageChoice code_page;
   std::string file_name;
   sim::Runtime runtime;
   engine::Module module;
@@ -175,8 +84,20 @@ FormSession::~FormSession() = default;
 
 std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
     const frm::Document& document, const PreviewOptions& command) {
+  return OpenWith(document, command);
+}
+
+std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
+    frm::Document&& document, const PreviewOptions& command) {
+  return OpenWith(std::move(document), command);
+}
+
+template <typename DocumentRef>
+std::expected<std::unique_ptr<FormSession>, std::string> FormSession::OpenWith(
+    DocumentRef&& document, const PreviewOptions& command) {
   auto state = std::make_unique<State>();
-  state->document = &document;
+  state->details = std::make_shared<const FileDetails>(document.form);
+  state->code_page = document.code_page;
   state->file_name = command.form_file;
   state->runtime.journal().SetEnabled(false);
   frm::OpenOptions options;
@@ -189,7 +110,8 @@ std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
   }
   options.module = &state->module;
   options.product_name = "morphel preview";
-  auto opened = frm::OpenForm(document, state->runtime, command.form_file, options);
+  auto opened = frm::OpenForm(std::forward<DocumentRef>(document), state->runtime,
+                              command.form_file, options);
   if (!opened) return std::unexpected(opened.error());
   state->opened.emplace(std::move(*opened));
   const frm::OpenedForm& form = *state->opened;
@@ -202,8 +124,8 @@ std::expected<std::unique_ptr<FormSession>, std::string> FormSession::Open(
   std::unique_ptr<FormSession> session(new FormSession(std::move(state)));
   session->design_ = TakeLayout(form.form(), form.built().class_names, session->state_->added,
                                 command.design_controls);
-  if (command.design_controls) AddFileDetails(document.form, session->design_);
-  session->design_.code_page = document.code_page;
+  if (command.design_controls) session->AddDetails(session->design_);
+  session->design_.code_page = session->state_->code_page;
   session->design_.saved_window_state = saved_state;
   return session;
 }
@@ -254,9 +176,14 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
   } catch (const host::HostError& error) {
     return std::unexpected(state_->Stopped(error));
   }
-  AddFileDetails(state_->document->form, layout);
-  layout.code_page = state_->document->code_page;
+  AddDetails(layout);
+  layout.code_page = state_->code_page;
   return layout;
+}
+
+void FormSession::AddDetails(FormLayout& layout) const {
+  state_->details->AddTo(layout);
+  layout.details = state_->details;
 }
 
 FormLayout FormSession::TakeDesign() {
@@ -271,27 +198,19 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
   auto document = frm::ReadDocument(command.form_file, command.limits);
   if (!document) return std::unexpected(document.error().Message());
   PreviewResult result;
-  {
-    auto session = FormSession::Open(*document, command);
-    if (!session) return std::unexpected(session.error());
-    if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
-    auto resized = (*session)->SizeTo(command.request);
-    if (!resized) return std::unexpected(resized.error());
-    result.resized = std::move(*resized);
-    if (command.reference) result.reference = (*session)->Reference();
-    result.design = (*session)->TakeDesign();
-  }
-  // The layouts point at the .frx's pictures and lists in the document: it goes with them when
-  // they have any (a move leaves every block where it is).
-  const auto refers = [](const FormLayout& layout) {
-    return layout.picture != nullptr ||
-           std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlLayout& c) {
-             return c.picture != nullptr || c.items != nullptr;
-           });
-  };
-  if (command.document || refers(result.design) || refers(result.resized)) {
-    result.document = std::move(*document);
-  }
+  // Without the document to show, the form is built from it taken apart: a large form's
+  // document and model are not both kept beside the runtime's form.
+  auto session = command.document ? FormSession::Open(*document, command)
+                                  : FormSession::Open(std::move(*document), command);
+  if (!session) return std::unexpected(session.error());
+  if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
+  auto resized = (*session)->SizeTo(command.request);
+  if (!resized) return std::unexpected(resized.error());
+  result.resized = std::move(*resized);
+  if (command.reference) result.reference = (*session)->Reference();
+  result.design = (*session)->TakeDesign();
+  session->reset();
+  if (command.document) result.document = std::move(*document);
   return result;
 }
 

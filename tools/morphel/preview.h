@@ -23,7 +23,7 @@ struct PreviewOptions {
   // than the runtime form itself, so a command keeps only what it prints.
   bool design_controls = true;  // the design layout's controls (else only the form's own numbers)
   bool reference = true;        // the layout the component captured
-  bool document = true;  // the parsed file (kept anyway where the layouts show its .frx data)
+  bool document = true;         // the parsed file
 };
 
 struct PreviewResult {
@@ -34,12 +34,15 @@ struct PreviewResult {
 };
 
 // A form file's form opened in an in-memory runtime and engine state of its own (so sessions
-// on different threads share nothing), with its component bound. `document` must outlive it.
+// on different threads share nothing), with its component bound.
 class FormSession {
  public:
   // Builds the form; it is not shown yet. The error is one line naming the file.
   static std::expected<std::unique_ptr<FormSession>, std::string> Open(
       const frm::Document& document, const PreviewOptions& options);
+  // The same, taking the document apart as it builds: a large form needs far less memory.
+  static std::expected<std::unique_ptr<FormSession>, std::string> Open(
+      frm::Document&& document, const PreviewOptions& options);
   ~FormSession();
   FormSession(const FormSession&) = delete;
   FormSession& operator=(const FormSession&) = delete;
@@ -58,7 +61,12 @@ class FormSession {
 
  private:
   struct State;
+  template <typename DocumentRef>
+  static std::expected<std::unique_ptr<FormSession>, std::string> OpenWith(
+      DocumentRef&& document, const PreviewOptions& options);
   explicit FormSession(std::unique_ptr<State> state);
+  // What only the file knows: tab and column captions, pictures, list items.
+  void AddDetails(FormLayout& layout) const;
   std::unique_ptr<State> state_;
   FormLayout design_;
 };

@@ -45,5 +45,10 @@ MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const Document& doc
                                                              sim::Runtime& runtime,
                                                              std::string_view file_name,
                                                              const BuildOptions& options = {});
+// The same, taking `document` apart as it goes (BuildModel of an rvalue).
+MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(Document&& document,
+                                                             sim::Runtime& runtime,
+                                                             std::string_view file_name,
+                                                             const BuildOptions& options = {});
 
 }  // namespace morphel::frm

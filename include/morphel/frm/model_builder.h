@@ -33,5 +33,10 @@ MORPHEL_EXPORT host::Variant StoredValue(const Value& value);
 MORPHEL_EXPORT std::expected<FormModel, ReadError> BuildModel(const Document& document,
                                                               std::string_view file_name,
                                                               const ModelOptions& options = {});
+// The same, taking the properties out of `document` instead of copying them: a large form needs
+// half the memory. `document` is left without its controls.
+MORPHEL_EXPORT std::expected<FormModel, ReadError> BuildModel(Document&& document,
+                                                              std::string_view file_name,
+                                                              const ModelOptions& options = {});
 
 }  // namespace morphel::frm

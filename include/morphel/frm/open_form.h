@@ -54,7 +54,13 @@ class OpenedForm {
  private:
   friend std::expected<OpenedForm, std::string> OpenForm(const Document&, sim::Runtime&,
                                                          std::string_view, OpenOptions);
+  friend std::expected<OpenedForm, std::string> OpenForm(Document&&, sim::Runtime&,
+                                                         std::string_view, OpenOptions);
   OpenedForm() = default;
+  // Gives the built form its component.
+  static std::expected<OpenedForm, std::string> Bind(BuiltForm built, sim::Runtime& runtime,
+                                                     std::string_view file_name,
+                                                     const OpenOptions& options);
 
   BuiltForm built_;
   std::shared_ptr<control::Morphel> component_;
@@ -69,6 +75,12 @@ class OpenedForm {
 // designer records them). The component has read its properties and is bound; the form is not
 // shown yet. Errors are one line naming the file.
 MORPHEL_EXPORT std::expected<OpenedForm, std::string> OpenForm(const Document& document,
+                                                               sim::Runtime& runtime,
+                                                               std::string_view file_name,
+                                                               OpenOptions options = {});
+// The same, taking `document` apart as it builds the form (BuildModel of an rvalue): for a large
+// form that is not needed afterwards.
+MORPHEL_EXPORT std::expected<OpenedForm, std::string> OpenForm(Document&& document,
                                                                sim::Runtime& runtime,
                                                                std::string_view file_name,
                                                                OpenOptions options = {});
