@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,8 +20,7 @@
 #include "frame.h"
 #include "geometry_batch.h"
 #include "mdi.h"
-#include "morphel/engine/port_object.h"
-#include "morphel/host/event_list.h"
+#include "on_screen.h"
 #include "widget_port.h"
 
 namespace morphel::qt {
@@ -59,16 +57,10 @@ struct Form::State {
   std::shared_ptr<ControlWatch> watch = std::make_shared<ControlWatch>();
   // The controls as last listed, kept while nothing they come from changes.
   ControlList list;
-  bool loaded = false;
-  // What the last Resize told: Qt repeats sizes (a show after a hide, the window system's
-  // confirmation of a state), the host raises Resize only for a change.
-  QSize reported_size;
-  bool reported_minimized = false;
-  host::EventList<host::FormEvents> listeners;
   // One port per widget, kept while the widget lives, so that repeated enumerations hand out
   // the same ports cheaply and the engine's registry slot stays.
   std::unordered_map<QWidget*, std::shared_ptr<WidgetPort>> controls;
-  // The controls by name, for Controls() and ControlFor().
+  // The controls by name for ControlFor().
   engine::PortObjects objects;
   // Numbers the ports in the order they are made: the form's order of siblings.
   std::uint64_t next_sequence = 0;
@@ -93,27 +85,11 @@ struct Form::State {
   void WatchFrame();
   void ApplyLimits();
 
-  template <class Pick>
-  void Raise(Pick pick) {
-    listeners.Raise([&pick](const host::FormEvents& events) {
-      const auto& handler = pick(events);
-      if (!handler) return;
-      // An exception must not cross Qt's event dispatch; the host drops a handler's failure too.
-      try {
-        handler();
-      } catch (const std::exception& error) {
-        qWarning("morphel: a form event handler failed: %s", error.what());
-      } catch (...) {
-        qWarning("morphel: a form event handler failed");
-      }
-    });
-  }
-  void RaiseLoad() {
-    Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.load; });
-  }
+  // Raises Resize for a change of the size or of being minimized (Qt repeats sizes: a show
+  // after a hide, the window system's confirmation of a state), holding the controls' geometry.
   void RaiseResize() {
     const GeometryBatch::Scope holding(*batch);
-    Raise([](const host::FormEvents& e) -> const std::function<void()>& { return e.resize; });
+    owner->RaiseResizeIfChanged(widget->width(), widget->height(), widget->isMinimized() ? 1 : 0);
   }
 };
 
@@ -220,32 +196,12 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   state_.TrackFrame();
   if (type == QEvent::Show) state_.WatchFrame();
   if (type == QEvent::Move) return false;
-  const bool minimized = widget.isMinimized();
-  switch (event->type()) {
-    case QEvent::Show:
-      // Qt delivers the first size before the first Show; the host raises Load first and then
-      // the Resize that every shown form gets.
-      if (!state_.loaded) {
-        state_.loaded = true;
-        state_.RaiseLoad();
-        state_.reported_size = widget.size();
-        state_.reported_minimized = widget.isMinimized();
-        state_.RaiseResize();
-      }
-      break;
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-      // Minimizing and restoring keep the size, so Qt sends no Resize; the host raises one.
-      if (state_.loaded &&
-          (widget.size() != state_.reported_size || minimized != state_.reported_minimized)) {
-        state_.reported_size = widget.size();
-        state_.reported_minimized = minimized;
-        state_.RaiseResize();
-      }
-      break;
-    default:
-      break;
-  }
+  // Qt delivers the first size before the first Show; the host raises Load first and then
+  // the Resize that every shown form gets. Minimizing and restoring keep the size, so Qt sends
+  // no Resize; the host raises one.
+  if (type == QEvent::Show && !state_.owner->loaded()) state_.owner->RaiseLoad();
+  if (state_.owner->loaded()) state_.RaiseResize();
+  (void)widget;
   return false;
 }
 
@@ -270,11 +226,7 @@ Form::Form(QWidget* widget) : state_(std::make_unique<State>()) {
     }
   });
   // A window shown before it became a form has had its Load.
-  if (widget->isVisible()) {
-    state_->loaded = true;
-    state_->reported_size = widget->size();
-    state_->reported_minimized = widget->isMinimized();
-  }
+  if (widget->isVisible()) MarkLoaded(widget->width(), widget->height(), widget->isMinimized());
 }
 
 Form::~Form() {
@@ -285,25 +237,39 @@ QWidget* Form::widget() const {
   return state_->widget.data();
 }
 
-host::ObjectKind Form::Kind() const {
-  return state_->widget && MdiAreaOf(*state_->widget) ? host::ObjectKind::MDIForm
-                                                      : host::ObjectKind::Form;
+bool Form::Alive() const {
+  return state_->widget != nullptr;
 }
 
-std::string_view Form::ClassName() const {
-  return Kind() == host::ObjectKind::MDIForm ? "MDIForm" : "Form";
+bool Form::IsMDI() const {
+  return state_->widget && MdiAreaOf(*state_->widget);
+}
+
+void Form::HandlerFailed(std::string_view what) {
+  qWarning("morphel: a form event handler failed: %.*s", static_cast<int>(what.size()),
+           what.data());
 }
 
 QWidget* Form::client() const {
   return state_->widget ? &ClientOf(*state_->widget) : nullptr;
 }
 
-void Form::NoteOuterWrite() {
+host::Status Form::SetOuter(const engine::WindowRect& rect, bool move) {
+  QWidget& form = *state_->widget;
+  QRect outer(rect.left, rect.top, rect.width, rect.height);
+  if (move && BelowTheWindowsMinimum(form, outer)) return host::Fail(host::kInvalidPropertyValue);
+  SetOuterGeometry(form, outer);
+  if (move && state_->keep_on_screen) {
+    // While the frame is unknown the frame geometry is what was asked for.
+    const QRect asked = OuterGeometry(form);
+    outer = FitOnConnectedScreens(asked);
+    if (outer != asked) {
+      if (BelowTheWindowsMinimum(form, outer)) return host::Fail(host::kInvalidPropertyValue);
+      SetOuterGeometry(form, outer);
+    }
+  }
   state_->NoteOuterWrite();
-}
-
-bool Form::KeepsOnScreen() const {
-  return state_->keep_on_screen;
+  return {};
 }
 
 QSize Form::FrameSize() const {
@@ -367,18 +333,9 @@ host::ObjectPtr Form::ControlFor(QWidget* child) {
   return state_->objects.For(state_->PortFor(child));
 }
 
-std::vector<host::ObjectPtr> Form::Controls() {
-  if (!state_->widget) return {};
-  return state_->objects.Of(state_->List());
-}
-
 std::vector<std::shared_ptr<engine::ControlPort>> Form::ControlPorts() {
   if (!state_->widget) return {};
   return state_->List();
-}
-
-host::Subscription Form::Subscribe(host::FormEvents events) {
-  return state_->listeners.Add(std::move(events));
 }
 
 std::shared_ptr<Form> MakeForm(QWidget* widget) {

@@ -25,10 +25,6 @@ host::Result<std::string> Form::Name() {
   return name.isEmpty() ? std::string(form->metaObject()->className()) : name.toStdString();
 }
 
-bool Form::IsMDI() const {
-  return Kind() == host::ObjectKind::MDIForm;
-}
-
 host::Result<double> Form::Extent(engine::FormExtent extent) {
   QWidget* form = widget();
   if (form == nullptr) return host::Fail(host::kObjectNotSet);

@@ -9,7 +9,6 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
-#include <cmath>
 #include <unordered_map>
 
 #include "control.h"
@@ -25,20 +24,6 @@ host::WindowState StateOf(const wxTopLevelWindow& window) {
   if (window.IsIconized()) return host::kWindowMinimized;
   if (window.IsMaximized() || window.IsFullScreen()) return host::kWindowMaximized;
   return host::kWindowNormal;
-}
-
-host::Variant Single(int pixels) {
-  return host::Variant(static_cast<float>(pixels));
-}
-
-// A position or size as the host gives it, rounded to the pixel; sizes past what wx takes fail
-// as the host's overflow does.
-host::Result<int> Pixels(const host::Variant& value) {
-  auto number = value.ToSingle();
-  if (!number) return host::FailureOf(number);
-  const double rounded = std::nearbyint(static_cast<double>(*number));
-  if (!std::isfinite(rounded) || std::abs(rounded) > 1e8) return host::Fail(host::kOverflow);
-  return static_cast<int>(rounded);
 }
 
 // Children that their parent lays out itself (a notebook's pages) or that belong to the frame
@@ -68,7 +53,7 @@ FormOnWindow::FormOnWindow(wxTopLevelWindow* window) : window_(window) {
   std::weak_ptr<bool> alive = alive_;
   window->Bind(wxEVT_SHOW, [this, alive](wxShowEvent& event) {
     event.Skip();
-    if (alive.expired() || !event.IsShown() || loaded_) return;
+    if (alive.expired() || !event.IsShown() || loaded()) return;
     RaiseShown();
   });
   window->Bind(wxEVT_SIZE, [this, alive](wxSizeEvent& event) {
@@ -88,35 +73,15 @@ FormOnWindow::FormOnWindow(wxTopLevelWindow* window) : window_(window) {
 FormOnWindow::~FormOnWindow() = default;
 
 void FormOnWindow::RaiseShown() {
-  loaded_ = true;
-  handlers_.Raise([](const host::FormEvents& events) {
-    if (events.load) events.load();
-  });
-  last_state_ = -1;  // the first Resize follows the Load whatever the size
+  RaiseLoad();
   RaiseResizeIfChanged();
 }
 
-// The host raises Resize for a new client size or window state, never for a move alone.
 void FormOnWindow::RaiseResizeIfChanged() {
   wxTopLevelWindow* window = window_.get();
-  if (window == nullptr || !loaded_) return;
+  if (window == nullptr) return;
   const wxSize client = window->GetClientSize();
-  const int state = StateOf(*window);
-  if (client.x == last_width_ && client.y == last_height_ && state == last_state_) return;
-  last_width_ = client.x;
-  last_height_ = client.y;
-  last_state_ = state;
-  handlers_.Raise([](const host::FormEvents& events) {
-    if (events.resize) events.resize();
-  });
-}
-
-host::Subscription FormOnWindow::Subscribe(host::FormEvents events) {
-  return handlers_.Add(std::move(events));
-}
-
-host::ObjectKind FormOnWindow::Kind() const {
-  return IsMDI() ? host::ObjectKind::MDIForm : host::ObjectKind::Form;
+  WindowForm::RaiseResizeIfChanged(client.x, client.y, StateOf(*window));
 }
 
 bool FormOnWindow::IsMDI() const {
@@ -229,107 +194,33 @@ std::vector<std::shared_ptr<engine::ControlPort>> FormOnWindow::ControlPorts() {
   return ports;
 }
 
-host::Result<host::Variant> FormOnWindow::Get(std::string_view member, host::Args) {
-  wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return host::Fail(host::kObjectNotSet);
-  if (host::SameName(member, "Name")) {
-    auto name = Name();
-    if (!name) return host::FailureOf(name);
-    return host::Variant(*name);
-  }
-  if (host::SameName(member, "Caption")) {
-    return host::Variant(std::string(window->GetTitle().utf8_str()));
-  }
-  const wxRect outer = window->GetRect();
-  if (host::SameName(member, "Left")) return Single(outer.x);
-  if (host::SameName(member, "Top")) return Single(outer.y);
-  if (host::SameName(member, "Width")) return Single(outer.width);
-  if (host::SameName(member, "Height")) return Single(outer.height);
-  if (host::SameName(member, "ScaleWidth")) return Single(window->GetClientSize().x);
-  if (host::SameName(member, "ScaleHeight")) return Single(window->GetClientSize().y);
-  if (host::SameName(member, "ScaleMode")) {
-    return host::Variant(static_cast<std::int16_t>(host::kScalePixels));
-  }
-  if (host::SameName(member, "WindowState")) {
-    return host::Variant(static_cast<std::int16_t>(StateOf(*window)));
-  }
-  if (host::SameName(member, "Visible")) return host::Variant::FromBool(window->IsShown());
-  return host::Fail(host::kNoSuchMember);
+engine::WindowRect FormOnWindow::Outer() const {
+  const wxRect outer = window_.get()->GetRect();
+  return {outer.x, outer.y, outer.width, outer.height};
 }
 
-host::Status FormOnWindow::Set(std::string_view member, const host::Variant& value, host::Args) {
+host::WindowState FormOnWindow::CurrentState() const {
+  return StateOf(*window_.get());
+}
+
+void FormOnWindow::ApplyState(host::WindowState state) {
   wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return host::Fail(host::kObjectNotSet);
-  if (host::SameName(member, "WindowState")) {
-    auto number = value.ToLong();
-    if (!number) return host::FailureOf(number);
-    const auto state = host::WindowStateFrom(*number);
-    if (!state) return host::Fail(host::kInvalidPropertyValue);
-    if (*state == StateOf(*window)) return {};
-    if (*state == host::kWindowMinimized) {
-      window->Iconize(true);
-    } else if (*state == host::kWindowMaximized) {
-      window->Maximize(true);
-    } else {
-      if (window->IsIconized()) window->Iconize(false);
-      if (window->IsMaximized()) window->Maximize(false);
-    }
-    RaiseResizeIfChanged();
-    return {};
+  if (state == host::kWindowMinimized) {
+    window->Iconize(true);
+  } else if (state == host::kWindowMaximized) {
+    window->Maximize(true);
+  } else {
+    if (window->IsIconized()) window->Iconize(false);
+    if (window->IsMaximized()) window->Maximize(false);
   }
-  if (host::SameName(member, "Caption")) {
-    auto text = value.ToText();
-    if (!text) return host::FailureOf(text);
-    window->SetTitle(wxString::FromUTF8(*text));
-    return {};
-  }
-  if (host::SameName(member, "Visible")) {
-    auto on = value.ToBool();
-    if (!on) return host::FailureOf(on);
-    window->Show(*on);
-    return {};
-  }
-  const bool left = host::SameName(member, "Left"), top = host::SameName(member, "Top");
-  const bool width = host::SameName(member, "Width"), height = host::SameName(member, "Height");
-  if (!left && !top && !width && !height) {
-    if (host::SameName(member, "Name") || host::SameName(member, "ScaleWidth") ||
-        host::SameName(member, "ScaleHeight") || host::SameName(member, "ScaleMode")) {
-      return host::Fail(host::kReadOnly);
-    }
-    return host::Fail(host::kNoSuchMember);
-  }
-  auto pixels = Pixels(value);
-  if (!pixels) return host::FailureOf(pixels);
-  if (StateOf(*window) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
-  if ((width || height) && *pixels < 0) return host::Fail(host::kInvalidPropertyValue);
-  wxRect outer = window->GetRect();
-  if (left) outer.x = *pixels;
-  if (top) outer.y = *pixels;
-  if (width) outer.width = *pixels;
-  if (height) outer.height = *pixels;
-  window->SetSize(outer, wxSIZE_ALLOW_MINUS_ONE);
+  RaiseResizeIfChanged();
+}
+
+host::Status FormOnWindow::SetOuter(const engine::WindowRect& outer, bool) {
+  window_.get()->SetSize(wxRect(outer.left, outer.top, outer.width, outer.height),
+                         wxSIZE_ALLOW_MINUS_ONE);
   RaiseResizeIfChanged();
   return {};
-}
-
-host::Result<host::Variant> FormOnWindow::Call(std::string_view member, host::Args args) {
-  wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return host::Fail(host::kObjectNotSet);
-  if (!host::SameName(member, "Move")) return host::Fail(host::kNoSuchMember);
-  if (args.empty() || args.size() > 4 || args[0].IsEmpty()) return host::Fail(host::kInvalidCall);
-  if (StateOf(*window) != host::kWindowNormal) return host::Fail(host::kMinimizedOrMaximized);
-  wxRect outer = window->GetRect();
-  int* fields[] = {&outer.x, &outer.y, &outer.width, &outer.height};
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i].IsEmpty()) continue;
-    auto pixels = Pixels(args[i]);
-    if (!pixels) return host::FailureOf(pixels);
-    if (i >= 2 && *pixels < 0) return host::Fail(host::kInvalidPropertyValue);
-    *fields[i] = *pixels;
-  }
-  window->SetSize(outer, wxSIZE_ALLOW_MINUS_ONE);
-  RaiseResizeIfChanged();
-  return host::Variant();
 }
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window) {

@@ -1,0 +1,75 @@
+#pragma once
+// A toolkit's top-level window as the host's form, written once for every toolkit. By name it
+// has the members the component's handlers, CenterForm, SaveForm and RestoreForm use, read and
+// written through a few typed calls the toolkit gives; its controls by name are PortObjects over
+// its control ports; Load and Resize are raised as the host raises them. The engine's pass goes
+// through the form port, which the toolkit implements natively.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "morphel/engine/port_object.h"
+#include "morphel/engine/ports.h"
+#include "morphel/export.h"
+#include "morphel/host/event_list.h"
+#include "morphel/host/form.h"
+#include "morphel/host/window_states.h"
+
+namespace morphel::engine {
+
+// A window's outer rectangle in its unit (a pixel of the toolkit's).
+struct WindowRect {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const WindowRect&) const = default;
+};
+
+class MORPHEL_EXPORT WindowForm : public host::Form, public FormPort {
+ public:
+  // Name, the outer Left, Top, Width and Height, the inner ScaleWidth and ScaleHeight, ScaleMode
+  // and WindowState; Move (Left [, Top [, Width [, Height]]]). Positions and sizes are whole
+  // units (the host's rounding; 380 past 16,777,215 either way, or for a negative size); a
+  // minimized or maximized window is not moved or sized (384); 438 for any other member, 91 once
+  // the window is gone.
+  host::Result<host::Variant> Get(std::string_view member, host::Args args = {}) final;
+  host::Status Set(std::string_view member, const host::Variant& value, host::Args args = {}) final;
+  host::Result<host::Variant> Call(std::string_view member, host::Args args = {}) final;
+  // MDIForm for an MDI form (IsMDI()), Form for the rest.
+  host::ObjectKind Kind() const final;
+  std::string_view ClassName() const final;
+  // The controls by name, in the order of the form port's.
+  std::vector<host::ObjectPtr> Controls() final;
+  host::Subscription Subscribe(host::FormEvents events) final;
+
+ protected:
+  // Whether the window is still there.
+  virtual bool Alive() const = 0;
+  virtual WindowRect Outer() const = 0;
+  // Gives the window the outer rectangle `outer` (checked: the window is normal, no size is
+  // negative); `move` for a Move, else a write of one of the four. A failure is the member's.
+  virtual host::Status SetOuter(const WindowRect& outer, bool move) = 0;
+  virtual host::WindowState CurrentState() const = 0;
+  virtual void ApplyState(host::WindowState state) = 0;
+  // A handler's failure, which goes no further than this.
+  virtual void HandlerFailed(std::string_view what);
+
+  // Raises Load, then lets the next RaiseResizeIfChanged raise Resize whatever the size.
+  void RaiseLoad();
+  // Raises Resize after Load when `width`, `height` or `state` differ from what the last one
+  // told: the host raises it only for a change.
+  void RaiseResizeIfChanged(int width, int height, int state);
+  // A window shown before it became a form has had its Load, at this size and state.
+  void MarkLoaded(int width, int height, int state);
+  bool loaded() const { return loaded_; }
+
+ private:
+  template <class Pick>
+  void Raise(Pick pick);
+
+  host::EventList<host::FormEvents> listeners_;
+  PortObjects objects_;
+  bool loaded_ = false;
+  int reported_width_ = -1, reported_height_ = -1, reported_state_ = -1;
+};
+
+}  // namespace morphel::engine
