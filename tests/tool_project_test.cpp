@@ -47,7 +47,7 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
   EXPECT_EQ(run.err, "");
   for (const char* file :
        {"CMakeLists.txt", "main.cpp", "startup.h", "startup.cpp", "README.md", "MIGRATION.md",
-        "forms/frmMain.ui", "forms/frmMain.h", "forms/frmMain.cpp", "forms/frmMain_imgLogo.png",
+        "forms/frmMain.ui", "forms/frmMain.h", "forms/frmMain.cpp", "forms/frmMain/imgLogo.png",
         "forms/pictures.qrc", "forms/frmOptions.ui", "forms/mdiLedger.ui", "forms/frmEntry.ui",
         "forms/delete_.ui", "forms/delete_.h", "forms/delete_.cpp"}) {
     EXPECT_TRUE(fs::is_regular_file(out / file)) << file;
@@ -109,7 +109,8 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
         "- Names changed to be C++ identifiers (6): delete -\\> delete\\_, switch -\\> switch\\_, "
         "linux -\\> linux\\_, QWidget -\\> QWidget\\_, setupUi -\\> setupUi\\_, Bestätigen -\\> "
         "Best\\_tigen\\_2\n",
-        "- Other code kept as comments at the end of forms/frmMain.cpp: 11 lines\n"}) {
+        "- Other code kept as comments at the end of forms/frmMain.cpp: 11 lines\n",
+        "- Controls of the MDI form, which its area replaces (1): picStatus\n"}) {
     EXPECT_NE(migration.find(line), std::string::npos) << line << "\n" << migration;
   }
 }

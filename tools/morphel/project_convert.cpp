@@ -121,7 +121,8 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
   ProjectPlan plan;
   plan.project = project;
   IdentifierSet classes;
-  classes.Reserve("forms");
+  // The generated program's own names, and files beside the forms'.
+  for (const char* own : {"forms", "startup", "pictures"}) classes.Reserve(own);
   for (const FormSource& source : sources) {
     if (!source.error.empty()) {
       plan.left_out.push_back({source.path, source.error});
@@ -151,11 +152,10 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
   std::vector<std::string> inputs{project};
   for (const FormSource& source : sources) inputs.push_back(source.path);
   std::error_code error;
-  fs::create_directories(fs::path(folder) / "forms", error);
-  if (error) {
-    return BadInput(err, folder + ": cannot make the folder: " + error.message());
-  }
   for (const ProjectFile& file : ProjectFiles(plan)) {
+    const fs::path parent = (fs::path(folder) / file.path).parent_path();
+    fs::create_directories(parent, error);
+    if (error) return BadInput(err, parent.string() + ": cannot make the folder: " + error.message());
     auto written =
         WriteOutputFile((fs::path(folder) / file.path).string(), file.contents, inputs, "the file");
     if (!written) return BadInput(err, written.error());

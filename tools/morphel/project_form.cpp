@@ -231,7 +231,8 @@ std::expected<FormPlan, std::string> PlanForm(const std::string& path,
   Planner(*document, *window->widget(), plan).Run(classes, text);
   // Pictures come from the program's resources, so it finds them wherever it runs.
   std::vector<qtfrm::DesignerPicture> pictures;
-  plan.designer = qtfrm::DesignerFile(*window->widget(), ":/" + plan.name + "_", pictures);
+  // Each form's pictures in a folder of its own: no two forms' names can meet.
+  plan.designer = qtfrm::DesignerFile(*window->widget(), ":/" + plan.name + "/", pictures);
   const std::string empty = "<resources/>";
   if (const auto at = plan.designer.find(empty); at != std::string::npos && !pictures.empty()) {
     plan.designer.replace(at, empty.size(),
