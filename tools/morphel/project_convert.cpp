@@ -155,7 +155,8 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
   for (const ProjectFile& file : ProjectFiles(plan)) {
     const fs::path parent = (fs::path(folder) / file.path).parent_path();
     fs::create_directories(parent, error);
-    if (error) return BadInput(err, parent.string() + ": cannot make the folder: " + error.message());
+    if (error)
+      return BadInput(err, parent.string() + ": cannot make the folder: " + error.message());
     auto written =
         WriteOutputFile((fs::path(folder) / file.path).string(), file.contents, inputs, "the file");
     if (!written) return BadInput(err, written.error());
