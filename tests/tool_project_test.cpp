@@ -197,4 +197,46 @@ TEST(ToolProject, ASubMainProjectStartsWithItsFirstFormAndSaysSo) {
             std::string::npos);
 }
 
+TEST(ToolProject, AnMdiStartOpensTheMdiFormWithItsChildFormsInsideItsArea) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  struct Case {
+    const char* startup;
+    std::vector<std::string> in_startup, not_in_startup;
+  };
+  const Case cases[] = {
+      // The MDI form opens every child form inside its area.
+      {"mdiLedger",
+       {"auto mdi = std::make_unique<forms::mdiLedger>();", "new forms::frmEntry(mdi->area());",
+        "mdi->show();"},
+       {"forms::frmMain"}},
+      // A child form brings the MDI form up around it, as the host loads it.
+      {"frmEntry",
+       {"auto mdi = std::make_unique<forms::mdiLedger>();", "new forms::frmEntry(mdi->area());"},
+       {"forms::frmMain"}},
+      {"frmOptions", {"auto startup = std::make_unique<forms::frmOptions>();"}, {"mdi"}},
+  };
+  const fs::path project = Scratch("mdi start");
+  fs::create_directories(project / "Forms");
+  for (const char* file : {"frmMain.frm", "frmMain.frx", "mdiLedger.frm", "Forms/frmEntry.frm",
+                           "Forms/frmOptions.frm"}) {
+    fs::copy_file(kFixtures + "/" + file, project / file, fs::copy_options::overwrite_existing);
+  }
+  for (const Case& c : cases) {
+    std::ofstream(project / "App.vbp")
+        << "Form=frmMain.frm\r\nForm=mdiLedger.frm\r\nForm=Forms\\frmEntry.frm\r\n"
+        << "Form=Forms\\frmOptions.frm\r\nStartup=\"" << c.startup << "\"\r\n";
+    const fs::path out = Scratch(std::string("mdi start ") + c.startup);
+    const ToolRun run = Convert((project / "App.vbp").string(), out);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string startup = Slurp(out / "startup.cpp");
+    for (const std::string& line : c.in_startup) {
+      EXPECT_NE(startup.find(line), std::string::npos) << c.startup << ": " << line;
+    }
+    for (const std::string& line : c.not_in_startup) {
+      EXPECT_EQ(startup.find(line), std::string::npos) << c.startup << ": " << line;
+    }
+    EXPECT_EQ(Slurp(out / "README.md").find("first form is shown"), std::string::npos);
+  }
+}
+
 }  // namespace
