@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "morphel/frm/code_page.h"
 #include "morphel/host/names.h"
@@ -37,7 +38,7 @@ std::string ObjectName(const frm::Block& block) {
 // The properties the window and its Designer file carry, and those that mean nothing at run
 // time; every other property of the file is reported as dropped.
 bool Carried(std::string_view property) {
-  static const std::vector<std::string_view> kCarried = {
+  static const std::vector<std::string_view> kCarriedNames = {
       "Align", "Alignment", "Appearance", "AutoSize", "BackColor", "BackStyle", "BorderColor",
       "BorderStyle", "BorderWidth", "Cancel", "Caption", "Checked", "ClientHeight", "ClientLeft",
       "ClientTop", "ClientWidth", "Cols", "ColumnCount", "ColumnHeaders", "ColumnWidth", "Default",
@@ -52,10 +53,14 @@ bool Carried(std::string_view property) {
       "Size", "Bold", "Italic", "Underline", "Strikethrough", "Charset", "Name",
       // The designer's own records.
       "_ExtentX", "_ExtentY", "_Version", "_StockProps", "_cx", "_cy"};
+  // One look-up per property: a form may hold a hundred thousand controls.
+  static const std::set<std::string> kCarried = [] {
+    std::set<std::string> lower;
+    for (std::string_view name : kCarriedNames) lower.insert(host::AsciiLower(name));
+    return lower;
+  }();
   // Tab(0).Caption, Panel1.Text: the part before the first dot or parenthesis names it.
-  const std::string_view head = property.substr(0, property.find_first_of(".("));
-  return std::any_of(kCarried.begin(), kCarried.end(),
-                     [&](std::string_view name) { return host::SameName(name, head); });
+  return kCarried.contains(host::AsciiLower(property.substr(0, property.find_first_of(".("))));
 }
 
 class Planner {
