@@ -63,6 +63,10 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
         "connect(ui_->lstAccounts, &QListWidget::itemSelectionChanged, this, [this] { "
         "lstAccounts_Click(); });",
         "connect(ui_->mnuFileExit, &QAction::triggered, this, [this] { mnuFileExit_Click(); });",
+        // A timer has no window: the class has a QTimer that keeps its interval.
+        "  auto* tmrClock = new QTimer(this);\n", "  tmrClock->setInterval(1000);\n",
+        "connect(tmrClock, &QTimer::timeout, this, [this] { tmrClock_Timer(); });",
+        "  tmrClock->start();\n",
         "  morphel_.emplace(morphel::qt::Attach(this));\n  Form_Load();\n",
         "void frmMain::cmdDigit_Click(int Index) {",
         "  //    lstAccounts.ListIndex = 0 ' */ int broken = ; /*\n",
@@ -101,10 +105,9 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
   const std::string migration = Slurp(out / "MIGRATION.md");
   for (const char* line :
        {"Converted from " MORPHEL_FIXTURES "/project/Ledger.vbp: 5 forms, 0 forms left out.\n",
-        "- Controls without a window, not carried (1): tmrClock (VB.Timer)\n",
-        "- Properties dropped (3): DataField (txtNote); Interval (tmrClock); LinkTopic (frmMain)\n",
-        "- Procedures without a signal (their slots are not connected) (2): txtNote\\_KeyPress, "
-        "tmrClock\\_Timer\n",
+        "- Controls without a window, not carried (1): dlgOpen (MSComDlg.CommonDialog)\n",
+        "- Properties dropped (2): DataField (txtNote); LinkTopic (frmMain)\n",
+        "- Procedures without a signal (their slots are not connected) (1): txtNote\\_KeyPress\n",
         "- Classes shown as placeholders (1): gauRate (LedGauge.Gauge)\n",
         "- Names changed to be C++ identifiers (6): delete -\\> delete\\_, switch -\\> switch\\_, "
         "linux -\\> linux\\_, QWidget -\\> QWidget\\_, setupUi -\\> setupUi\\_, Bestätigen -\\> "

@@ -1,5 +1,5 @@
 # Converts FIXTURES/Ledger.vbp with TOOL into WORK_DIR/app, builds it with HARNESS against the
-# Morphel installed in PREFIX, and runs the harness's check of its forms.
+# Morphel installed in PREFIX, runs the harness's check of its forms, and starts the program.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${TOOL} convert ${FIXTURES}/Ledger.vbp -o ${WORK_DIR}/app
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -24,3 +24,9 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the converted project's check failed: ${rc}\n${out}${err}")
 endif()
 message(STATUS "${out}")
+# The program itself starts and keeps running until it is stopped.
+execute_process(COMMAND ${WORK_DIR}/build/generated/Ledger TIMEOUT 3
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc MATCHES "timeout")
+  message(FATAL_ERROR "the converted program stopped by itself: ${rc}\n${out}${err}")
+endif()

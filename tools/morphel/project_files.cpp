@@ -120,9 +120,14 @@ std::string Header(const ProjectPlan& plan, const FormPlan& form) {
 
 std::string Connections(const FormPlan& form) {
   std::string text;
+  for (const TimerPlan& timer : form.timers) {
+    text += "  auto* " + timer.name + " = new QTimer(this);\n  " + timer.name +
+            "->setObjectName(QStringLiteral(\"" + timer.name + "\"));\n  " + timer.name +
+            "->setInterval(" + std::to_string(timer.interval) + ");\n";
+  }
   for (const Handler& handler : form.handlers) {
     for (const Connection& c : handler.connections) {
-      text += "  connect(ui_->" + c.sender + ", " + c.signal + ", this, [this] { " + handler.name +
+      text += "  connect(" + c.sender + ", " + c.signal + ", this, [this] { " + handler.name +
               (c.index ? "(" + std::to_string(*c.index) + ")" : "()") + "; });\n";
     }
   }
@@ -133,7 +138,9 @@ std::string Source(const ProjectPlan& plan, const FormPlan& form) {
   const std::string base = BaseClass(form);
   const bool inside = InsideMdi(plan, form);
   std::string text = "#include \"" + form.name + ".h\"\n\n";
-  if (form.mdi || inside) text += "#include <QMdiArea>\n#include <QMdiSubWindow>\n\n";
+  if (form.mdi || inside) text += "#include <QMdiArea>\n#include <QMdiSubWindow>\n";
+  if (!form.timers.empty()) text += "#include <QTimer>\n";
+  if (form.mdi || inside || !form.timers.empty()) text += "\n";
   text += "#include \"ui_" + form.name + ".h\"\n\nnamespace forms {\n\n";
   if (inside) {
     text += form.name + "::" + form.name + "(QMdiArea* area)\n    : " + base +
@@ -158,6 +165,9 @@ std::string Source(const ProjectPlan& plan, const FormPlan& form) {
         "  setCentralWidget(area_);\n";
   }
   text += Connections(form);
+  for (const TimerPlan& timer : form.timers) {
+    if (timer.enabled && timer.interval > 0) text += "  " + timer.name + "->start();\n";
+  }
   if (inside) {
     text +=
         "  // The sub-window frames the form at its designed size.\n"

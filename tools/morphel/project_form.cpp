@@ -43,8 +43,8 @@ bool Carried(std::string_view property) {
       "BorderStyle", "BorderWidth", "Cancel", "Caption", "Checked", "ClientHeight", "ClientLeft",
       "ClientTop", "ClientWidth", "Cols", "ColumnCount", "ColumnHeaders", "ColumnWidth", "Default",
       "DisabledPicture", "DownPicture", "Enabled", "FillStyle", "FixedRows", "Font", "FontSize",
-      "ForeColor", "FormatString", "Height", "Icon", "Index", "ItemData", "Key", "Left", "List",
-      "Locked", "Mask", "Max", "MaxLength", "MDIChild", "Min", "MouseIcon", "MousePointer",
+      "ForeColor", "FormatString", "Height", "Icon", "Index", "Interval", "ItemData", "Key", "Left",
+      "List", "Locked", "Mask", "Max", "MaxLength", "MDIChild", "Min", "MouseIcon", "MousePointer",
       "MultiLine", "Name", "Orientation", "Panels", "PasswordChar", "Picture", "RowDividerStyle",
       "Rows", "ScaleHeight", "ScaleLeft", "ScaleMode", "ScaleTop", "ScaleWidth", "ScrollBars",
       "Shape", "Shortcut", "SimpleText", "Stretch", "Style", "Tab", "TabIndex", "TabStop", "Tabs",
@@ -110,7 +110,7 @@ class Planner {
   // Every name uic makes a member of becomes an identifier, unique on the form; a name that is
   // one already stays as it is.
   void Rename() {
-    IdentifierSet names;
+    IdentifierSet& names = names_;
     names.Reserve(plan_.name);
     for (const char* kept : {"centralwidget", "menubar", "separator", "mdiArea"}) {
       names.Reserve(kept);
@@ -144,7 +144,9 @@ class Planner {
     const std::string object_name = ObjectName(block);
     if (!IsComponent(block)) {
       const auto found = objects_.find(object_name);
-      if (found == objects_.end()) {
+      if (host::SameName(block.class_name, "VB.Timer")) {
+        AddTimer(block, object_name);
+      } else if (found == objects_.end()) {
         plan_.windowless.push_back(object_name + " (" + block.class_name + ")");
       } else if (auto* widget = qobject_cast<QWidget*>(found->second);
                  widget != nullptr &&
@@ -163,6 +165,23 @@ class Planner {
     auto& members = arrays_[host::AsciiLower(block.name)];
     members.push_back({&block, object_name});
     for (const frm::Block& child : block.children) Walk(child);
+  }
+
+  // A timer becomes a QTimer of the class, with the Interval and Enabled of the file.
+  void AddTimer(const frm::Block& block, const std::string& object_name) {
+    TimerPlan timer;
+    timer.name = names_.Take(object_name, "timer");
+    if (timer.name != object_name) plan_.renamed.emplace_back(object_name, timer.name);
+    if (const frm::Property* interval = block.Find("Interval");
+        interval != nullptr && interval->value.form == frm::ValueForm::Number) {
+      timer.interval = static_cast<int>(std::clamp(interval->value.number, 0.0, 65535.0));
+    }
+    if (const frm::Property* enabled = block.Find("Enabled");
+        enabled != nullptr && enabled->value.form == frm::ValueForm::Number) {
+      timer.enabled = enabled->value.number != 0;
+    }
+    timers_[object_name] = timer.name;
+    plan_.timers.push_back(std::move(timer));
   }
 
   void Handlers(CodeSection code) {
@@ -189,12 +208,18 @@ class Planner {
       } else {
         for (const auto& [block, object_name] : members->second) {
           handler.takes_index = handler.takes_index || IndexOf(*block).has_value();
+          if (const auto timer = timers_.find(object_name); timer != timers_.end()) {
+            if (host::SameName(event, "Timer")) {
+              handler.connections.push_back({timer->second, "&QTimer::timeout", IndexOf(*block)});
+            }
+            continue;
+          }
           const auto found = objects_.find(object_name);
           if (found == objects_.end()) continue;
           const std::string signal = SignalFor(*found->second, event);
           if (signal.empty()) continue;
           handler.connections.push_back(
-              {found->second->objectName().toStdString(), signal, IndexOf(*block)});
+              {"ui_->" + found->second->objectName().toStdString(), signal, IndexOf(*block)});
         }
       }
       if (!handler.at_load && handler.connections.empty()) {
@@ -209,6 +234,9 @@ class Planner {
   FormPlan& plan_;
   // Object names as the builder gave them, before any became an identifier.
   std::map<std::string, QObject*> objects_;
+  // The names on the form, identifiers all, and the timers' by the file's names.
+  IdentifierSet names_;
+  std::map<std::string, std::string> timers_;
   // Each control name's blocks (one, or a control array's), by its lower-case spelling.
   std::map<std::string, std::vector<std::pair<const frm::Block*, std::string>>> arrays_;
 };

@@ -11,7 +11,8 @@
 
 namespace morphel::tool {
 
-// One connection of a widget's signal to a slot: `ui_->sender`, `&QClass::signal`.
+// One connection of a signal to a slot: `ui_->cmdOK` or `tmrClock` (a timer of the class),
+// `&QClass::signal`.
 struct Connection {
   std::string sender;
   std::string signal;
@@ -26,6 +27,13 @@ struct Handler {
   bool at_load = false;  // Form_Load: called once the form is set up
   std::vector<std::string> code;
   std::vector<Connection> connections;
+};
+
+// A Timer of the form, which has no window: a QTimer of the class.
+struct TimerPlan {
+  std::string name;  // an identifier, unique among the form's names
+  int interval = 0;  // milliseconds; 0 never fires
+  bool enabled = true;
 };
 
 struct FilePicture {
@@ -44,12 +52,13 @@ struct FormPlan {
   std::string designer;  // the .ui text
   std::vector<FilePicture> pictures;
   std::vector<Handler> handlers;
+  std::vector<TimerPlan> timers;
   std::vector<std::string> other_code;   // declarations and general procedures, as written
   std::vector<std::string> mdi_dropped;  // an MDI form's controls, which its area replaces
 
   // What was not carried, each entry naming the control (and its class or the property's).
   std::vector<std::string> placeholders;  // "grdData (MSFlexGridLib.MSFlexGrid)"
-  std::vector<std::string> windowless;    // "Timer1 (VB.Timer)"
+  std::vector<std::string> windowless;    // "dlgOpen (MSComDlg.CommonDialog)"
   std::map<std::string, std::vector<std::string>> dropped_properties;  // property -> controls
   std::vector<std::string> unconnected;                      // procedures without a signal
   std::vector<std::pair<std::string, std::string>> renamed;  // as written -> identifier

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -96,6 +97,10 @@ int main(int argc, char** argv) {
     if (logo == nullptr || logo->pixmap().isNull()) Fail("frmMain.imgLogo shows no picture");
     const auto* accounts = converted.findChild<QListWidget*>(QStringLiteral("lstAccounts"));
     if (accounts == nullptr || accounts->count() != 3) Fail("frmMain.lstAccounts lost its items");
+    const auto* clock = converted.findChild<QTimer*>(QStringLiteral("tmrClock"));
+    if (clock == nullptr || !clock->isActive() || clock->interval() != 1000) {
+      Fail("frmMain.tmrClock is no running timer of 1000 ms");
+    }
     auto built = Built(fixtures / "frmMain.frm", reference);
     built.widget()->show();
     QApplication::processEvents();
