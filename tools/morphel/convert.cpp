@@ -85,7 +85,9 @@ Command ConvertCommand() {
           "         Designer file with a class that attaches the component, main.cpp showing\n"
           "         the startup form, the event procedures as slots holding the old code as\n"
           "         comments, and MIGRATION.md saying what was not carried.",
-      .options = {{"--output", "FORM.ui", "the Designer (.ui) or wx resource (.xrc) file to write",
+      .options = {{"--output", "OUT",
+                   "the Designer (.ui) or wx resource (.xrc) file to write; for a project,\n"
+                   "the folder",
                    "-o"},
                   {"--force", "", "write into a folder that is not empty (a project)"},
                   MaxFileSizeOption(),
