@@ -249,6 +249,30 @@ TEST_P(ModelOfEveryFile, IsTheSameFromADocumentTakenApart) {
   }
   EXPECT_EQ(Dump(*copied), Dump(*taken));
   EXPECT_TRUE(document->form.children.empty());
+  // Built from a model taken apart, the form is the one built from the model kept.
+  const auto runtime_dump = [](const sim::Form& form) {
+    std::string out;
+    for (const sim::ControlPtr& control : form.SimControls()) {
+      out += control->DisplayName() + " " + std::string(control->ClassName());
+      for (const char* member : {"Left", "Top", "Width", "Height", "Caption", "Text", "Tag"}) {
+        const auto value = control->Peek(member);
+        out += std::string(" ") + member + "=" +
+               (value ? value->ToText().value_or("?") : std::string("-"));
+      }
+      out += "\n";
+    }
+    return out;
+  };
+  sim::Runtime kept_runtime, taken_runtime;
+  auto kept = BuildForm(*taken, kept_runtime, "F.frm");
+  auto built = BuildForm(std::move(*taken), taken_runtime, "F.frm");
+  ASSERT_EQ(kept.has_value(), built.has_value());
+  if (!kept) {
+    EXPECT_EQ(kept.error().Message(), built.error().Message());
+    return;
+  }
+  EXPECT_EQ(runtime_dump(*kept->form), runtime_dump(*built->form));
+  EXPECT_EQ(kept->class_names.size(), built->class_names.size());
 }
 
 TEST(FrmModel, LinesAndExtentsResolveToTwipsFromTheirContainersUnits) {

@@ -129,7 +129,7 @@ class ModelBuilder {
       auto added = is_menu ? Add(child, std::nullopt, self) : Add(child, self, std::nullopt);
       if (!added) return added;
     }
-    if constexpr (kOwned) block.children = {};
+    if constexpr (kOwned) block.children = std::vector<Block>();  // {} would keep the storage
     return {};
   }
 
@@ -439,7 +439,7 @@ std::expected<FormModel, ReadError> BuildModel(const Document& document, std::st
 std::expected<FormModel, ReadError> BuildModel(Document&& document, std::string_view file_name,
                                                const ModelOptions& options) {
   auto model = ModelOf(document, file_name, options);
-  document.form.children = {};
+  document.form.children = std::vector<Block>();
   return model;
 }
 

@@ -130,9 +130,14 @@ class Builder {
     controls_.reserve(model_.controls.size());
     for (const ControlModel& control : model_.controls) {
       if (auto added = Add(control); !added) return std::unexpected(added.error());
+      if (owned_ != nullptr) Release(owned_->controls[controls_.size() - 1]);
     }
     return std::move(built_);
   }
+
+  // Builds from a model that is ours to take apart: what a control's runtime counterpart has
+  // taken from it is freed as soon as it is built.
+  void TakeApart(FormModel& model) { owned_ = &model; }
 
  private:
   std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string detail) const {
@@ -368,7 +373,21 @@ class Builder {
     }
   }
 
+  // What the controls after this one still read of it is its name (the container's, in errors).
+  static void Release(ControlModel& control) {
+    // Assigning {} would keep what a vector holds; a new empty one gives it back.
+    control.properties = std::vector<Property>();
+    control.groups = std::vector<PropertyGroup>();
+    control.file_data = std::vector<FileData>();
+    control.caption.reset();
+    control.text.reset();
+    control.tool_tip_text.reset();
+    control.tag = std::string();
+    control.columns = ColumnsModel();
+  }
+
   const FormModel& model_;
+  FormModel* owned_ = nullptr;
   sim::Runtime& runtime_;
   std::string_view file_;
   std::set<std::string, std::less<>> classes_with_font_;
@@ -455,6 +474,13 @@ std::expected<BuiltForm, ReadError> BuildForm(const FormModel& model, sim::Runti
   return Builder(model, runtime, file_name).Run();
 }
 
+std::expected<BuiltForm, ReadError> BuildForm(FormModel&& model, sim::Runtime& runtime,
+                                              std::string_view file_name) {
+  Builder builder(model, runtime, file_name);
+  builder.TakeApart(model);
+  return builder.Run();
+}
+
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
                                               std::string_view file_name,
                                               const BuildOptions& options) {
@@ -469,7 +495,7 @@ std::expected<BuiltForm, ReadError> BuildForm(Document&& document, sim::Runtime&
   auto model =
       BuildModel(std::move(document), file_name, {.twips_per_pixel = options.twips_per_pixel});
   if (!model) return std::unexpected(model.error());
-  return BuildForm(*model, runtime, file_name);
+  return BuildForm(std::move(*model), runtime, file_name);
 }
 
 }  // namespace morphel::frm

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "file_details.h"
 #include "morphel/control/morphel.h"
@@ -20,6 +23,14 @@ std::string Describe(const host::HostError& error) {
       "error " + std::to_string(error.number()) + " (" + std::string(error.description()) + ")";
   if (!error.source().empty()) text += " in " + error.source();
   return text;
+}
+
+// The parsed file and the model are gone once the form is built: their pages go back to the
+// system rather than count for the layouts read next, which are mostly allocated afresh.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 int WindowStateOf(sim::Form& form) {
@@ -203,6 +214,7 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
   auto session = command.document ? FormSession::Open(*document, command)
                                   : FormSession::Open(std::move(*document), command);
   if (!session) return std::unexpected(session.error());
+  ReturnFreedMemory();
   if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
   auto resized = (*session)->SizeTo(command.request);
   if (!resized) return std::unexpected(resized.error());

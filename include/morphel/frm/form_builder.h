@@ -39,6 +39,11 @@ struct BuiltForm {
 MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const FormModel& model,
                                                              sim::Runtime& runtime,
                                                              std::string_view file_name);
+// The same, freeing what each control's properties take as soon as the control is built: for a
+// large form. `model` is left with its controls' names and places only.
+MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(FormModel&& model,
+                                                             sim::Runtime& runtime,
+                                                             std::string_view file_name);
 
 // Builds the model of `document` first (BuildModel), with the options' twips per pixel.
 MORPHEL_EXPORT std::expected<BuiltForm, ReadError> BuildForm(const Document& document,
