@@ -40,12 +40,24 @@ void ResizePass(Module& module, FormPort& form, const EngineSettings& settings) 
         if (control) host::Step([&] { return control->SetVisible(false); });
       }
     }
+    // Controls ahead start reading their own memory, which lies apart from the pass's tables
+    // and, past the cache (100,000 widgets), would otherwise be waited for control by control:
+    // what the port points to far ahead, what that points to in turn near.
+    constexpr std::size_t kFar = 12;
+    constexpr std::size_t kNear = 5;
+    const auto prefetch = [&](std::size_t i, PrefetchStep step) {
+      if (i < controls.size() && controls[i]) controls[i]->Prefetch(step);
+    };
+    for (std::size_t i = 0; i < kFar; ++i) prefetch(i, PrefetchStep::Far);
+    for (std::size_t i = 0; i < kNear; ++i) prefetch(i, PrefetchStep::Near);
     // Where the host lists its controls in another order than captured, their entries are
     // read at random: the next control's entry is then fetched while one is placed. In the
     // captured order they are read in sequence and nothing is asked of the next control.
     std::optional<std::int32_t> last;
     bool in_order = true;
     for (std::size_t i = 0; i < controls.size(); ++i) {
+      prefetch(i + kFar, PrefetchStep::Far);
+      prefetch(i + kNear, PrefetchStep::Near);
       if (!in_order && i + 1 < controls.size() && controls[i + 1]) {
         PrefetchControlRecord(module.registry, *controls[i + 1]);
       }

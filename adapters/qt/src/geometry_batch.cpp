@@ -65,7 +65,18 @@ void GeometryBatch::Apply() {
   std::vector<WidgetPort*> held;
   held.swap(held_);
   applying_.push_back(&held);
+  // The widgets ahead start reading their memory meanwhile (as in a pass): past the cache each
+  // would otherwise wait for it.
+  constexpr std::size_t kFar = 12;
+  constexpr std::size_t kNear = 5;
+  const auto prefetch = [&held](std::size_t i, engine::PrefetchStep step) {
+    if (i < held.size() && held[i] != nullptr) held[i]->Prefetch(step);
+  };
+  for (std::size_t i = 0; i < kFar; ++i) prefetch(i, engine::PrefetchStep::Far);
+  for (std::size_t i = 0; i < kNear; ++i) prefetch(i, engine::PrefetchStep::Near);
   for (std::size_t i = 0; i < held.size(); ++i) {
+    prefetch(i + kFar, engine::PrefetchStep::Far);
+    prefetch(i + kNear, engine::PrefetchStep::Near);
     if (WidgetPort* control = std::exchange(held[i], nullptr)) control->ApplyHeldRect();
   }
   applying_.pop_back();

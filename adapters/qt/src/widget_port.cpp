@@ -1,5 +1,7 @@
 #include "widget_port.h"
 
+#include <cstring>
+
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -134,6 +136,7 @@ bool IsLineEnd(Coordinate coordinate) {
 WidgetPort::WidgetPort(QWidget* widget, std::weak_ptr<Form> form,
                        std::shared_ptr<GeometryBatch> batch, std::shared_ptr<ControlWatch> watch)
     : widget_(widget),
+      prefetch_widget_(widget),
       form_(std::move(form)),
       shape_(ShapeOf(*widget)),
       container_(IsContainer(*widget)),
@@ -206,6 +209,27 @@ bool WidgetPort::Unnamed() {
   if (!assigned_name_.empty() || !widget_) return false;
   Refresh();
   return slot_name_.isEmpty();
+}
+
+// Qt 6's QPointer is a weak pointer: the address of the count it checks, then the object's.
+static_assert(sizeof(QPointer<QWidget>) == 2 * sizeof(void*));
+
+void WidgetPort::Prefetch(engine::PrefetchStep step) {
+  // Far: the widget and the count its QPointer checks, neither read (a prefetch of memory that
+  // has gone does nothing). Near: the widget's private state around its geometry (its
+  // attributes, parent and children lie there too), whose address the widget gives, which has
+  // arrived by then. Qt's own resize of a widget meets the same memory.
+  if (step == engine::PrefetchStep::Far) {
+    __builtin_prefetch(prefetch_widget_);
+    const void* count = nullptr;
+    std::memcpy(&count, &widget_, sizeof count);
+    __builtin_prefetch(count);
+    return;
+  }
+  QWidget* widget = widget_.data();
+  if (widget == nullptr) return;
+  const auto* state = reinterpret_cast<const char*>(&widget->geometry());
+  for (int line = -4; line <= 1; ++line) __builtin_prefetch(state + line * 64);
 }
 
 engine::RegistrySlot* WidgetPort::Slot() {

@@ -39,6 +39,8 @@ class WidgetPort final : public engine::ControlPort {
   // The engine's place for the widget, forgotten when the widget's objectName or index changes
   // (a Qt widget may be renamed at run time).
   engine::RegistrySlot* Slot() override;
+  // The widget, then its geometry, which Qt keeps apart from it.
+  void Prefetch(engine::PrefetchStep step) override;
   // A horizontal or vertical QFrame is a line, a QLabel a label.
   engine::ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
@@ -97,6 +99,8 @@ class WidgetPort final : public engine::ControlPort {
   void PlaceColumns(const engine::ColumnPlan& plan);
 
   QPointer<QWidget> widget_;
+  // The widget's address for Prefetch alone, which never reads through it.
+  const QWidget* prefetch_widget_;
   std::weak_ptr<Form> form_;
   Shape shape_;
   bool container_;

@@ -131,6 +131,10 @@ struct Plan {
   double InUnits(std::int32_t value) const { return static_cast<double>(value) / steps; }
 };
 
+// When a pass asks a control to start reading its memory: far ahead, for what the port itself
+// points to; near, for what that points to in turn (the far step's memory has arrived by then).
+enum class PrefetchStep { Far, Near };
+
 class MORPHEL_EXPORT ControlPort {
  public:
   virtual ~ControlPort() = default;
@@ -140,6 +144,10 @@ class MORPHEL_EXPORT ControlPort {
   // Optional: room where the engine keeps the control's registry position, so that a pass need
   // not read the Name and Index. Null: looked up by them each time.
   virtual RegistrySlot* Slot() { return nullptr; }
+  // Optional: starts reading what a pass reads of the control, a few controls before the pass
+  // reaches it (past the cache, at 100,000 controls, each would wait for its memory). Changes
+  // nothing; asked once far ahead and once near.
+  virtual void Prefetch(PrefetchStep) {}
 
   virtual ControlKind LayoutKind() const = 0;
   // Whether a label sizes itself to its text (asked of labels only).
