@@ -146,7 +146,8 @@ TEST(ToolProject, FormsThatCannotBeReadAreLeftOutAndNamedAndTheRestIsConverted) 
   if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
   const fs::path project = Scratch("partial");
   WriteProject(project,
-               "Form=frmMain.frm\r\nForm=Gone.frm\r\nForm=Broken.frm\r\nStartup=\"Broken\"\r\n");
+               "Form=frmMain.frm\r\nModule=modMain; modMain.bas\r\nForm=Gone.frm\r\n"
+               "Class=clsLedger; clsLedger.cls\r\nForm=Broken.frm\r\nStartup=\"Broken\"\r\n");
   std::ofstream(project / "Broken.frm") << "VERSION 5.00\nBegin VB.Form Broken\n";
   const fs::path out = Scratch("partial out");
   const ToolRun run = Convert((project / "App.vbp").string(), out);
@@ -161,6 +162,11 @@ TEST(ToolProject, FormsThatCannotBeReadAreLeftOutAndNamedAndTheRestIsConverted) 
   EXPECT_TRUE(fs::is_regular_file(out / "forms/frmMain.ui"));
   const std::string migration = Slurp(out / "MIGRATION.md");
   EXPECT_NE(migration.find(": 1 form, 2 forms left out.\n\n## Left out (2)\n\n- "),
+            std::string::npos)
+      << migration;
+  // Code outside the forms is named as not converted.
+  EXPECT_NE(migration.find("\n## Not converted: the project's other files (2)\n\n"
+                           "- modMain; modMain.bas\n- clsLedger; clsLedger.cls\n"),
             std::string::npos)
       << migration;
   // The startup form was one of them: the first form that reads starts, and the README says so.

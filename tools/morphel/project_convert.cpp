@@ -34,6 +34,7 @@ std::string_view Trimmed(std::string_view text) {
 struct ProjectLines {
   std::string startup;  // as the project has it, quotes taken off
   std::string name;
+  std::vector<std::string> not_forms;  // "modMain (modMain.bas)": code the tool does not convert
 };
 
 // The project's Startup= and Name= lines (the forms come from FindForms).
@@ -53,6 +54,11 @@ ProjectLines ReadProjectLines(const std::string& project, std::uint64_t max_byte
       value = value.substr(1, value.size() - 2);
     }
     if (key == "startup" && found.startup.empty()) found.startup = value;
+    // Module=modMain; modMain.bas, Class=..., UserControl=ctlGauge.ctl, ...
+    if (key == "module" || key == "class" || key == "usercontrol" || key == "userdocument" ||
+        key == "propertypage" || key == "designer" || key == "relateddoc") {
+      found.not_forms.push_back(value);
+    }
     if (key == "name" && found.name.empty()) found.name = value;
   }
   return found;
@@ -148,6 +154,7 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
   plan.name =
       target.Take(lines.name.empty() ? fs::path(project).stem().string() : lines.name, "App");
   ChooseStartup(plan, lines.startup);
+  plan.not_converted = lines.not_forms;
 
   std::vector<std::string> inputs{project};
   for (const FormSource& source : sources) inputs.push_back(source.path);

@@ -74,6 +74,11 @@ std::string MigrationText(const ProjectPlan& plan) {
       text += "- " + Shown(out.source) + ": " + Shown(out.why) + "\n";
     }
   }
+  if (!plan.not_converted.empty()) {
+    text += "\n## Not converted: the project's other files (" +
+            std::to_string(plan.not_converted.size()) + ")\n\n";
+    for (const std::string& file : plan.not_converted) text += "- " + Shown(file) + "\n";
+  }
   for (const FormPlan& form : plan.forms) {
     text += "\n## " + Shown(form.name) + " (" + Shown(form.source) + ")\n\n";
     const std::size_t start = text.size();

@@ -77,6 +77,7 @@ struct ProjectPlan {
   std::string startup_note;  // why that form starts (Sub Main, no Startup line), or empty
   std::vector<FormPlan> forms;
   std::vector<LeftOut> left_out;
+  std::vector<std::string> not_converted;  // the project's other files: modules, classes ...
 };
 
 }  // namespace morphel::tool
