@@ -73,6 +73,8 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
         "  //    MsgBox \"Saved to C:\\Ledger\\\"\n",
         // A backslash at the end of a line would carry the comment onto the next.
         "// ' Paths end in a backslash: C:\\Ledger\\ //\n",
+        // So would ??/ where trigraphs are read.
+        "CStr(Index) ' ?\?/ //\n",
         "// Private Function Twice(ByVal Value As Long) As Long\n"}) {
     EXPECT_NE(main.find(line), std::string::npos) << line;
   }

@@ -9,6 +9,8 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${HARNESS} -B ${WORK_DIR}/build -G Ninja
                         -DGENERATED=${WORK_DIR}/app -DCMAKE_PREFIX_PATH=${PREFIX}
                         -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=Release
+                        # What is written compiles clean under strict warnings.
+                        "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror"
                 OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "configure failed: ${rc}\n${log}")

@@ -153,8 +153,9 @@ std::string AsLineComments(const std::vector<std::string>& lines, std::string_vi
       rest.remove_prefix(tab + 1);
     }
     while (!shown.empty() && (shown.back() == ' ' || shown.back() == '\t')) shown.pop_back();
-    // A backslash before the end of a line would join the next line to the comment.
-    if (!shown.empty() && shown.back() == '\\') shown += " //";
+    // A backslash before the end of a line would join the next line to the comment, and so
+    // would ??/ where trigraphs are read.
+    if (shown.ends_with('\\') || shown.ends_with("?\?/")) shown += " //";
     out += indent;
     out += shown.empty() ? "//" : "// " + shown;
     out += '\n';

@@ -29,10 +29,10 @@ CodeSection ReadCodeSection(std::string_view text);
 // "cmd_OK", "Click"); both empty when it has no underscore inside it.
 std::pair<std::string, std::string> SplitEventName(std::string_view name);
 
-// The lines as C++ line comments, each line "//" + " " + the line: nothing in the text can end
-// the comment early or join the next line to it (a backslash at the end gets a mark behind it),
-// and characters that can trouble a compiler or a reader (control characters, bidirectional
-// controls) are shown escaped.
+// The lines as C++ line comments, each "// " + the line: nothing in the text can end the comment
+// early or join the next line to it (a backslash or ??/ at the end gets " //" behind it), and
+// what can trouble a compiler or a reader (control characters, bidirectional controls) is shown
+// escaped.
 std::string AsLineComments(const std::vector<std::string>& lines, std::string_view indent);
 
 }  // namespace morphel::tool
