@@ -74,8 +74,7 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
         // A backslash at the end of a line would carry the comment onto the next.
         "// ' Paths end in a backslash: C:\\Ledger\\ //\n",
         // So would ??/ where trigraphs are read.
-        "CStr(Index) ' ?\?/ //\n",
-        "// Private Function Twice(ByVal Value As Long) As Long\n"}) {
+        "CStr(Index) ' ?\?/ //\n", "// Private Function Twice(ByVal Value As Long) As Long\n"}) {
     EXPECT_NE(main.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(main.find("connect(ui_->txtNote, &QLineEdit::textChanged, this, [this] { "
@@ -99,8 +98,9 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
 
   // The names uic makes members of are identifiers; none of the form file's is lost.
   const std::string odd = Slurp(out / "forms/delete_.ui");
-  for (const char* name : {"\"switch_\"", "\"linux_\"", "\"QWidget_\"", "\"setupUi_\"",
-                           "\"Best_tigen\"", "\"Best_tigen_2\"", "<class>delete_</class>"}) {
+  for (const char* name :
+       {"\"switch_\"", "\"linux_\"", "\"QWidget_\"", "\"setupUi_\"", "\"Best_tigen\"",
+        "\"Best_tigen_2\"", "\"Qt_\"", "\"std_\"", "<class>delete_</class>"}) {
     EXPECT_NE(odd.find(name), std::string::npos) << name;
   }
 
@@ -111,9 +111,9 @@ TEST(ToolProject, EveryFormBecomesADesignerFileAClassAndItsNotes) {
         "- Properties dropped (2): DataField (txtNote); LinkTopic (frmMain)\n",
         "- Procedures without a signal (their slots are not connected) (1): txtNote\\_KeyPress\n",
         "- Classes shown as placeholders (1): gauRate (LedGauge.Gauge)\n",
-        "- Names changed to be C++ identifiers (6): delete -\\> delete\\_, switch -\\> switch\\_, "
+        "- Names changed to be C++ identifiers (8): delete -\\> delete\\_, switch -\\> switch\\_, "
         "linux -\\> linux\\_, QWidget -\\> QWidget\\_, setupUi -\\> setupUi\\_, Bestätigen -\\> "
-        "Best\\_tigen\\_2\n",
+        "Best\\_tigen\\_2, Qt -\\> Qt\\_, std -\\> std\\_\n",
         "- Other code kept as comments at the end of forms/frmMain.cpp: 11 lines\n",
         "- Controls of the MDI form, which its area replaces (1): picStatus\n"}) {
     EXPECT_NE(migration.find(line), std::string::npos) << line << "\n" << migration;

@@ -25,6 +25,8 @@ constexpr std::string_view kTaken[] = {
     "while", "xor", "xor_eq", "final", "override", "import", "module",
     // Qt's keywords and what uic's classes hold besides the widgets.
     "signals", "slots", "emit", "foreach", "forever", "Ui", "setupUi", "retranslateUi",
+    // Namespaces the generated code and uic's name from inside its classes.
+    "std", "Qt", "forms",
     // GCC in its GNU modes, and the C library's macros.
     "linux", "unix", "i386", "NULL", "EOF", "assert", "errno", "stdin", "stdout", "stderr", "main"};
 

@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
     // A form whose names are C++ keywords, macros and Qt's own names compiled; it opens with
     // every control under its new name.
     forms::delete_ odd;
-    for (const char* name :
-         {"switch_", "linux_", "QWidget_", "setupUi_", "Best_tigen", "Best_tigen_2"}) {
+    for (const char* name : {"switch_", "linux_", "QWidget_", "setupUi_", "Best_tigen",
+                             "Best_tigen_2", "Qt_", "std_"}) {
       if (odd.findChild<QWidget*>(QString::fromLatin1(name)) == nullptr) {
         Fail(std::string("delete_.") + name + " is missing");
       }
