@@ -76,7 +76,10 @@ class ModelBuilder {
   template <typename BlockRef>
   std::expected<void, ReadError> Add(BlockRef& block, std::optional<std::size_t> container,
                                      std::optional<std::size_t> menu) {
-    ControlModel control;
+    // Built in place: the controls' storage is reserved for the whole form, and a fault drops the
+    // model anyway.
+    const std::size_t self = model_.controls.size();
+    ControlModel& control = model_.controls.emplace_back();
     control.class_name = block.class_name;
     control.library_class = RuntimeClassOf(block.class_name);
     control.name = block.name;
@@ -108,7 +111,6 @@ class ModelBuilder {
     control.invisible_at_run_time = IsOneOf(control.library_class, kInvisibleAtRunTime);
     if (auto resolved = Resolve(block, control, display); !resolved) return resolved;
 
-    const std::size_t self = model_.controls.size();
     if (host::SameName(control.library_class, kComponentClass) && !model_.component) {
       model_.component = self;
       model_.component_properties = BagOf(block);
@@ -123,7 +125,6 @@ class ModelBuilder {
       control.groups = block.groups;
       control.file_data = block.file_data;
     }
-    model_.controls.push_back(std::move(control));
     // Menu items nest in menus but sit on the form.
     for (BlockRef& child : block.children) {
       auto added = is_menu ? Add(child, std::nullopt, self) : Add(child, self, std::nullopt);

@@ -128,6 +128,7 @@ class Builder {
     }
     built_.morphel_bag = model_.component_properties;
     controls_.reserve(model_.controls.size());
+    built_.class_names.reserve(model_.controls.size());
     for (const ControlModel& control : model_.controls) {
       if (auto added = Add(control); !added) return std::unexpected(added.error());
       if (owned_ != nullptr) Release(owned_->controls[controls_.size() - 1]);

@@ -135,6 +135,7 @@ FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names, const sim:
   std::unordered_map<const sim::Control*, Place> places;  // each container's inner corner
   const std::vector<sim::ControlPtr>& controls = form.SimControls();
   layout.controls.reserve(controls.size());
+  places.reserve(controls.size());
   for (const sim::ControlPtr& control : controls) {
     if (control == skip) continue;
     ControlLayout c;
