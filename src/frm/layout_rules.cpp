@@ -52,7 +52,63 @@ constexpr DockingClass kDockingClasses[] = {
     {"MSComctlLib.StatusBar", Align::Bottom},
 };
 
+// The classes the host knows, with a font or without.
+constexpr std::string_view kClassesWithFont[] = {
+    "VB.TextBox",
+    "VB.CommandButton",
+    "VB.Label",
+    "VB.Frame",
+    "VB.PictureBox",
+    "VB.Data",
+    "VB.ComboBox",
+    "VB.ListBox",
+    "VB.CheckBox",
+    "VB.OptionButton",
+    "MSFlexGridLib.MSFlexGrid",
+    "MSHierarchicalFlexGridLib.MSHFlexGrid",
+    "MSDataGridLib.DataGrid",
+    "SSDataWidgets_B.SSDBGrid",
+    "MSComctlLib.ListView",
+    "MSComctlLib.TabStrip",
+    "TabDlg.SSTab",
+    "MSACAL.Calendar",
+    "MSComCtl2.MonthView",
+    "MSComctlLib.StatusBar",
+    "MSComctlLib.TreeView",
+};
+constexpr std::string_view kClassesWithoutFont[] = {
+    "VB.Line",
+    "VB.Shape",
+    "VB.Image",
+    "VB.Timer",
+    "VB.Menu",
+    "MSComctlLib.Toolbar",
+    "MSComctlLib.ProgressBar",
+    "MSComctlLib.ImageList",
+    "MorphelCtl.Morphel",
+};
+// Built-in controls with a font, which files leave out when it is the form's.
+constexpr std::string_view kIntrinsicWithFont[] = {"VB.DriveListBox", "VB.DirListBox",
+                                                   "VB.FileListBox"};
+
+bool IsOneOf(std::string_view name, std::span<const std::string_view> names) {
+  for (std::string_view candidate : names) {
+    if (host::SameName(name, candidate)) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<bool> KnownClassHasFont(std::string_view library_class) {
+  if (IsOneOf(library_class, kClassesWithFont)) return true;
+  if (IsOneOf(library_class, kClassesWithoutFont)) return false;
+  return std::nullopt;
+}
+
+bool LeavesFontOut(std::string_view library_class) {
+  return IsOneOf(library_class, kIntrinsicWithFont);
+}
 
 bool HasTitleBar(int border_style, std::string_view caption, bool control_box) {
   return border_style != 0 && (!caption.empty() || control_box);
@@ -82,6 +138,12 @@ FrameInsets FrameOf(const FormModel& form, float twips_per_pixel_x, float twips_
 InnerSize InnerOf(const FrameInsets& frame, float outer_width, float outer_height) {
   return {std::max(outer_width - frame.left - frame.right, 0.0f),
           std::max(outer_height - frame.top - frame.bottom, 0.0f)};
+}
+
+double UserUnitTwips(float inner, float units) {
+  // Single arithmetic, as the host keeps it; an axis without a usable extent keeps twips.
+  const float twips = units != 0 ? inner / units : 0.0f;
+  return std::isfinite(twips) && twips != 0 ? static_cast<double>(twips) : 1.0;
 }
 
 std::optional<Align> DefaultAlignOf(std::string_view library_class) {

@@ -5,10 +5,13 @@
 #include <map>
 #include <set>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "block_values.h"
 #include "form_model_of.h"
 #include "morphel/frm/file_data.h"
+#include "morphel/frm/form_layout.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
 #include "morphel/host/scale_modes.h"
@@ -396,6 +399,40 @@ const PropertyGroup* FormModel::FindGroup(std::string_view group_name) const {
 
 namespace {
 
+// The host loads each control under a name no other control holds (an array's elements each
+// under their index once), and onto a tab its tabbed box has: a file it cannot load is refused
+// here, as opening it in the host refuses it, so that no builder makes a window of it.
+std::expected<void, ReadError> CheckLoadable(const FormModel& model, std::string_view file_name) {
+  struct Slot {
+    bool single = false;
+    std::unordered_set<int> elements;
+  };
+  std::unordered_map<std::string, Slot> by_name;
+  by_name.reserve(model.controls.size());
+  for (const ControlModel& control : model.controls) {
+    Slot& slot = by_name[host::AsciiLower(control.name)];
+    const bool exists = slot.single || !slot.elements.empty();
+    if (exists && (slot.single || !control.index || slot.elements.contains(*control.index))) {
+      return std::unexpected(ReadError{ReadErrorCode::DuplicateControl, std::string(file_name),
+                                       control.line, control.DisplayName()});
+    }
+    if (control.index) {
+      slot.elements.insert(*control.index);
+    } else {
+      slot.single = true;
+    }
+    if (!control.container) continue;
+    const ControlModel& box = model.controls[*control.container];
+    if (!host::SameName(box.library_class, "TabDlg.SSTab")) continue;
+    const TabsAtLoad tabs = TabbedBoxTabs(box);
+    if ((control.tab >= 0 ? control.tab : tabs.current) >= tabs.count) {
+      return std::unexpected(
+          ReadError{ReadErrorCode::NotAContainer, std::string(file_name), control.line, box.name});
+    }
+  }
+  return {};
+}
+
 std::size_t ControlsIn(const Block& block) {
   std::size_t count = block.children.size();
   for (const Block& child : block.children) count += ControlsIn(child);
@@ -426,6 +463,9 @@ std::expected<FormModel, ReadError> ModelOf(DocumentRef& document, std::string_v
     if (auto added = builder.Add(child, std::nullopt, std::nullopt); !added) {
       return std::unexpected(added.error());
     }
+  }
+  if (auto loadable = CheckLoadable(model, file_name); !loadable) {
+    return std::unexpected(loadable.error());
   }
   return model;
 }

@@ -48,14 +48,8 @@ FormPtr Form::Impl::Create(std::shared_ptr<RuntimeCore> core, FormSpec desc) {
   if (!desc.mdi) {
     s.scale.mode = std::clamp(desc.scale_mode, 0, 7);
     if (s.scale.mode == kScaleUser) {
-      // An axis without a usable extent keeps twips.
-      // Single arithmetic, as the host keeps it.
-      const auto unit = [](float inner, float units) {
-        const float twips = units != 0 ? inner / units : 0.0f;
-        return std::isfinite(twips) && twips != 0 ? static_cast<double>(twips) : 1.0;
-      };
-      s.scale.unit_x = unit(s.InnerWidth(), desc.scale_width);
-      s.scale.unit_y = unit(s.InnerHeight(), desc.scale_height);
+      s.scale.unit_x = frm::UserUnitTwips(s.InnerWidth(), desc.scale_width);
+      s.scale.unit_y = frm::UserUnitTwips(s.InnerHeight(), desc.scale_height);
       s.scale.left = std::isfinite(desc.scale_left) ? desc.scale_left : 0.0;
       s.scale.top = std::isfinite(desc.scale_top) ? desc.scale_top : 0.0;
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "morphel/frm/file_data.h"
+#include "morphel/frm/layout_rules.h"
 #include "morphel/host/names.h"
 #include "morphel/sim/units.h"
 
@@ -30,9 +31,6 @@ constexpr std::array kHandledNames = {
     "AutoSize", "Index",   "ScaleMode", "ScaleWidth", "ScaleHeight", "ScaleLeft",
     "ScaleTop", "Picture", "Icon",      "MouseIcon",  "DragIcon",
 };
-
-// Built-in controls of the host with a font, which files leave out when it is the form's.
-constexpr std::array kIntrinsicWithFont = {"VB.DriveListBox", "VB.DirListBox", "VB.FileListBox"};
 
 bool IsOneOf(std::string_view name, std::span<const char* const> names) {
   for (const char* candidate : names) {
@@ -179,7 +177,7 @@ class Builder {
     // unknown here has a font where any of its controls in the file has one.
     control_options.holds_controls = model.holds_controls;
     if (!runtime_.HasKind(class_name) &&
-        (IsOneOf(class_name, kIntrinsicWithFont) ||
+        (frm::LeavesFontOut(class_name) ||
          classes_with_font_.contains(host::AsciiLower(class_name)))) {
       sim::KindSpec desc;
       desc.class_name = class_name;

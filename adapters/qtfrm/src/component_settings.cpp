@@ -27,16 +27,16 @@ std::string Describe(const host::HostError& error) {
   return text;
 }
 
-std::int32_t LongOf(sim::Form& form, std::string_view member) {
-  const auto value = form.Peek(member);
-  return value ? value->ToLong().value_or(0) : 0;
+// A Single as the host reads it as a Long: the nearest, ties to even.
+std::int32_t LongOf(float value) {
+  return host::Variant(value).ToLong().value_or(0);
 }
 
 }  // namespace
 
-OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double twips_per_pixel,
-                        QSize largest) {
-  const sim::FrameInsets frame = form.frame();
+OuterSizes OuterSizesOf(const control::Properties& c, const frm::FormModel& model,
+                        const frm::FormLayout& layout, double twips_per_pixel, QSize largest) {
+  const frm::FrameInsets& frame = layout.frame;
   const double frame_w = frame.left + frame.right, frame_h = frame.top + frame.bottom;
   // Each within the largest window, as the window is built: a size beyond it would be the
   // window's at Load, or its minimum.
@@ -52,7 +52,7 @@ OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double tw
   sizes.min_height = high(c.MinFormHeight);
   sizes.max_width = wide(c.MaxFormWidth);
   sizes.max_height = high(c.MaxFormHeight);
-  sizes.mdi = form.mdi();
+  sizes.mdi = model.mdi;
   if (sizes.mdi) {
     sizes.scale_width = wide(c.FormScaleWidthDT);
     sizes.scale_height = high(c.FormScaleHeightDT);
@@ -62,8 +62,8 @@ OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double tw
 
 // The component's properties in the Qt host's unit, the pixel. `extra_height` is what the
 // window has above its client area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Properties& c, sim::Form& form, int extra_height,
-                               double twips_per_pixel, frm::ScreenPixels design,
+qt::MorphelSettings SettingsOf(const control::Properties& c, const frm::FormLayout& layout,
+                               int extra_height, double twips_per_pixel, frm::ScreenPixels design,
                                const OuterSizes& outer, QSize largest) {
   qt::MorphelSettings s;
   s.ResizeFonts = c.ResizeFonts;
@@ -81,12 +81,16 @@ qt::MorphelSettings SettingsOf(const control::Properties& c, sim::Form& form, in
   s.HideControlsOnResize = c.HideControlsOnResize;
   // The design's inner size, within the largest window as the window is (a window without a
   // stored outer size gets it from this one at Load).
+  const auto twips_x = [&](std::int32_t units) {
+    return static_cast<float>(static_cast<double>(static_cast<float>(units)) * layout.unit_x);
+  };
+  const auto twips_y = [&](std::int32_t units) {
+    return static_cast<float>(static_cast<double>(static_cast<float>(units)) * layout.unit_y);
+  };
   s.FormScaleWidthDT =
-      std::min(PixelsOf(form.FromScaleX(static_cast<float>(c.FormScaleWidthDT)), twips_per_pixel),
-               largest.width());
+      std::min(PixelsOf(twips_x(c.FormScaleWidthDT), twips_per_pixel), largest.width());
   s.FormScaleHeightDT =
-      std::min(PixelsOf(form.FromScaleY(static_cast<float>(c.FormScaleHeightDT)), twips_per_pixel),
-               largest.height()) +
+      std::min(PixelsOf(twips_y(c.FormScaleHeightDT), twips_per_pixel), largest.height()) +
       extra_height;
   if (outer.mdi) {
     s.FormScaleWidthDT = px(outer.scale_width);
@@ -119,17 +123,21 @@ std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyB
 
 // What the designer records for a form whose file has no component: the defaults, and the
 // form's sizes at its normal state (the designer shows a maximized form at its normal size).
-control::Properties DesignedProperties(sim::Form& form) {
+control::Properties DesignedProperties(const frm::FormModel& model, const frm::FormLayout& layout) {
   control::Properties properties;
-  const auto state = form.Peek("WindowState");
-  constexpr std::int16_t kNormal = host::kWindowNormal;
-  const std::int16_t window_state = state ? state->ToInteger().value_or(kNormal) : kNormal;
-  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(kNormal));
-  properties.FormWidthDT = LongOf(form, "Width");
-  properties.FormHeightDT = LongOf(form, "Height");
-  properties.FormScaleWidthDT = LongOf(form, form.mdi() ? "Width" : "ScaleWidth");
-  properties.FormScaleHeightDT = LongOf(form, form.mdi() ? "Height" : "ScaleHeight");
-  if (window_state != kNormal) (void)form.Set("WindowState", host::Variant(window_state));
+  const frm::FrameInsets& f = layout.frame;
+  const float width = layout.normal_inner_width + f.left + f.right;
+  const float height = layout.normal_inner_height + f.top + f.bottom;
+  properties.FormWidthDT = LongOf(width);
+  properties.FormHeightDT = LongOf(height);
+  properties.FormScaleWidthDT =
+      model.mdi ? LongOf(width)
+                : LongOf(static_cast<float>(static_cast<double>(layout.normal_inner_width) /
+                                            layout.unit_x));
+  properties.FormScaleHeightDT =
+      model.mdi ? LongOf(height)
+                : LongOf(static_cast<float>(static_cast<double>(layout.normal_inner_height) /
+                                            layout.unit_y));
   return properties;
 }
 

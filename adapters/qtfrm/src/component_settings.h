@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "morphel/control/properties.h"
+#include "morphel/frm/form_layout.h"
 #include "morphel/frm/form_model.h"
 #include "morphel/qt/attach.h"
 #include "morphel/qtfrm/window.h"
-#include "morphel/sim/form.h"
 
 namespace morphel::qtfrm {
 
@@ -30,14 +30,14 @@ struct OuterSizes {
   double scale_width = 0, scale_height = 0;
 };
 
-// The outer sizes of `c` less the frame of `form`, in pixels, each within `largest`.
-OuterSizes OuterSizesOf(const control::Properties& c, sim::Form& form, double twips_per_pixel,
-                        QSize largest);
+// The outer sizes of `c` less the frame of the laid-out form, in pixels, each within `largest`.
+OuterSizes OuterSizesOf(const control::Properties& c, const frm::FormModel& model,
+                        const frm::FormLayout& layout, double twips_per_pixel, QSize largest);
 
 // The component's properties in pixels; `extra_height` is what the window has above its client
 // area (a menu bar), which the Qt form counts as inner.
-qt::MorphelSettings SettingsOf(const control::Properties& c, sim::Form& form, int extra_height,
-                               double twips_per_pixel, frm::ScreenPixels design,
+qt::MorphelSettings SettingsOf(const control::Properties& c, const frm::FormLayout& layout,
+                               int extra_height, double twips_per_pixel, frm::ScreenPixels design,
                                const OuterSizes& outer, QSize largest);
 
 // The properties of the file's component as it reads them from its stored ones, or the failure
@@ -47,7 +47,7 @@ std::expected<control::Properties, std::string> ReadStored(host::MemoryPropertyB
 
 // What the designer records for a form whose file has no component: the defaults, and the
 // form's sizes at its normal state (the designer shows a maximized form at its normal size).
-control::Properties DesignedProperties(sim::Form& form);
+control::Properties DesignedProperties(const frm::FormModel& model, const frm::FormLayout& layout);
 
 // The screen the form was designed on: as asked, else as the component stored it, else
 // 1024 x 768.

@@ -33,7 +33,7 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> ColorRoles(WidgetKind kind) 
 
 }  // namespace
 
-QFont FontOf(const sim::FontSpec& desc) {
+QFont FontOf(const frm::FontModel& desc) {
   return DesignerFont(desc);
 }
 

@@ -6,14 +6,14 @@
 #include <QWidget>
 
 #include "morphel/frm/document.h"
-#include "morphel/sim/font.h"
+#include "morphel/frm/font_model.h"
 #include "widget_kinds.h"
 
 namespace morphel::qtfrm {
 
 // The Qt font for a runtime font, in the designer's metrics (designer_fonts.h); a size of 0 or
 // less is the designer's 8.25 points.
-QFont FontOf(const sim::FontSpec& desc);
+QFont FontOf(const frm::FontModel& desc);
 
 // Shows the block's ForeColor and BackColor in the palette roles its kind draws with.
 void ApplyColors(QWidget& widget, const frm::Block& block, WidgetKind kind);

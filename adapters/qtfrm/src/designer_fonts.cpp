@@ -176,7 +176,7 @@ double ScreenDpi() {
 
 }  // namespace
 
-QFont DesignerFont(const sim::FontSpec& desc) {
+QFont DesignerFont(const frm::FontModel& desc) {
   const QString name = QString::fromStdString(desc.name);
   QFont font(name);
   const double points = desc.size > 0 ? desc.size : 8.25;

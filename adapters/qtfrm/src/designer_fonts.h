@@ -6,13 +6,13 @@
 #include <QString>
 #include <string_view>
 
-#include "morphel/sim/font.h"
+#include "morphel/frm/font_model.h"
 
 namespace morphel::qtfrm {
 
 // The Qt font for a font of the form file: the family keeps the designer's name, drawn by its
 // stand-in, stretched where the stand-in's letters are wider or narrower than the original's.
-QFont DesignerFont(const sim::FontSpec& desc);
+QFont DesignerFont(const frm::FontModel& desc);
 
 // The installed face that draws `designer_name` (the name as the file spells it, any case);
 // empty when the table has no entry or none of its faces is installed.

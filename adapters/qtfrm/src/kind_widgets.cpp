@@ -1,5 +1,7 @@
 #include "kind_widgets.h"
 
+#include "morphel/frm/form_layout.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,32 +56,6 @@ Qt::Alignment HorizontalAlignment(int alignment) {
     default:
       return Qt::AlignLeft;
   }
-}
-
-std::optional<double> SimNumber(sim::Control& control, std::string_view member,
-                                host::Args args = {}) {
-  auto value = control.Peek(member, args);
-  if (!value || !value->IsNumeric()) return std::nullopt;
-  return value->ToDouble().value_or(0);
-}
-
-// Column widths as the runtime keeps them in a collection (ColumnHeaders, Columns).
-std::vector<double> CollectionWidths(sim::Control& control, std::string_view name) {
-  std::vector<double> widths;
-  auto member = control.Peek(name);
-  if (!member || member->AsObject() == nullptr || !*member->AsObject()) return widths;
-  const host::ObjectPtr& columns = *member->AsObject();
-  auto count = columns->Get("Count");
-  if (!count) return widths;
-  const auto n = std::min(count->ToLong().value_or(0), kMostItems);
-  for (std::int32_t i = 0; i < n; ++i) {
-    const host::Variant at(i);
-    auto item = columns->Call("Item", std::span(&at, 1));
-    if (!item || item->AsObject() == nullptr || !*item->AsObject()) continue;
-    auto width = (*item->AsObject())->Get("Width");
-    widths.push_back(width ? width->ToDouble().value_or(0) : 0);
-  }
-  return widths;
 }
 
 // Groups named PREFIX1, PREFIX2 ... inside the group `outer` (Buttons, Panels, Tabs).
@@ -269,12 +245,13 @@ QWidget* MakeListView(const ControlSource& s, QWidget* parent) {
       captions << TextOf(group, "Text").value_or(QString());
     }
   }
-  const std::vector<double> widths = CollectionWidths(s.control, "ColumnHeaders");
+  const std::vector<double> widths =
+      frm::ListViewColumnWidths(s.control.columns, frm::kDefaultColumnWidth * s.container_unit);
   const int columns = static_cast<int>(std::max(captions.size(), qsizetype{1}));
   tree->setColumnCount(std::min(columns, kMostItems));
   tree->setHeaderLabels(captions);
   for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(kMostItems); ++i) {
-    tree->setColumnWidth(static_cast<int>(i), s.container_units_to_px(widths[i]));
+    tree->setColumnWidth(static_cast<int>(i), s.twips_to_px(widths[i]));
   }
   // Only the report view shows the headers.
   tree->setHeaderHidden(IntOf(s.block, "View") != 3);
@@ -283,9 +260,8 @@ QWidget* MakeListView(const ControlSource& s, QWidget* parent) {
 
 QWidget* MakeFlexGrid(const ControlSource& s, QWidget* parent) {
   auto* table = new QTableWidget(parent);
-  const int cols = std::clamp(
-      static_cast<int>(SimNumber(s.control, "Cols").value_or(NumberOf(s.block, "Cols", 2))), 0,
-      kMostItems);
+  const std::vector<double> widths = frm::FlexGridColumnWidths(s.control.columns);
+  const int cols = std::clamp(static_cast<int>(widths.size()), 0, kMostItems);
   const int rows = std::clamp(IntOf(s.block, "Rows", 2), 0, kMostItems);
   const int fixed_rows = std::clamp(IntOf(s.block, "FixedRows", 1), 0, rows);
   table->setColumnCount(cols);
@@ -303,17 +279,15 @@ QWidget* MakeFlexGrid(const ControlSource& s, QWidget* parent) {
   while (captions.size() < cols) captions << QString();
   table->setHorizontalHeaderLabels(captions.mid(0, cols));
   for (int i = 0; i < cols; ++i) {
-    const host::Variant at(static_cast<std::int32_t>(i));
-    if (auto width = SimNumber(s.control, "ColWidth", std::span(&at, 1)); width && *width >= 0) {
-      table->setColumnWidth(i, s.twips_to_px(*width));
-    }
+    table->setColumnWidth(i, s.twips_to_px(widths[static_cast<std::size_t>(i)]));
   }
   return table;
 }
 
 QWidget* MakeDataGrid(const ControlSource& s, QWidget* parent) {
   auto* table = new QTableWidget(parent);
-  const std::vector<double> widths = CollectionWidths(s.control, "Columns");
+  const std::vector<double> widths =
+      frm::DataGridColumnWidths(s.control.columns, frm::kDefaultColumnWidth * s.container_unit);
   QStringList captions;
   for (const frm::PropertyGroup& group : s.block.groups) {
     if (group.name.size() > 6 &&
@@ -327,7 +301,7 @@ QWidget* MakeDataGrid(const ControlSource& s, QWidget* parent) {
   while (captions.size() < cols) captions << QString();
   table->setHorizontalHeaderLabels(captions.mid(0, cols));
   for (int i = 0; i < cols && i < static_cast<int>(widths.size()); ++i) {
-    table->setColumnWidth(i, s.container_units_to_px(widths[static_cast<std::size_t>(i)]));
+    table->setColumnWidth(i, s.twips_to_px(widths[static_cast<std::size_t>(i)]));
   }
   table->verticalHeader()->setVisible(FlagOf(s.block, "RowDividerStyle", true));
   return table;

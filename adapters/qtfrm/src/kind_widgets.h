@@ -5,8 +5,8 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "morphel/frm/control_model.h"
 #include "morphel/frm/document.h"
-#include "morphel/sim/control.h"
 #include "widget_kinds.h"
 
 class QWidget;
@@ -15,11 +15,12 @@ namespace morphel::qtfrm {
 
 struct ControlSource {
   const frm::Block& block;
-  sim::Control& control;  // the same control built in the in-memory runtime
+  const frm::ControlModel& control;  // the block as the form model resolves it
   WidgetKind kind;
   // Pixels for a length along x in the control's container units, and for one in twips.
   std::function<int(double)> container_units_to_px;
   std::function<int(double)> twips_to_px;
+  double container_unit = 1;  // twips in one of the container's units
 };
 
 // The widget, a child of `parent`; null for a kind that shows nothing (Invisible, Menu).

@@ -24,13 +24,12 @@
 #include "indicator_style.h"
 #include "kind_widgets.h"
 #include "menus.h"
-#include "morphel/frm/form_builder.h"
+#include "morphel/frm/form_layout.h"
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
 #include "morphel/qt/window_size.h"
-#include "morphel/sim/runtime.h"
 #include "pictures.h"
 #include "widget_kinds.h"
 
@@ -64,16 +63,11 @@ double Window::twips_per_pixel() const {
 
 namespace {
 
-float SimNumber(sim::Control& control, std::string_view member, float fallback = 0) {
-  auto value = control.Peek(member);
-  if (!value || !value->IsNumeric()) return fallback;
-  return value->ToSingle().value_or(fallback);
-}
-
 class Builder {
  public:
-  Builder(const frm::Document& document, sim::Form& form, double twips_per_pixel)
-      : document_(document), form_(form), tpp_(twips_per_pixel) {}
+  Builder(const frm::Document& document, const frm::FormModel& model, const frm::FormLayout& layout,
+          double twips_per_pixel)
+      : document_(document), model_(model), layout_(layout), tpp_(twips_per_pixel) {}
 
   std::unique_ptr<QWidget> Run(QWidget*& client) {
     const frm::Block& form_block = document_.form;
@@ -99,8 +93,8 @@ class Builder {
     }
     ShowBackground(*client, PixmapOf(form_block, "Picture"));
     ShowMouseIcon(form_block, *window);
-    if (auto font = form_.font()) window->setFont(FontOf(font->style()));
-    const bool mdi = form_.mdi();
+    if (layout_.has_font) window->setFont(FontOf(model_.font));
+    const bool mdi = model_.mdi;
     ApplyColors(*window, form_block, WidgetKind::Group);
     if (mdi && form_block.Find("BackColor") == nullptr) {
       QPalette palette = window->palette();
@@ -114,12 +108,14 @@ class Builder {
 
     window_ = window.get();
     for (const frm::Block& child : form_block.children) IndexBlocks(child);
-    for (const sim::ControlPtr& control : form_.SimControls()) AddControl(*control, client);
+    placed_.resize(model_.controls.size());
+    for (std::size_t i = 0; i < model_.controls.size() && i < blocks_.size(); ++i) {
+      AddControl(i, client);
+    }
     if (bar != nullptr) BuildMenus(form_block, *bar, *window);
     OrderTabs();
 
-    QSize inner(Pixels(form_.FromScaleX(FormNumber(form_, "ScaleWidth"))),
-                Pixels(form_.FromScaleY(FormNumber(form_, "ScaleHeight"))));
+    QSize inner(Pixels(layout_.inner_width), Pixels(layout_.inner_height));
     // An MDI form's scale leaves out its docked bars; the window holds them.
     if (mdi) {
       inner = QSize(Pixels(NumberOf(form_block, "ClientWidth", inner.width() * tpp_)),
@@ -146,19 +142,9 @@ class Builder {
   int Pixels(double twips) const { return PixelsOf(twips, tpp_); }
 
  private:
-  static float FormNumber(sim::Form& form, std::string_view member) {
-    auto value = form.Peek(member);
-    if (!value || !value->IsNumeric()) return 0;
-    return value->ToSingle().value_or(0);
-  }
-
+  // The model holds the file's blocks in the order they are written, depth first.
   void IndexBlocks(const frm::Block& block) {
-    std::optional<int> index;
-    if (const frm::Property* i = block.Find("Index");
-        i != nullptr && i->value.form == frm::ValueForm::Number) {
-      index = static_cast<int>(i->value.number);
-    }
-    if (auto control = form_.FindControl(block.name, index)) blocks_[control.get()] = &block;
+    blocks_.push_back(&block);
     for (const frm::Block& child : block.children) IndexBlocks(child);
   }
 
@@ -167,66 +153,46 @@ class Builder {
     WidgetKind kind = WidgetKind::Placeholder;
   };
 
-  double TwipsX(sim::Control* container, double units) const {
-    const auto u = static_cast<float>(units);
-    return container != nullptr ? container->FromScaleX(u) : form_.FromScaleX(u);
-  }
-  double TwipsY(sim::Control* container, double units) const {
-    const auto u = static_cast<float>(units);
-    return container != nullptr ? container->FromScaleY(u) : form_.FromScaleY(u);
-  }
-  // A position in the container's coordinates, in twips from its inner corner: a user scale
-  // may start anywhere (ScaleLeft, ScaleTop) and run either way.
-  double FromCornerX(sim::Control* container, double units) const {
-    return TwipsX(container, units - ScaleOrigin(container, "ScaleLeft"));
-  }
-  double FromCornerY(sim::Control* container, double units) const {
-    return TwipsY(container, units - ScaleOrigin(container, "ScaleTop"));
-  }
-  double ScaleOrigin(sim::Control* container, std::string_view member) const {
-    const auto origin = container != nullptr ? container->Peek(member) : form_.Peek(member);
-    return origin ? origin->ToDouble().value_or(0) : 0;
-  }
-
-  void AddControl(sim::Control& control, QWidget* client) {
-    const auto found = blocks_.find(&control);
-    if (found == blocks_.end()) return;  // the component added for a file without one
-    const frm::Block& block = *found->second;
+  void AddControl(std::size_t at, QWidget* client) {
+    const frm::ControlModel& control = model_.controls[at];
+    const frm::PlacedControl& place = layout_.controls[at];
+    const frm::Block& block = *blocks_[at];
     const WidgetKind kind = KindOf(block.class_name);
     if (kind == WidgetKind::Invisible || kind == WidgetKind::Menu) return;
-    if (!control.Peek("Width") && kind != WidgetKind::Line) return;  // nothing to show
+    if (!place.has_size && kind != WidgetKind::Line) return;  // nothing to show
 
-    const sim::ControlPtr container = control.container();
     QWidget* parent = client;
-    if (container) {
-      const auto it = placed_.find(container.get());
-      if (it == placed_.end()) return;  // inside a control that shows nothing
-      parent = ChildParent(it->second.widget, it->second.kind, control.tab());
+    WidgetKind container_kind = WidgetKind::Group;
+    if (control.container) {
+      const std::optional<Placed>& container = placed_[*control.container];
+      if (!container) return;  // inside a control that shows nothing
+      parent = ChildParent(container->widget, container->kind, place.tab);
+      container_kind = container->kind;
     }
-    sim::Control* unit_source = container.get();
-    ControlSource source{
-        block, control, kind,
-        [this, unit_source](double units) { return Pixels(TwipsX(unit_source, units)); },
-        [this](double twips) { return Pixels(twips); }};
+    // The form counts in its scale units; the containers that show here count in twips.
+    const double unit = control.container ? 1.0 : layout_.unit_x;
+    ControlSource source{block,
+                         control,
+                         kind,
+                         [this, unit](double units) { return Pixels(units * unit); },
+                         [this](double twips) { return Pixels(twips); },
+                         unit};
     QWidget* widget = CreateWidget(source, parent);
     if (widget == nullptr) return;
-    placed_[&control] = Placed{widget, kind};
+    placed_[at] = Placed{widget, kind};
 
     widget->setObjectName(ObjectNameOf(block));
-    if (auto font = control.font()) widget->setFont(FontOf(font->style()));
+    if (place.has_font) widget->setFont(FontOf(control.font));
     UseDesignerIndicator(*widget);
     ApplyColors(*widget, block, kind);
     ShowMouseIcon(block, *widget);
     widget->setEnabled(FlagOf(block, "Enabled", true));
-    if (auto visible = control.Peek("Visible"))
-      widget->setHidden(!visible->ToBool().value_or(true));
+    widget->setHidden(!control.visible);
     if (const auto tip = TextOf(block, "ToolTipText"); tip && !tip->isEmpty()) {
       widget->setToolTip(PlainToolTip(*tip));
     }
-    if (auto tag = control.Peek("Tag"); tag && tag->AsString() != nullptr) {
-      widget->setProperty("tag", QString::fromStdString(*tag->AsString()));
-    }
-    if (control.index()) widget->setProperty("index", *control.index());
+    widget->setProperty("tag", QString::fromStdString(control.tag));
+    if (control.index) widget->setProperty("index", *control.index);
     if (const frm::Property* tab_index = block.Find("TabIndex")) {
       if (tab_index->value.form == frm::ValueForm::Number) {
         tab_order_.emplace_back(tab_index->value.number, widget);
@@ -235,10 +201,9 @@ class Builder {
     }
 
     if (kind == WidgetKind::Line) {
-      PlaceLine(control, *widget, unit_source);
+      PlaceLine(place, block, *widget);
     } else {
-      PlaceBox(control, *widget, unit_source,
-               container ? placed_[container.get()].kind : WidgetKind::Group);
+      PlaceBox(control, place, *widget, container_kind);
     }
     if (kind == WidgetKind::Label) labels_.emplace_back(static_cast<QLabel*>(widget), &block);
     if (kind == WidgetKind::Button && FlagOf(block, "Cancel", false)) {
@@ -254,33 +219,28 @@ class Builder {
     }
   }
 
-  void PlaceBox(sim::Control& control, QWidget& widget, sim::Control* container,
+  void PlaceBox(const frm::ControlModel& control, const frm::PlacedControl& place, QWidget& widget,
                 WidgetKind container_kind) {
-    double left = SimNumber(control, "Left");
-    const double top = SimNumber(control, "Top");
-    if (container_kind == WidgetKind::TabbedBox && control.tab() >= 0 &&
-        left < host::kParkedBelow) {
+    double left = place.left;
+    if (container_kind == WidgetKind::TabbedBox && place.tab >= 0 && left < host::kParkedBelow) {
       left += host::kParkingShift;
     }
     QPoint origin;
     if (container_kind == WidgetKind::TabbedBox) {
       // The file places a tab's controls from the tabbed box's corner; Qt from the page's.
-      origin =
-          static_cast<const PageTabs*>(placed_[control.container().get()].widget)->PageOrigin();
+      origin = static_cast<const PageTabs*>(placed_[*control.container]->widget)->PageOrigin();
     }
-    widget.setGeometry(Pixels(FromCornerX(container, left)) - origin.x(),
-                       Pixels(FromCornerY(container, top)) - origin.y(),
-                       std::max(0, Pixels(TwipsX(container, SimNumber(control, "Width")))),
-                       std::max(0, Pixels(TwipsY(container, SimNumber(control, "Height")))));
+    widget.setGeometry(Pixels(left) - origin.x(), Pixels(place.top) - origin.y(),
+                       std::max(0, Pixels(place.width)), std::max(0, Pixels(place.height)));
   }
 
-  void PlaceLine(sim::Control& control, QWidget& widget, sim::Control* container) {
+  void PlaceLine(const frm::PlacedControl& place, const frm::Block& block, QWidget& widget) {
     auto& line = static_cast<QFrame&>(widget);
-    const int x1 = Pixels(FromCornerX(container, SimNumber(control, "X1")));
-    const int y1 = Pixels(FromCornerY(container, SimNumber(control, "Y1")));
-    const int x2 = Pixels(FromCornerX(container, SimNumber(control, "X2")));
-    const int y2 = Pixels(FromCornerY(container, SimNumber(control, "Y2")));
-    const int thickness = std::clamp(IntOf(*blocks_[&control], "BorderWidth", 1), 1, 64);
+    const int x1 = Pixels(place.x1);
+    const int y1 = Pixels(place.y1);
+    const int x2 = Pixels(place.x2);
+    const int y2 = Pixels(place.y2);
+    const int thickness = std::clamp(IntOf(block, "BorderWidth", 1), 1, 64);
     if (y1 == y2) {
       line.setFrameShape(QFrame::HLine);
       line.setGeometry(std::min(x1, x2), y1 - thickness / 2, std::abs(x2 - x1), thickness);
@@ -339,11 +299,12 @@ class Builder {
   }
 
   const frm::Document& document_;
-  sim::Form& form_;
+  const frm::FormModel& model_;
+  const frm::FormLayout& layout_;
   double tpp_;
   QWidget* window_ = nullptr;
-  std::unordered_map<const sim::Control*, const frm::Block*> blocks_;
-  std::unordered_map<const sim::Control*, Placed> placed_;
+  std::vector<const frm::Block*> blocks_;      // beside the model's controls
+  std::vector<std::optional<Placed>> placed_;  // beside the model's controls; unset: no widget
   std::vector<std::pair<double, QWidget*>> tab_order_;
   std::vector<std::pair<QLabel*, const frm::Block*>> labels_;
 };
@@ -368,36 +329,27 @@ std::expected<Window, std::string> BuildWindow(const frm::Document& document,
   }
   auto model = frm::BuildModel(document, file_name);
   if (!model) return std::unexpected(model.error().Message());
-  // The runtime lays the controls out as the host would at Load (docked bars, labels and combo
-  // boxes that size themselves, grid columns): the widgets take their places from it.
-  sim::Runtime runtime;
-  runtime.journal().SetEnabled(false);
-  auto built = frm::BuildForm(*model, runtime, file_name);
-  if (!built) return std::unexpected(built.error().Message());
+  // The controls take the places the host gives them at Load (docked bars, labels and combo
+  // boxes that size themselves, grid columns), on the screen the in-memory runtime has. A form
+  // saved minimized is built at the size it is restored to, and window_state() tells the
+  // caller to show it minimized.
+  const frm::FormLayout layout = frm::LayOutForm(*model);
   const frm::ScreenPixels design = DesignScreenOf(*model, options);
-  runtime.screen().SetPixels(design.width, design.height);
-  sim::Form& form = *built->form;
   auto stored = model->component_properties ? ReadStored(*model->component_properties, file_name)
-                                            : DesignedProperties(form);
+                                            : DesignedProperties(*model, layout);
   if (!stored) return std::unexpected(stored.error());
-  runtime.SetMode(sim::Mode::Run);
-  // A form saved minimized has no inner area in the runtime; the window is built at the size it
-  // is restored to, and window_state() tells the caller to show it minimized.
-  if (model->window_state == host::kWindowMinimized) {
-    (void)form.Set("WindowState", host::Variant(std::int16_t{host::kWindowNormal}));
-  }
 
   auto state = std::make_unique<Window::State>();
   state->twips_per_pixel = TwipsPerPixel(options);
-  Builder builder(document, form, state->twips_per_pixel);
+  Builder builder(document, *model, layout, state->twips_per_pixel);
   QWidget* client = nullptr;
   state->window = builder.Run(client);
   state->window_state = model->window_state;
   const int extra_height = state->window->height() - client->height();
   const QSize largest = qt::LargestClient(*state->window);
-  const OuterSizes outer = OuterSizesOf(*stored, form, state->twips_per_pixel, largest);
+  const OuterSizes outer = OuterSizesOf(*stored, *model, layout, state->twips_per_pixel, largest);
   const qt::MorphelSettings settings =
-      SettingsOf(*stored, form, extra_height, state->twips_per_pixel, design, outer, largest);
+      SettingsOf(*stored, layout, extra_height, state->twips_per_pixel, design, outer, largest);
   // The window carries its component's properties, so a Designer file of it keeps them and
   // Attach on the loaded window gives the same layout.
   qt::StoreSettings(*state->window, settings, true);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "morphel/frm/form_layout.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
 
@@ -196,8 +197,11 @@ const char* XrcClassOf(WindowClass cls) {
 
 Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
   Layout layout;
-  layout.client_width = std::max(1, Pixels(model.inner_width, twips_per_pixel));
-  layout.client_height = std::max(1, Pixels(model.inner_height, twips_per_pixel));
+  // Where the host puts each control at Load: docked bars, self-sizing labels and combo boxes,
+  // the designer's sizes where the file gives none.
+  const frm::FormLayout at_load = frm::LayOutForm(model);
+  layout.client_width = std::max(1, Pixels(at_load.inner_width, twips_per_pixel));
+  layout.client_height = std::max(1, Pixels(at_load.inner_height, twips_per_pixel));
   // Where each control went: its item, and, for a frame, the offset its children take (a wx
   // static box does not hold children: they are its siblings, placed over it).
   struct Placed {
@@ -208,11 +212,10 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     bool shown = true;  // false: neither it nor what it holds is made
   };
   std::vector<Placed> placed(model.controls.size());
-  const auto px = [&](std::optional<double> twips) {
-    return Pixels(twips.value_or(0), twips_per_pixel);
-  };
+  const auto px = [&](double twips) { return Pixels(twips, twips_per_pixel); };
   for (std::size_t i = 0; i < model.controls.size(); ++i) {
     const frm::ControlModel& control = model.controls[i];
+    const frm::PlacedControl& place = at_load.controls[i];
     Placed& here = placed[i];
     std::optional<std::size_t> parent;
     int dx = 0, dy = 0;
@@ -255,19 +258,19 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       item.page = inherited_page;  // inside a frame on a page: the frame's page
     }
     if (host::SameName(Unqualified(control.library_class), "Line")) {
-      const int x1 = px(control.twips.x1), y1 = px(control.twips.y1);
-      const int x2 = px(control.twips.x2), y2 = px(control.twips.y2);
+      const int x1 = px(place.x1), y1 = px(place.y1);
+      const int x2 = px(place.x2), y2 = px(place.y2);
       const bool flat = std::abs(y2 - y1) <= std::abs(x2 - x1);
       item.cls = flat ? WindowClass::HLine : WindowClass::VLine;
       item.rect = flat ? Rect{std::min(x1, x2) + dx, y1 + dy, std::max(1, std::abs(x2 - x1)), 2}
                        : Rect{x1 + dx, std::min(y1, y2) + dy, 2, std::max(1, std::abs(y2 - y1))};
     } else {
-      double left = control.twips.left.value_or(0);
+      double left = place.left;
       // A control on a tab not in front is parked far to the left; on a notebook page it sits
       // where the designer put it.
       if (control.parked) left += host::kParkingShift;
-      item.rect = Rect{Pixels(left, twips_per_pixel) + dx, px(control.twips.top) + dy,
-                       std::max(0, px(control.twips.width)), std::max(0, px(control.twips.height))};
+      item.rect = Rect{px(left) + dx, px(place.top) + dy, std::max(0, px(place.width)),
+                       std::max(0, px(place.height))};
     }
     if (item.cls == WindowClass::Text) item.multiline = Flag(control, "MultiLine");
     item.auto_size = control.auto_size;
@@ -279,19 +282,20 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
       if (item.tabs.empty()) item.tabs.push_back(control.name);
     }
     if (item.cls == WindowClass::ListReport) {
-      for (const frm::ColumnHeader& header : control.columns.headers) {
-        item.columns.emplace_back(header.text,
-                                  header.width ? Pixels(*header.width, twips_per_pixel) : 80);
+      const std::vector<double> widths = frm::ListViewColumnWidths(control.columns);
+      for (std::size_t h = 0; h < widths.size(); ++h) {
+        item.columns.emplace_back(control.columns.headers[h].text, px(widths[h]));
       }
     }
     if (item.cls == WindowClass::Grid) {
-      item.grid_columns = std::clamp(static_cast<int>(control.columns.cols.value_or(2)), 0, 1000);
+      // A data grid counts its columns; a flex grid its Cols, with ColWidth(i).
+      const bool data_grid = host::SameName(Unqualified(control.library_class), "DataGrid");
+      const std::vector<double> widths = data_grid ? frm::DataGridColumnWidths(control.columns)
+                                                   : frm::FlexGridColumnWidths(control.columns);
+      item.grid_columns = std::clamp(static_cast<int>(widths.size()), 0, 1000);
       item.grid_widths.assign(static_cast<std::size_t>(item.grid_columns), -1);
-      for (const frm::ColumnWidth& width : control.columns.col_widths) {
-        if (width.column >= 0 && width.column < item.grid_columns) {
-          item.grid_widths[static_cast<std::size_t>(width.column)] =
-              Pixels(width.twips, twips_per_pixel);
-        }
+      for (int c = 0; c < item.grid_columns; ++c) {
+        item.grid_widths[static_cast<std::size_t>(c)] = px(widths[static_cast<std::size_t>(c)]);
       }
     }
     here.item = layout.items.size();

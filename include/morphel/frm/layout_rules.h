@@ -43,6 +43,10 @@ struct InnerSize {
 };
 MORPHEL_EXPORT InnerSize InnerOf(const FrameInsets& frame, float outer_width, float outer_height);
 
+// Twips in one user unit of an inner extent of `inner` twips that counts `units` (ScaleWidth,
+// ScaleHeight), in Single arithmetic; 1 (twips) where the extent gives no usable unit.
+MORPHEL_EXPORT double UserUnitTwips(float inner, float units);
+
 // Align: the edge of the form's inner area a bar docks at.
 enum class Align : int { None = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
 
@@ -81,6 +85,14 @@ MORPHEL_EXPORT double SelfSizedComboHeight(float points, double twips_per_pixel_
 constexpr bool ComboSizesToFont(std::int16_t style) {
   return style != 1;
 }
+
+// Whether the host gives a control of `library_class` a Font ("VB.Label" yes, "VB.Shape" no);
+// unset: a class it does not know.
+MORPHEL_EXPORT std::optional<bool> KnownClassHasFont(std::string_view library_class);
+
+// The built-in controls with a font that files leave out where it is the form's (Drive, Dir and
+// FileListBox).
+MORPHEL_EXPORT bool LeavesFontOut(std::string_view library_class);
 
 // What a grid or a list view starts with where the file does not say: a flex grid's columns
 // and rows and their twips, a data grid's columns and a list view column's width (in the
