@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "morphel/control/binding.h"
 #include "morphel/host/names.h"
 #include "morphel/host/scale_modes.h"
 #include "morphel/host/window_states.h"
@@ -104,7 +105,7 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
   layout.unit_y = UnitOf(model, false, normal.height, tpp);
   layout.window_state = host::WindowStateFrom(model.window_state).value_or(host::kWindowNormal);
   InnerSize inner = normal;
-  if (layout.window_state == host::kWindowMaximized) {
+  if (layout.window_state == host::kWindowMaximized && screen.maximized_fills_screen) {
     inner = InnerOf(f, static_cast<float>(screen.width_px) * tpp,
                     static_cast<float>(screen.height_px) * tpp);
   }
@@ -129,6 +130,14 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
                             : !c.invisible_at_run_time &&
                                   (LeavesFontOut(c.library_class) ||
                                    classes_with_font.contains(host::AsciiLower(c.library_class)));
+    if (p.has_font) {
+      // A class whose first font is not Font shows its text in that one, over what it inherits.
+      p.font = c.font;
+      const std::string_view main_font = MainFontOf(c.library_class);
+      if (main_font != "Font") {
+        if (const PropertyGroup* group = c.FindGroup(main_font)) p.font = FontOf(group, {}, p.font);
+      }
+    }
     p.tab = c.tab;
     if (p.tab < 0 && c.container && IsClass(model.controls[*c.container], "TabDlg.SSTab")) {
       p.tab = TabbedBoxTabs(model.controls[*c.container]).current;
@@ -145,8 +154,12 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
     if (!p.has_size) continue;
     p.left = static_cast<float>(g.left.value_or(0));
     p.top = static_cast<float>(g.top.value_or(0));
-    p.width = static_cast<float>(g.width.value_or(kDefaultWidth));
-    p.height = static_cast<float>(g.height.value_or(kDefaultHeight));
+    // The component's extender starts at the square it keeps.
+    const bool component = IsClass(c, "MorphelCtl.Morphel");
+    p.width =
+        static_cast<float>(g.width.value_or(component ? control::kSquareTwips : kDefaultWidth));
+    p.height =
+        static_cast<float>(g.height.value_or(component ? control::kSquareTwips : kDefaultHeight));
     if (IsClass(c, "VB.Label") && c.auto_size) {
       const TextExtent text = SelfSizedLabel(c.caption.value_or(c.name), c.font.size, tpp, tpp);
       p.width = static_cast<float>(text.width);

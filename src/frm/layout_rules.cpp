@@ -106,6 +106,10 @@ std::optional<bool> KnownClassHasFont(std::string_view library_class) {
   return std::nullopt;
 }
 
+std::string_view MainFontOf(std::string_view library_class) {
+  return host::SameName(library_class, "MSACAL.Calendar") ? "TitleFont" : "Font";
+}
+
 bool LeavesFontOut(std::string_view library_class) {
   return IsOneOf(library_class, kIntrinsicWithFont);
 }

@@ -182,7 +182,7 @@ class Builder {
     placed_[at] = Placed{widget, kind};
 
     widget->setObjectName(ObjectNameOf(block));
-    if (place.has_font) widget->setFont(FontOf(control.font));
+    if (place.has_font) widget->setFont(FontOf(place.font));
     UseDesignerIndicator(*widget);
     ApplyColors(*widget, block, kind);
     ShowMouseIcon(block, *widget);

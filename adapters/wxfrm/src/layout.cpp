@@ -198,8 +198,9 @@ const char* XrcClassOf(WindowClass cls) {
 Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
   Layout layout;
   // Where the host puts each control at Load: docked bars, self-sizing labels and combo boxes,
-  // the designer's sizes where the file gives none.
-  const frm::FormLayout at_load = frm::LayOutForm(model);
+  // the designer's sizes where the file gives none. A maximized window keeps the inner size the
+  // file was laid out in, for the window's screen is only known once it is shown.
+  const frm::FormLayout at_load = frm::LayOutForm(model, {.maximized_fills_screen = false});
   layout.client_width = std::max(1, Pixels(at_load.inner_width, twips_per_pixel));
   layout.client_height = std::max(1, Pixels(at_load.inner_height, twips_per_pixel));
   // Where each control went: its item, and, for a frame, the offset its children take (a wx
@@ -237,7 +238,8 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     const bool menu = host::SameName(control.library_class, "VB.Menu");
     // The component itself has no surface at run time.
     const bool component = model.component && *model.component == i;
-    if (menu || component || control.invisible_at_run_time) {
+    const bool line = host::SameName(Unqualified(control.library_class), "Line");
+    if (menu || component || (!place.has_size && !line)) {
       here.shown = false;
       continue;
     }
@@ -257,7 +259,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     } else {
       item.page = inherited_page;  // inside a frame on a page: the frame's page
     }
-    if (host::SameName(Unqualified(control.library_class), "Line")) {
+    if (line) {
       const int x1 = px(place.x1), y1 = px(place.y1);
       const int x2 = px(place.x2), y2 = px(place.y2);
       const bool flat = std::abs(y2 - y1) <= std::abs(x2 - x1);

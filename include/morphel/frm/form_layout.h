@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "morphel/export.h"
+#include "morphel/frm/font_model.h"
 #include "morphel/frm/form_model.h"
 #include "morphel/frm/layout_rules.h"
 
@@ -17,6 +18,8 @@ struct LayoutScreen {
   int width_px = 1024;
   int height_px = 768;
   float twips_per_pixel = 15;
+  // A maximized form fills this screen; false: it keeps the inner size the file was laid out in.
+  bool maximized_fills_screen = true;
 };
 
 // One control at Load, in twips from its container's inner corner, as the file counts them.
@@ -26,7 +29,8 @@ struct PlacedControl {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends
   Align align = Align::None;             // docked at this edge of the form
   int tab = -1;                          // the tab of a tabbed box it sits on; -1: not on one
-  bool has_font = false;                 // the host gives it a Font (the model's `font`)
+  bool has_font = false;  // the host gives it a font: `font`, in its main font member
+  FontModel font;
 };
 
 struct FormLayout {

@@ -90,6 +90,10 @@ constexpr bool ComboSizesToFont(std::int16_t style) {
 // unset: a class it does not know.
 MORPHEL_EXPORT std::optional<bool> KnownClassHasFont(std::string_view library_class);
 
+// The font member a control of `library_class` shows its text in: "Font", or the one its class
+// has first ("TitleFont" of a calendar).
+MORPHEL_EXPORT std::string_view MainFontOf(std::string_view library_class);
+
 // The built-in controls with a font that files leave out where it is the form's (Drive, Dir and
 // FileListBox).
 MORPHEL_EXPORT bool LeavesFontOut(std::string_view library_class);
