@@ -73,6 +73,11 @@ std::string CMakeLists(const ProjectPlan& plan) {
          "target_link_libraries(" +
          name +
          "_forms PUBLIC Qt6::Widgets morphel::qt)\n"
+         "# Every form reads the same headers: compiled once, they halve the build\n"
+         "# (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON does without).\n"
+         "target_precompile_headers(" +
+         name +
+         "_forms PRIVATE <QtWidgets> <morphel/qt/attach.h>)\n"
          "\n"
          "add_executable(" +
          name +
