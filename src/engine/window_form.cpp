@@ -52,8 +52,9 @@ host::Result<host::Variant> WindowForm::Get(std::string_view member, host::Args)
     return host::Variant(std::move(*name));
   }
   for (std::size_t i = 0; i < kSides.size(); ++i) {
+    if (!SameName(member, kSides[i])) continue;
     WindowRect outer = Outer();
-    if (SameName(member, kSides[i])) return Single(Side(outer, i));
+    return Single(Side(outer, i));
   }
   const bool scale_width = SameName(member, "ScaleWidth");
   if (scale_width || SameName(member, "ScaleHeight")) {
