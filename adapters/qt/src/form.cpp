@@ -1,11 +1,8 @@
 #include "morphel/qt/form.h"
 
 #include <QEvent>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -191,7 +188,6 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   // A handler may drop the last reference to the form (an application that detaches Morphel
   // from its ResizeComplete): the form, and this filter, then go when the dispatch is over.
   const auto keep_alive = state_.owner->weak_from_this().lock();
-  QWidget& widget = *state_.widget;
   if (type == QEvent::Move || type == QEvent::Resize) state_.stable_ticks = 0;
   state_.TrackFrame();
   if (type == QEvent::Show) state_.WatchFrame();
@@ -201,7 +197,6 @@ bool FormEventPump::eventFilter(QObject* watched, QEvent* event) {
   // no Resize; the host raises one.
   if (type == QEvent::Show && !state_.owner->loaded()) state_.owner->RaiseLoad();
   if (state_.owner->loaded()) state_.RaiseResize();
-  (void)widget;
   return false;
 }
 
