@@ -354,5 +354,31 @@ TEST(LayoutRegistryTest, ThePackedLayoutOfAnEntryIsTheEntrys) {
   EXPECT_FALSE(registry.IsControlOf(0, "Form1"));
 }
 
+// A pass reads the column lists where the registry keeps them side by side: each is its entry's
+// own text, an empty one too, also after a refused append and after Clear.
+TEST(LayoutRegistryTest, TheColumnListsKeptSideBySideAreTheEntries) {
+  LayoutRegistry registry(5);
+  const std::vector<std::string> lists = {"1440,720,|", "", std::string(300, '9') + ",",
+                                          std::string("1\0002,", 4), "5|"};
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    ControlRecord record = Control("Form1", "g" + std::to_string(i), 0);
+    record.ColumnWidths = lists[i];
+    ASSERT_TRUE(registry.AppendControlRecord(std::move(record)));
+  }
+  ControlRecord refused = Control("Form1", "late", 0);
+  refused.ColumnWidths = "77,";
+  ASSERT_FALSE(registry.AppendControlRecord(std::move(refused)));
+  for (std::int32_t i = 0; i < registry.ControlCount(); ++i) {
+    EXPECT_EQ(registry.ColumnWidthsAt(i), lists[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(registry.ColumnWidthsAt(i),
+              registry.ControlRecords()[static_cast<std::size_t>(i)].ColumnWidths);
+  }
+  registry.Clear();
+  ControlRecord again = Control("Form1", "g0", 0);
+  again.ColumnWidths = "3,";
+  ASSERT_TRUE(registry.AppendControlRecord(std::move(again)));
+  EXPECT_EQ(registry.ColumnWidthsAt(0), "3,");
+}
+
 }  // namespace
 }  // namespace morphel::engine

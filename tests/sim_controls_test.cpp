@@ -199,6 +199,26 @@ TEST_F(SimControls, ComboBoxHeightIsReadOnlyAndFollowsItsFont) {
   EXPECT_FLOAT_EQ(Single(*simple, "Height"), 1500);
 }
 
+// Whether a combo box's height follows its font goes with its Style at each change, both ways.
+TEST_F(SimControls, AComboBoxsStyleDecidesAtEachChangeWhetherItsHeightIsItsFonts) {
+  auto combo = form->AddControl("VB.ComboBox", "Combo1");
+  const Vs tall = {Variant(0.0f), Variant(0.0f), Variant(2000.0f), Variant(1500.0f)};
+  for (const std::int16_t style :
+       {std::int16_t{1}, std::int16_t{0}, std::int16_t{2}, std::int16_t{1}}) {
+    ASSERT_TRUE(combo->Set("Style", Variant(style)));
+    const auto moved = combo->Call("Move", tall);
+    if (style == 1) {
+      ASSERT_TRUE(moved) << style;
+      EXPECT_FLOAT_EQ(Single(*combo, "Height"), 1500) << style;
+    } else {
+      EXPECT_EQ(ErrorOf(moved), 383) << style;
+    }
+  }
+  // A refused value changes nothing: the combo stays simple.
+  EXPECT_FALSE(combo->Set("Style", Variant("not a style")));
+  EXPECT_TRUE(combo->Call("Move", tall));
+}
+
 TEST_F(SimControls, TimerAndMenuLackWhatTheyLack) {
   auto timer = form->AddControl("VB.Timer", "Timer1");
   EXPECT_EQ(ErrorOf(timer->Get("Visible")), 438);

@@ -27,6 +27,9 @@ struct alignas(64) ControlLayout {
   std::int32_t form = 0;
   // Whether the entry's ColumnWidths is not empty, so that an empty one is not read.
   bool has_column_widths = false;
+  // Where the registry keeps a copy of ColumnWidths among the other entries' (1 + its place in
+  // that text, 0: none kept): read there, beside the others, not in the entry's own memory.
+  std::uint32_t column_text = 0;
 };
 static_assert(sizeof(ControlLayout) == 64);
 

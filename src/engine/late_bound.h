@@ -41,6 +41,17 @@ class LateBoundControl final : public ControlPort {
   RegistrySlot* Slot() override {
     return slot_holder_ != nullptr ? &slot_holder_->HeldRegistrySlot() : nullptr;
   }
+  // Far: the host object (and the count before it, where make_shared put it); near: what the
+  // object tells to fetch of its state.
+  void Prefetch(PrefetchStep step) override {
+    if (step == PrefetchStep::Far) {
+      const auto* object = reinterpret_cast<const char*>(&control_);
+      __builtin_prefetch(object);
+      __builtin_prefetch(object - 8);
+    } else if (slot_holder_ != nullptr) {
+      slot_holder_->PrefetchForPass();
+    }
+  }
   ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;
   host::Result<std::string> Tag() override;

@@ -68,9 +68,7 @@ std::optional<std::int32_t> Place(Module& module, ControlPort& control, std::str
   // Worked out before the first write: a write may raise an event whose handler captures more
   // controls, and the table may then move. An empty list is not looked up.
   if (plan.columns && layout.has_column_widths) {
-    plan.column_widths = PlanColumns(
-        module.registry.ControlRecords()[static_cast<std::size_t>(*position)].ColumnWidths,
-        width_percent);
+    plan.column_widths = PlanColumns(module.registry.ColumnWidthsAt(*position), width_percent);
   }
   control.Place(plan);
   return position;

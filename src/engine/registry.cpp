@@ -1,7 +1,9 @@
 #include "morphel/engine/registry.h"
 
 #include <atomic>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -144,12 +146,35 @@ struct LayoutRegistry::Tables {
 
   host::Result<std::int32_t> AppendControl(ControlRecord record) {
     if (controls.Full(max_count)) return host::Fail(host::kOverflow);
-    const ControlLayout layout = LayoutOf(record, FormNumber(record.FormName));
+    ControlLayout layout = LayoutOf(record, FormNumber(record.FormName));
     // Room first, so the layout's append cannot fail once the record is in.
     if (layouts.size() == layouts.capacity()) layouts.reserve(2 * layouts.size() + 16);
+    const std::string_view columns = record.ColumnWidths;
+    const bool keep_columns =
+        !columns.empty() && column_texts.size() + sizeof(std::uint32_t) + columns.size() <
+                                std::numeric_limits<std::uint32_t>::max();
+    const std::size_t texts_before = column_texts.size();
+    if (keep_columns) {
+      // The length first, then the text.
+      layout.column_text = static_cast<std::uint32_t>(texts_before + 1);
+      const auto length = static_cast<std::uint32_t>(columns.size());
+      column_texts.append(reinterpret_cast<const char*>(&length), sizeof length);
+      column_texts.append(columns);
+    }
     auto position = controls.Append(std::move(record), max_count);
-    if (position) layouts.push_back(layout);
+    if (position) {
+      layouts.push_back(layout);
+    } else {
+      column_texts.resize(texts_before);
+    }
     return position;
+  }
+
+  std::string_view ColumnTextAt(std::uint32_t kept) const {
+    std::uint32_t length = 0;
+    const char* at = column_texts.data() + (kept - 1);
+    std::memcpy(&length, at, sizeof length);
+    return {at + sizeof length, length};
   }
 
   std::int32_t max_count;
@@ -158,6 +183,8 @@ struct LayoutRegistry::Tables {
   IndexedTable<ControlRecord, ControlKey> controls;
   // By control position: what a pass reads, one cache line each.
   std::vector<ControlLayout> layouts;
+  // The control entries' non-empty ColumnWidths side by side, each after its length.
+  std::string column_texts;
   std::vector<std::string> form_names;
   std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> form_numbers;
 };
@@ -184,6 +211,14 @@ host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord rec
 
 const ControlLayout& LayoutRegistry::LayoutAt(std::int32_t position) const {
   return tables_->layouts[static_cast<std::size_t>(position)];
+}
+
+std::string_view LayoutRegistry::ColumnWidthsAt(std::int32_t position) const {
+  const auto at = static_cast<std::size_t>(position);
+  if (const std::uint32_t kept = tables_->layouts[at].column_text; kept != 0) {
+    return tables_->ColumnTextAt(kept);
+  }
+  return tables_->controls.records[at].ColumnWidths;
 }
 
 bool LayoutRegistry::IsControlOf(std::int32_t position, std::string_view form_name) const {

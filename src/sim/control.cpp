@@ -311,6 +311,11 @@ std::string_view Control::ClassName() const {
 engine::RegistrySlot& Control::HeldRegistrySlot() {
   return impl_->engine_slot;
 }
+void Control::PrefetchForPass() const {
+  // The five cache lines of the state that a pass reads (control_impl.h keeps them first).
+  const auto* state = reinterpret_cast<const char*>(impl_.get());
+  for (std::size_t line = 0; line < 5; ++line) __builtin_prefetch(state + line * 64);
+}
 const std::string& Control::name() const {
   return impl_->name;
 }

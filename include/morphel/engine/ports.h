@@ -36,6 +36,10 @@ struct RegistrySlot {
 // size in its own scale.
 enum class FormExtent { Width, Height, ScaleWidth, ScaleHeight };
 
+// When a pass asks a control to start reading its memory: far ahead, for what the port itself
+// points to; near, for what that points to in turn (the far step's memory has arrived by then).
+enum class PrefetchStep { Far, Near };
+
 // Optional for a host object reached by member name: room where the engine keeps the control's
 // registry position, so that a pass need not read its Name and Index each time (for an object
 // whose Name and Index do not change while it lives).
@@ -43,6 +47,9 @@ class MORPHEL_EXPORT RegistrySlotHolder {
  public:
   virtual ~RegistrySlotHolder() = default;
   virtual RegistrySlot& HeldRegistrySlot() = 0;
+  // Optional: starts reading what a pass reads of the object, a few controls before the pass
+  // reaches it; the object itself has been fetched by then.
+  virtual void PrefetchForPass() const {}
 };
 
 class MORPHEL_EXPORT FormPort {
@@ -130,10 +137,6 @@ struct Plan {
   // A planned value in the container's units.
   double InUnits(std::int32_t value) const { return static_cast<double>(value) / steps; }
 };
-
-// When a pass asks a control to start reading its memory: far ahead, for what the port itself
-// points to; near, for what that points to in turn (the far step's memory has arrived by then).
-enum class PrefetchStep { Far, Near };
 
 class MORPHEL_EXPORT ControlPort {
  public:

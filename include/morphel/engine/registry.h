@@ -83,6 +83,9 @@ class MORPHEL_EXPORT LayoutRegistry {
   // The numbers of the control entry at `position` (inside the table) that a pass reads, kept
   // apart from the entry's texts.
   const ControlLayout& LayoutAt(std::int32_t position) const;
+  // The ColumnWidths of the control entry at `position` (inside the table): the same text, read
+  // where the registry keeps all entries' lists side by side.
+  std::string_view ColumnWidthsAt(std::int32_t position) const;
   // Whether the control entry at `position` is filed under `form_name`; false outside the table.
   bool IsControlOf(std::int32_t position, std::string_view form_name) const;
 

@@ -20,8 +20,8 @@ struct RuntimeCore;
 
 // Where a new control goes.
 struct ControlOptions {
-  std::optional<int> index = {};               // set: an element of the control array `name`
-  std::shared_ptr<Control> container = {};     // null: on the form itself
+  std::optional<int> index = {};            // set: an element of the control array `name`
+  std::shared_ptr<Control> container = {};  // null: on the form itself
   // On a tabbed container: the tab it sits on (-1: the current one). A control on a hidden tab
   // is given its parked Left (75000 to the left), as a form file holds it.
   int tab = -1;
@@ -46,6 +46,7 @@ class MORPHEL_EXPORT Control final : public host::Object, public engine::Registr
   std::string_view ClassName() const override;
   // A control's Name and Index are fixed from its creation, so the engine may keep its place.
   engine::RegistrySlot& HeldRegistrySlot() override;
+  void PrefetchForPass() const override;
 
   const std::string& name() const;
   std::optional<int> index() const;
