@@ -118,6 +118,62 @@ TEST(FrmLayout, EveryFormFileIsLaidOutWhereTheRuntimePutsItsControls) {
   EXPECT_GT(compared, 500);
 }
 
+// The runtime's catalog and the model's tables say the same of every class the host knows: a
+// font or none, a size or none, where it docks.
+TEST(FrmLayout, TheRuntimesCatalogAndTheModelsTablesAgree) {
+  sim::Runtime runtime;
+  const sim::FormPtr form = runtime.CreateForm({});
+  const char* known[] = {
+      "VB.TextBox",
+      "VB.CommandButton",
+      "VB.Label",
+      "VB.Line",
+      "VB.Shape",
+      "VB.Frame",
+      "VB.PictureBox",
+      "VB.Data",
+      "VB.ComboBox",
+      "VB.ListBox",
+      "VB.CheckBox",
+      "VB.OptionButton",
+      "VB.Image",
+      "VB.Timer",
+      "VB.Menu",
+      "MSFlexGridLib.MSFlexGrid",
+      "MSHierarchicalFlexGridLib.MSHFlexGrid",
+      "MSDataGridLib.DataGrid",
+      "SSDataWidgets_B.SSDBGrid",
+      "MSComctlLib.ListView",
+      "MSComctlLib.TabStrip",
+      "TabDlg.SSTab",
+      "MSComctlLib.Toolbar",
+      "MSACAL.Calendar",
+      "MSComCtl2.MonthView",
+      "MSComctlLib.ProgressBar",
+      "MSComctlLib.StatusBar",
+      "MSComctlLib.TreeView",
+      "MSComctlLib.ImageList",
+  };
+  int n = 0;
+  for (const char* class_name : known) {
+    SCOPED_TRACE(class_name);
+    ASSERT_TRUE(runtime.HasKind(class_name));
+    const sim::ControlPtr control = form->AddControl(class_name, "c" + std::to_string(++n));
+    ASSERT_TRUE(KnownClassHasFont(class_name).has_value());
+    EXPECT_EQ(*KnownClassHasFont(class_name), control->font() != nullptr);
+    ControlModel model;
+    model.library_class = class_name;
+    EXPECT_EQ(HasSize(model), control->Peek("Width").has_value());
+    const auto align = control->Peek("Align");
+    ASSERT_EQ(DefaultAlignOf(class_name).has_value(), align.has_value());
+    if (align) {
+      EXPECT_EQ(static_cast<int>(*DefaultAlignOf(class_name)), align->ToLong().value());
+    }
+  }
+  EXPECT_FALSE(runtime.HasKind("VB.HScrollBar"));
+  EXPECT_FALSE(KnownClassHasFont("VB.HScrollBar").has_value());
+}
+
 std::expected<FormModel, ReadError> ModelOf(std::string_view text) {
   auto document = ParseDocument(text, "test.frm");
   if (!document) return std::unexpected(document.error());

@@ -16,9 +16,6 @@ namespace morphel::frm {
 
 namespace {
 
-// The designer's size of a control the file gives no size, in twips.
-constexpr float kDefaultWidth = 1215;
-constexpr float kDefaultHeight = 495;
 // The most rows or columns a flex grid takes.
 constexpr std::int64_t kMaxGridLines = 0x7FFF;
 
@@ -57,7 +54,7 @@ double UnitOf(const FormModel& model, bool horizontal, float inner, float twips_
 Align AlignOf(const ControlModel& control, bool mdi) {
   const std::optional<Align> start = DefaultAlignOf(control.library_class);
   if (!start || control.container) return Align::None;
-  Align align = mdi && *start == Align::None ? Align::Top : *start;
+  Align align = AlignOnForm(*start, mdi);
   if (const Value* written = NumberOf(control, "Align")) {
     const auto v = WholeOf(written->number);
     if (v && *v >= 0 && *v <= 4 && !(*v == 0 && mdi)) align = static_cast<Align>(*v);
@@ -68,7 +65,7 @@ Align AlignOf(const ControlModel& control, bool mdi) {
 }  // namespace
 
 TabsAtLoad TabbedBoxTabs(const ControlModel& box) {
-  TabsAtLoad tabs;
+  TabsAtLoad tabs{kDefaultTabs, 0};
   for (const Property& property : box.properties) {
     if (property.value.form != ValueForm::Number) continue;
     const auto v = WholeOf(property.value.number);
@@ -146,7 +143,7 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
       p.has_size = false;
       p.x1 = static_cast<float>(g.x1.value_or(0));
       p.y1 = static_cast<float>(g.y1.value_or(0));
-      p.x2 = static_cast<float>(g.x2.value_or(kDefaultWidth));
+      p.x2 = static_cast<float>(g.x2.value_or(kDefaultControlWidth));
       p.y2 = static_cast<float>(g.y2.value_or(0));
       continue;
     }
@@ -156,10 +153,10 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
     p.top = static_cast<float>(g.top.value_or(0));
     // The component's extender starts at the square it keeps.
     const bool component = IsClass(c, "MorphelCtl.Morphel");
-    p.width =
-        static_cast<float>(g.width.value_or(component ? control::kSquareTwips : kDefaultWidth));
-    p.height =
-        static_cast<float>(g.height.value_or(component ? control::kSquareTwips : kDefaultHeight));
+    p.width = static_cast<float>(
+        g.width.value_or(component ? control::kSquareTwips : kDefaultControlWidth));
+    p.height = static_cast<float>(
+        g.height.value_or(component ? control::kSquareTwips : kDefaultControlHeight));
     if (IsClass(c, "VB.Label") && c.auto_size) {
       const TextExtent text = SelfSizedLabel(c.caption.value_or(c.name), c.font.size, tpp, tpp);
       p.width = static_cast<float>(text.width);

@@ -32,7 +32,9 @@ host::Status SetContainer(Control& control, const Variant& value) {
   if (*object == f) {
     s.SetContainer(nullptr);
     // Back on an MDI form, it must be aligned, as a new one is.
-    if (f->mdi() && s.kind->dockable && s.align == 0) s.align = 1;
+    if (s.kind->dockable) {
+      s.align = static_cast<int>(frm::AlignOnForm(static_cast<frm::Align>(s.align), f->mdi()));
+    }
     if (was_docked || s.Docked()) s.DockOwnForm();
     return {};
   }

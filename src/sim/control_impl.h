@@ -142,7 +142,7 @@ struct Control::Impl {
   std::string caption;
   // Tabbed container.
   int current_tab = 0;
-  int tab_count = 3;
+  int tab_count = frm::kDefaultTabs;
 };
 
 }  // namespace morphel::sim

@@ -23,8 +23,8 @@ host::Status SetGrid(Control::Impl& s, const Member& m, const host::Variant& val
                      host::Args args);
 
 // Twips: the designer's default size of a control. A grid's defaults are the form model's.
-inline constexpr float kDefaultWidth = 1215;
-inline constexpr float kDefaultHeight = 495;
+inline constexpr float kDefaultWidth = frm::kDefaultControlWidth;
+inline constexpr float kDefaultHeight = frm::kDefaultControlHeight;
 inline constexpr std::int32_t kDefaultColWidth = frm::kDefaultColWidth;
 inline constexpr std::int32_t kDefaultRowHeight = frm::kDefaultRowHeight;
 inline constexpr float kDefaultGridColumnWidth = frm::kDefaultColumnWidth;

@@ -254,7 +254,9 @@ ControlPtr Form::AddControl(std::string_view class_name, std::string_view name,
   // top, as the host puts a picture box there.
   auto& ci = control->impl();
   ci.holds_controls = options.holds_controls;
-  if (s.mdi && ci.kind->dockable && ci.align == 0 && !options.container) ci.align = 1;
+  if (ci.kind->dockable && !options.container) {
+    ci.align = static_cast<int>(frm::AlignOnForm(static_cast<frm::Align>(ci.align), s.mdi));
+  }
   if (ci.kind->dockable) s.dockable.push_back(control.get());
   ci.Redock();
   return control;

@@ -50,7 +50,7 @@ MORPHEL_EXPORT FormLayout LayOutForm(const FormModel& model, const LayoutScreen&
 // A tabbed box's tabs at Load and the one it shows: its Tabs and Tab, as the file sets them in
 // order, where the host takes them (3 tabs, the first, where the file says nothing).
 struct TabsAtLoad {
-  int count = 3;
+  int count = kDefaultTabs;
   int current = 0;
 };
 MORPHEL_EXPORT TabsAtLoad TabbedBoxTabs(const ControlModel& tabbed_box);

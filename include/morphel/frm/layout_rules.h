@@ -54,6 +54,12 @@ enum class Align : int { None = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
 // None, "MSComctlLib.StatusBar": Bottom); unset: the class does not dock.
 MORPHEL_EXPORT std::optional<Align> DefaultAlignOf(std::string_view library_class);
 
+// The edge a control that docks starts at on its form: an MDI form holds aligned controls only,
+// so there one that starts unaligned goes to the top, as the host puts a picture box there.
+constexpr Align AlignOnForm(Align align, bool mdi) {
+  return mdi && align == Align::None ? Align::Top : align;
+}
+
 // One docked control, in the form's scale units; DockBars moves and stretches it.
 struct DockBar {
   Align align = Align::None;
@@ -97,6 +103,12 @@ MORPHEL_EXPORT std::string_view MainFontOf(std::string_view library_class);
 // The built-in controls with a font that files leave out where it is the form's (Drive, Dir and
 // FileListBox).
 MORPHEL_EXPORT bool LeavesFontOut(std::string_view library_class);
+
+// The designer's size, in twips, of a control the file gives no size (a line runs that far
+// along x), and a tabbed box's tabs.
+inline constexpr float kDefaultControlWidth = 1215;
+inline constexpr float kDefaultControlHeight = 495;
+inline constexpr int kDefaultTabs = 3;
 
 // What a grid or a list view starts with where the file does not say: a flex grid's columns
 // and rows and their twips, a data grid's columns and a list view column's width (in the
