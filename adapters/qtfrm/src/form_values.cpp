@@ -1,11 +1,11 @@
 #include "form_values.h"
 
 #include <array>
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "morphel/frm/designer_looks.h"
 #include "morphel/host/names.h"
 
 namespace morphel::qtfrm {
@@ -15,7 +15,7 @@ namespace {
 using Role = QPalette::ColorRole;
 
 // The system colours by number, as the nearest role of a Qt palette.
-constexpr std::array<Role, 25> kSystemRoles = {
+constexpr std::array<Role, frm::kSystemColors> kSystemRoles = {
     Role::Mid,              // 0 scroll bars
     Role::Dark,             // 1 desktop
     Role::Highlight,        // 2 active title bar
@@ -71,20 +71,13 @@ constexpr std::string_view kQtMaskMeta = "AaNnXx90Dd#HhBb><!;[]{}\\";
 }  // namespace
 
 std::optional<FormColor> ColorOf(double number, const QPalette& palette) {
-  if (!std::isfinite(number) || number < -2147483648.0 || number > 4294967295.0) {
-    return std::nullopt;
-  }
-  const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(number));
-  if ((bits & 0xFF000000u) == 0x80000000u) {
-    const std::uint32_t index = bits & 0xFFFFFFu;
-    if (index >= kSystemRoles.size()) return std::nullopt;
-    const Role role = kSystemRoles[index];
+  const auto color = frm::DesignerColorOf(number);
+  if (!color) return std::nullopt;
+  if (color->system) {
+    const Role role = kSystemRoles[static_cast<std::size_t>(*color->system)];
     return FormColor{role, palette.color(QPalette::Active, role)};
   }
-  if (bits > 0xFFFFFFu) return std::nullopt;
-  return FormColor{std::nullopt,
-                   QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
-                          static_cast<int>((bits >> 16) & 0xFF))};
+  return FormColor{std::nullopt, QColor(color->red, color->green, color->blue)};
 }
 
 QKeySequence ShortcutOf(std::string_view shortcut) {
