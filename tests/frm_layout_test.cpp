@@ -69,6 +69,8 @@ TEST(FrmLayout, EveryFormFileIsLaidOutWhereTheRuntimePutsItsControls) {
     EXPECT_EQ(layout.frame.bottom, frame.bottom);
     EXPECT_EQ(layout.has_font, form.font() != nullptr);
     if (!model->mdi) {
+      ExpectNear(static_cast<float>(layout.unit_x), form.FromScaleX(1), "unit");
+      ExpectNear(static_cast<float>(layout.unit_y), form.FromScaleY(1), "unit");
       ExpectNear(layout.inner_width, form.FromScaleX(FormNumber(form, "ScaleWidth")), "width");
       ExpectNear(layout.inner_height, form.FromScaleY(FormNumber(form, "ScaleHeight")), "height");
     }
@@ -111,6 +113,9 @@ TEST(FrmLayout, EveryFormFileIsLaidOutWhereTheRuntimePutsItsControls) {
         ExpectNear(p.top, twips_y(Number(*control, "Top"), true), "Top");
         ExpectNear(p.width, twips_x(Number(*control, "Width"), false), "Width");
         ExpectNear(p.height, twips_y(Number(*control, "Height"), false), "Height");
+      }
+      if (c.library_class == "VB.PictureBox") {
+        ExpectNear(static_cast<float>(p.child_unit_x), control->FromScaleX(1), "unit");
       }
       ++compared;
     }

@@ -62,6 +62,26 @@ Align AlignOf(const ControlModel& control, bool mdi) {
   return align;
 }
 
+// Twips in one unit of a picture box's scale along x, as the file sets its ScaleMode and, in
+// user scale, its ScaleWidth over the inner width (the border, fixed single but for
+// BorderStyle 0, is two pixels a side).
+double PictureBoxUnitX(const ControlModel& box, float width, float twips_per_pixel) {
+  const Value* mode = NumberOf(box, "ScaleMode");
+  const auto m = mode != nullptr ? WholeOf(mode->number) : std::nullopt;
+  if (!m || *m < host::kScaleUser || *m > host::kScaleCentimeters) return 1.0;
+  if (*m == host::kScalePixels) return twips_per_pixel;
+  if (*m != host::kScaleUser)
+    return host::TwipsPerFixedUnit(static_cast<int>(*m), true).value_or(1.0);
+  const Value* units = NumberOf(box, "ScaleWidth");
+  if (units == nullptr || !std::isfinite(units->number) || units->number == 0) return 1.0;
+  const Value* border = NumberOf(box, "BorderStyle");
+  const bool bordered = border == nullptr || WholeOf(border->number).value_or(1) != 0;
+  const double frame = bordered ? 4.0 * twips_per_pixel : 0.0;
+  const auto inner = static_cast<float>(std::max(0.0, static_cast<double>(width) - frame));
+  if (inner <= 0) return 1.0;
+  return static_cast<double>(inner) / static_cast<double>(static_cast<float>(units->number));
+}
+
 }  // namespace
 
 TabsAtLoad TabbedBoxTabs(const ControlModel& box) {
@@ -168,6 +188,7 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
         p.height = static_cast<float>(SelfSizedComboHeight(c.font.size, tpp));
       }
     }
+    if (IsClass(c, "VB.PictureBox")) p.child_unit_x = PictureBoxUnitX(c, p.width, tpp);
     p.align = AlignOf(c, model.mdi);
     if (p.align != Align::None) {
       bars.push_back({p.align, c.visible, p.left, p.top, p.width, p.height});

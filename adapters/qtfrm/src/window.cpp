@@ -169,8 +169,9 @@ class Builder {
       parent = ChildParent(container->widget, container->kind, place.tab);
       container_kind = container->kind;
     }
-    // The form counts in its scale units; the containers that show here count in twips.
-    const double unit = control.container ? 1.0 : layout_.unit_x;
+    // The container's units: the form's scale, a picture box's, twips for any other.
+    const double unit =
+        control.container ? layout_.controls[*control.container].child_unit_x : layout_.unit_x;
     ControlSource source{block,
                          control,
                          kind,

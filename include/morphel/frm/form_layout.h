@@ -31,6 +31,7 @@ struct PlacedControl {
   int tab = -1;                          // the tab of a tabbed box it sits on; -1: not on one
   bool has_font = false;  // the host gives it a font: `font`, in its main font member
   FontModel font;
+  double child_unit_x = 1;  // twips in one unit its children count in (a picture box's scale)
 };
 
 struct FormLayout {
