@@ -16,10 +16,14 @@ TEST(FrmDesignerLooks, FamiliesAreFoundByAnyNameInAnyCaseOfAsciiLetters) {
     std::string_view first_stand_in;  // empty: no row
   };
   const Case cases[] = {
-      {"MS Sans Serif", "Liberation Sans"}, {"  ms sans serif ", "Liberation Sans"},
-      {"HELV", "Liberation Sans"},          {"Courier", "Liberation Mono"},
-      {"ＭＳ ゴシック", "IPAGothic"},         {"宋体", "AR PL UMing CN"},
-      {"Zapfino", ""},                      {"", ""},
+      {"MS Sans Serif", "Liberation Sans"},
+      {"  ms sans serif ", "Liberation Sans"},
+      {"HELV", "Liberation Sans"},
+      {"Courier", "Liberation Mono"},
+      {"ＭＳ ゴシック", "IPAGothic"},
+      {"宋体", "AR PL UMing CN"},
+      {"Zapfino", ""},
+      {"", ""},
       {"MS Sans", ""},
   };
   for (const Case& c : cases) {
@@ -42,8 +46,9 @@ TEST(FrmDesignerLooks, StretchAimsJustUnderTheOriginalsLetterWidth) {
   };
   const Case cases[] = {
       {0.5647, 0.5647, 97},  // under the original; only a near miss of 100 rounds to it
-      {0.60, 0.5647, 91},     {0.5647 * 0.97, 0.5647, 100}, {0.2, 0.6, 200},
-      {2.0, 0.6, 50},         {0, 0.6, 100},                {0.5, 0, 100},
+      {0.60, 0.5647, 91},   {0.5647 * 0.97, 0.5647, 100},
+      {0.2, 0.6, 200},      {2.0, 0.6, 50},
+      {0, 0.6, 100},        {0.5, 0, 100},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(StretchFor(c.measured, c.letter_ems), c.stretch) << c.measured;

@@ -63,7 +63,7 @@ constexpr DesignerFamily kFamilies[] = {
 };
 
 constexpr std::string_view kWineFonts[] = {"tahoma.ttf",   "tahomabd.ttf", "symbol.ttf",
-                                          "wingding.ttf", "webdings.ttf", "marlett.ttf"};
+                                           "wingding.ttf", "webdings.ttf", "marlett.ttf"};
 
 // A stand-in's letters differ from the original's one by one even where their average is the
 // same: a caption sized snugly for the original would come out a pixel too wide half of the time.
@@ -117,9 +117,8 @@ std::span<const std::string_view> WineFontFiles() {
 
 int StretchFor(double measured_ems, double letter_ems) {
   if (!(measured_ems > 0) || !(letter_ems > 0)) return 100;
-  const int stretch =
-      std::clamp(static_cast<int>(std::floor(100.0 * kSnugMargin * letter_ems / measured_ems)), 50,
-                 200);
+  const int stretch = std::clamp(
+      static_cast<int>(std::floor(100.0 * kSnugMargin * letter_ems / measured_ems)), 50, 200);
   return std::abs(stretch - 100) <= 1 ? 100 : stretch;
 }
 

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/grid.h>
+#include <wx/icon.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -25,6 +26,7 @@
 #include <algorithm>
 
 #include "layout.h"
+#include "looks.h"
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
@@ -62,39 +64,71 @@ wxString Text(std::string_view text) {
   return wxString::FromUTF8(text.data(), text.size());
 }
 
-// The designer writes "&&" for an ampersand and "&x" for a mnemonic, as wx reads them.
-wxFont FontOf(const frm::FontModel& font) {
-  wxFontInfo info(static_cast<double>(std::clamp(font.size, 1.0f, 500.0f)));
-  info.FaceName(Text(font.name));
-  if (font.bold) info.Bold();
-  if (font.italic) info.Italic();
-  if (font.underline) info.Underlined();
-  if (font.strikethrough) info.Strikethrough();
-  return wxFont(info);
+// A graphical button shows Picture, DownPicture while pressed and DisabledPicture when disabled.
+void ShowButtonPictures(const frm::ControlModel& control, wxButton& button) {
+  const frm::Property* style = control.Find("Style");
+  if (style == nullptr || style->value.form != frm::ValueForm::Number || style->value.number != 1) {
+    return;
+  }
+  const wxBitmap picture = BitmapOf(control.file_data, "Picture");
+  if (!picture.IsOk()) return;
+  button.SetBitmap(picture);
+  if (const wxBitmap down = BitmapOf(control.file_data, "DownPicture"); down.IsOk()) {
+    button.SetBitmapPressed(down);
+  }
+  if (const wxBitmap disabled = BitmapOf(control.file_data, "DisabledPicture"); disabled.IsOk()) {
+    button.SetBitmapDisabled(disabled);
+  }
 }
 
-wxWindow* Make(const Item& item, wxWindow* parent) {
+// An image control: its picture at its own size in the top left corner, or filling the control
+// with Stretch. Null when it has no picture wx can show.
+wxWindow* MakeImage(const frm::ControlModel& control, const Item& item, wxWindow* parent) {
+  wxBitmap picture = BitmapOf(control.file_data, "Picture");
+  if (!picture.IsOk()) return nullptr;
+  const frm::Property* stretch = control.Find("Stretch");
+  if (stretch != nullptr && stretch->value.form == frm::ValueForm::Number &&
+      stretch->value.number != 0 && item.rect.width > 0 && item.rect.height > 0) {
+    picture = wxBitmap(
+        picture.ConvertToImage().Scale(item.rect.width, item.rect.height, wxIMAGE_QUALITY_HIGH));
+  }
+  auto* image = new wxPanel(parent, wxID_ANY, wxPoint(item.rect.x, item.rect.y),
+                            wxSize(item.rect.width, item.rect.height));
+  ShowBackground(*image, picture);
+  return image;
+}
+
+wxWindow* Make(const Item& item, const frm::ControlModel& control, wxWindow* parent) {
+  const long align = AlignmentStyle(item.cls, control.properties);
   const wxPoint pos(item.rect.x, item.rect.y);
   const wxSize size(item.rect.width, item.rect.height);
   const wxString label = Text(item.label);
   switch (item.cls) {
-    case WindowClass::Button:
-      return new wxButton(parent, wxID_ANY, label, pos, size);
+    case WindowClass::Button: {
+      auto* button = new wxButton(parent, wxID_ANY, label, pos, size);
+      ShowButtonPictures(control, *button);
+      return button;
+    }
     case WindowClass::Text:
       return new wxTextCtrl(parent, wxID_ANY, label, pos, size,
-                            item.multiline ? wxTE_MULTILINE : 0);
+                            (item.multiline ? wxTE_MULTILINE : 0) | align);
     case WindowClass::Label:
       return new wxStaticText(parent, wxID_ANY, label, pos, size,
-                              item.auto_size ? 0 : wxST_NO_AUTORESIZE);
+                              (item.auto_size ? 0 : wxST_NO_AUTORESIZE) | align);
     case WindowClass::Check:
-      return new wxCheckBox(parent, wxID_ANY, label, pos, size);
+      return new wxCheckBox(parent, wxID_ANY, label, pos, size, align);
     case WindowClass::Radio:
       return new wxRadioButton(parent, wxID_ANY, label, pos, size);
     case WindowClass::StaticBox:
       return new wxStaticBox(parent, wxID_ANY, label, pos, size);
-    case WindowClass::Panel:
     case WindowClass::Bitmap:
+      if (wxWindow* image = MakeImage(control, item, parent)) return image;
       return new wxPanel(parent, wxID_ANY, pos, size);
+    case WindowClass::Panel: {
+      auto* panel = new wxPanel(parent, wxID_ANY, pos, size);
+      ShowBackground(*panel, BitmapOf(control.file_data, "Picture"));
+      return panel;
+    }
     case WindowClass::List: {
       auto* list = new wxListBox(parent, wxID_ANY, pos, size);
       for (const std::string& entry : item.items) list->Append(Text(entry));
@@ -228,6 +262,13 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
   auto* surface = new wxPanel(state->frame, wxID_ANY);
   surface->SetName(Text(model.name + "_client"));
   surface->SetFont(FontOf(model.font));
+  ApplyColours(*surface, model.properties);
+  ShowBackground(*surface, BitmapOf(model.file_data, "Picture"));
+  if (const wxBitmap icon = BitmapOf(model.file_data, "Icon"); icon.IsOk()) {
+    wxIcon frame_icon;
+    frame_icon.CopyFromBitmap(icon);
+    state->frame->SetIcon(frame_icon);
+  }
   state->frame->SetClientSize(layout.client_width, layout.client_height);
 
   std::vector<wxWindow*> made(layout.items.size(), nullptr);
@@ -240,12 +281,13 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
         parent = book->GetPage(static_cast<std::size_t>(item.page));
       }
     }
-    wxWindow* window = Make(item, parent);
+    const frm::ControlModel& control = model.controls[item.control];
+    wxWindow* window = Make(item, control, parent);
     if (window == nullptr) continue;
     made[i] = window;
-    const frm::ControlModel& control = model.controls[item.control];
     window->SetName(Text(item.name));
     window->SetFont(FontOf(control.font));
+    ApplyColours(*window, control.properties);
     // wx gives some controls their best size at creation; the designer's size holds.
     window->SetSize(item.rect.x, item.rect.y, item.rect.width, item.rect.height,
                     wxSIZE_ALLOW_MINUS_ONE);

@@ -1,0 +1,180 @@
+#include "looks.h"
+
+#include <wx/app.h>
+#include <wx/clntdata.h>
+#include <wx/dcclient.h>
+#include <wx/filename.h>
+#include <wx/fontenum.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "morphel/frm/file_data.h"
+#include "morphel/host/names.h"
+
+namespace morphel::wxfrm {
+
+namespace {
+
+wxString Text(std::string_view text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+// The faces of Debian's fonts-wine are not where fontconfig looks; wx is given them once.
+void AddWineFonts() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const std::string_view file : frm::WineFontFiles()) {
+      const wxString path = Text(frm::kWineFontFolder) + Text(file);
+      if (wxFileName::FileExists(path)) wxFont::AddPrivateFont(path);
+    }
+  });
+}
+
+bool Installed(std::string_view face) {
+  return !face.empty() && wxFontEnumerator::IsValidFacename(Text(face));
+}
+
+wxBitmapType TypeOf(frm::PictureFormat format) {
+  switch (format) {
+    case frm::PictureFormat::Bitmap:
+      return wxBITMAP_TYPE_BMP;
+    case frm::PictureFormat::Icon:
+      return wxBITMAP_TYPE_ICO;
+    case frm::PictureFormat::Cursor:
+      return wxBITMAP_TYPE_CUR;
+    case frm::PictureFormat::Gif:
+      return wxBITMAP_TYPE_GIF;
+    case frm::PictureFormat::Jpeg:
+      return wxBITMAP_TYPE_JPEG;
+    case frm::PictureFormat::None:
+    case frm::PictureFormat::Metafile:
+      return wxBITMAP_TYPE_INVALID;
+  }
+  return wxBITMAP_TYPE_INVALID;
+}
+
+const frm::Property* Find(const std::vector<frm::Property>& properties, std::string_view name) {
+  for (const frm::Property& property : properties) {
+    if (host::SameName(property.name, name)) return &property;
+  }
+  return nullptr;
+}
+
+int IntOf(const std::vector<frm::Property>& properties, std::string_view name) {
+  const frm::Property* property = Find(properties, name);
+  if (property == nullptr || property->value.form != frm::ValueForm::Number) return 0;
+  const double number = property->value.number;
+  return number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
+}
+
+// The window keeps its picture, and owns it.
+struct Background final : wxClientData {
+  explicit Background(wxBitmap picture) : bitmap(std::move(picture)) {}
+  wxBitmap bitmap;
+};
+
+}  // namespace
+
+std::string FaceOf(std::string_view designer_name) {
+  const std::string written(designer_name);
+  if (wxTheApp == nullptr) return written;
+  AddWineFonts();
+  if (Installed(designer_name)) return written;
+  if (const frm::DesignerFamily* family = frm::FindDesignerFamily(designer_name)) {
+    for (const std::string_view face : frm::SplitNames(family->stand_ins)) {
+      if (Installed(face)) return std::string(face);
+    }
+    return written;
+  }
+  return Installed(frm::kUnknownStandIn) ? std::string(frm::kUnknownStandIn) : written;
+}
+
+wxFont FontOf(const frm::FontModel& font) {
+  const double points =
+      font.size > 0 ? std::clamp(static_cast<double>(font.size), 1.0, 500.0) : 8.25;
+  wxFontInfo info(points);
+  info.FaceName(Text(FaceOf(font.name)));
+  if (font.bold) info.Bold();
+  if (font.italic) info.Italic();
+  if (font.underline) info.Underlined();
+  if (font.strikethrough) info.Strikethrough();
+  return wxFont(info);
+}
+
+std::optional<wxColour> ColourOf(double number) {
+  const auto color = frm::DesignerColorOf(number);
+  if (!color) return std::nullopt;
+  // wx numbers the system colours as Windows does.
+  if (color->system)
+    return wxSystemSettings::GetColour(static_cast<wxSystemColour>(*color->system));
+  return wxColour(color->red, color->green, color->blue);
+}
+
+void ApplyColours(wxWindow& window, const std::vector<frm::Property>& properties) {
+  for (const bool fore : {true, false}) {
+    const frm::Property* property = Find(properties, fore ? "ForeColor" : "BackColor");
+    if (property == nullptr || property->value.form != frm::ValueForm::Number) continue;
+    const auto colour = ColourOf(property->value.number);
+    if (!colour) continue;
+    if (fore) {
+      window.SetForegroundColour(*colour);
+    } else {
+      window.SetBackgroundColour(*colour);
+    }
+  }
+}
+
+wxBitmap BitmapOf(const std::vector<frm::FileData>& file_data, std::string_view property) {
+  const frm::Picture* picture = frm::PictureIn(file_data, property);
+  if (picture == nullptr || picture->bytes.empty()) return {};
+  const wxBitmapType type = TypeOf(picture->format);
+  if (type == wxBITMAP_TYPE_INVALID) return {};
+  // The application may have its handlers, or none yet (they go with each wx session).
+  if (wxImage::FindHandler(type) == nullptr) wxInitAllImageHandlers();
+  wxMemoryInputStream stream(picture->bytes.data(), picture->bytes.size());
+  wxImage image;
+  {
+    const wxLogNull quiet;  // a picture wx cannot read is left out, not a message box
+    if (!image.LoadFile(stream, type) || !image.IsOk()) return {};
+  }
+  return wxBitmap(image);
+}
+
+long AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& properties) {
+  const int alignment = IntOf(properties, "Alignment");
+  switch (cls) {
+    case WindowClass::Text:
+      return alignment == 1 ? wxTE_RIGHT : alignment == 2 ? wxTE_CENTRE : 0;
+    case WindowClass::Label:
+      return alignment == 1 ? wxALIGN_RIGHT : alignment == 2 ? wxALIGN_CENTRE_HORIZONTAL : 0;
+    case WindowClass::Check:
+      // 1: the caption on the left of the box.
+      return alignment == 1 ? wxALIGN_RIGHT : 0;
+    default:
+      return 0;
+  }
+}
+
+void ShowBackground(wxWindow& window, const wxBitmap& bitmap) {
+  if (!bitmap.IsOk()) return;
+  window.SetClientObject(new Background(bitmap));
+  window.Bind(wxEVT_PAINT, [&window, bitmap](wxPaintEvent&) {
+    wxPaintDC dc(&window);
+    dc.DrawBitmap(bitmap, 0, 0, true);
+  });
+}
+
+wxBitmap BackgroundOf(const wxWindow& window) {
+  const auto* background = dynamic_cast<const Background*>(window.GetClientObject());
+  return background != nullptr ? background->bitmap : wxBitmap();
+}
+
+}  // namespace morphel::wxfrm

@@ -1,0 +1,244 @@
+// What form files look like as wx windows: the designer's fonts drawn by their stand-ins, the
+// pictures of the .frx on forms, boxes, images and buttons, colours and text alignment.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/fontenum.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "../src/layout.h"
+#include "../src/looks.h"
+#include "frx_corpus.h"
+#include "morphel/frm/designer_looks.h"
+#include "morphel/frm/model_builder.h"
+#include "morphel/frm/reader.h"
+#include "morphel/wxfrm/window.h"
+
+namespace morphel::wxfrm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> Forms() {
+  std::vector<fs::path> forms;
+  for (const char* folder :
+       {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic", MORPHEL_FIXTURES "/styles"}) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".frm") forms.push_back(entry.path());
+    }
+  }
+  std::sort(forms.begin(), forms.end());
+  return forms;
+}
+
+frm::FormModel ModelOf(const fs::path& path) {
+  auto document = frm::ReadDocument(path);
+  if (!document) throw std::runtime_error(document.error().Message());
+  auto model = frm::BuildModel(*document, path.string());
+  if (!model) throw std::runtime_error(model.error().Message());
+  return std::move(*model);
+}
+
+std::multimap<std::string, wxWindow*> Named(wxWindow* root) {
+  std::multimap<std::string, wxWindow*> named;
+  std::vector<wxWindow*> todo{root};
+  while (!todo.empty()) {
+    wxWindow* window = todo.back();
+    todo.pop_back();
+    named.emplace(std::string(window->GetName().utf8_str()), window);
+    for (wxWindow* child : window->GetChildren()) todo.push_back(child);
+  }
+  return named;
+}
+
+std::string Utf8(const wxString& text) {
+  return std::string(text.utf8_str());
+}
+
+Window Built(const fs::path& path) {
+  WindowOptions options;
+  options.attach = false;
+  auto window = BuildWindow(path, options);
+  if (!window) throw std::runtime_error(window.error());
+  return std::move(*window);
+}
+
+// A folder of this process's own, removed with it.
+struct Folder {
+  fs::path path = fs::temp_directory_path() / ("morphel_wxlooks_" + std::to_string(::getpid()));
+  Folder() { fs::create_directories(path); }
+  ~Folder() { fs::remove_all(path); }
+};
+
+bool FontIs(const wxFont& font, const frm::FontModel& want) {
+  return std::abs(font.GetFractionalPointSize() - want.size) < 0.01 &&
+         (font.GetWeight() >= wxFONTWEIGHT_BOLD) == want.bold &&
+         (font.GetStyle() == wxFONTSTYLE_ITALIC) == want.italic &&
+         font.GetUnderlined() == want.underline && font.GetStrikethrough() == want.strikethrough;
+}
+
+TEST(WxFormLooks, EveryControlHasItsFontInTheDesignersStandIn) {
+  for (const fs::path& path : Forms()) {
+    SCOPED_TRACE(path.string());
+    const frm::FormModel model = ModelOf(path);
+    WindowOptions options;
+    options.attach = false;
+    auto window = BuildWindow(model, options);
+    ASSERT_TRUE(window.has_value()) << window.error();
+    const auto named = Named(window->frame());
+    for (const Item& item : LayOut(model, 15).items) {
+      const frm::FontModel& want = model.controls[item.control].font;
+      const auto [first, last] = named.equal_range(item.name);
+      ASSERT_NE(first, last) << item.name;
+      const auto match = std::find_if(
+          first, last, [&](const auto& entry) { return FontIs(entry.second->GetFont(), want); });
+      ASSERT_NE(match, last) << item.name << ": " << want.name << " " << want.size;
+      // Drawn by an installed face: the family itself, a stand-in of its row, or Arial's.
+      const std::string face = Utf8(match->second->GetFont().GetFaceName());
+      EXPECT_TRUE(wxFontEnumerator::IsValidFacename(face)) << item.name << ": " << face;
+      std::vector<std::string_view> allowed{want.name, frm::kUnknownStandIn};
+      if (const frm::DesignerFamily* family = frm::FindDesignerFamily(want.name)) {
+        allowed = frm::SplitNames(family->stand_ins);
+        allowed.push_back(want.name);
+      }
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), face), allowed.end())
+          << item.name << ": " << want.name << " drawn by " << face;
+    }
+  }
+}
+
+TEST(WxFormLooks, FamiliesAreDrawnByTheirStandIns) {
+  struct Case {
+    const char* designer;
+    const char* face;
+  };
+  const Case cases[] = {
+      {"MS Sans Serif", "Liberation Sans"},
+      {"ms sans serif", "Liberation Sans"},
+      {"Arial", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"},
+      {"Verdana", "DejaVu Sans"},
+      {"Calibri", "Carlito"},
+      {"Zapfino Extra Wide", "Liberation Sans"},
+      {"DejaVu Serif", "DejaVu Serif"},
+      {"MS PGothic", "IPAPGothic"},
+  };
+  for (const Case& c : cases) {
+    if (!wxFontEnumerator::IsValidFacename(c.face)) continue;  // fonts-* not installed here
+    EXPECT_EQ(FaceOf(c.designer), c.face) << c.designer;
+    EXPECT_EQ(Utf8(FontOf({.name = c.designer, .size = 9, .bold = true}).GetFaceName()), c.face);
+  }
+}
+
+TEST(WxFormLooks, PicturesShowOnFormsBoxesImagesAndButtons) {
+  const Folder folder;
+  frx_corpus::WriteCorpus(folder.path);
+  Window window = Built(folder.path / "Pictures.frm");
+  wxFrame* frame = window.frame();
+  ASSERT_EQ(frame->GetIcons().GetIconCount(), 1u);
+  EXPECT_EQ(frame->GetIcons().GetIconByIndex(0).GetWidth(), 16);
+  const auto named = Named(frame);
+  const auto find = [&](const char* name) {
+    const auto it = named.find(name);
+    return it != named.end() ? it->second : nullptr;
+  };
+  ASSERT_NE(find("Pictures_client"), nullptr);
+  EXPECT_EQ(BackgroundOf(*find("Pictures_client")).GetSize(), wxSize(2, 2));
+  ASSERT_NE(find("Picture1"), nullptr);
+  EXPECT_EQ(BackgroundOf(*find("Picture1")).GetSize(), wxSize(1, 1));
+  // Stretched to the control; at its own size.
+  ASSERT_NE(find("Image1"), nullptr);
+  EXPECT_EQ(BackgroundOf(*find("Image1")).GetSize(), find("Image1")->GetSize());
+  ASSERT_NE(find("Image2"), nullptr);
+  const wxImage plain = BackgroundOf(*find("Image2")).ConvertToImage();
+  ASSERT_EQ(plain.GetSize(), wxSize(2, 2));
+  EXPECT_EQ(wxColour(plain.GetRed(0, 0), plain.GetGreen(0, 0), plain.GetBlue(0, 0)),
+            wxColour(255, 0, 0));
+  // A metafile, and a picture cleared in the designer, stay empty.
+  for (const char* name : {"Image3", "Image4", "List1"}) {
+    ASSERT_NE(find(name), nullptr) << name;
+    EXPECT_FALSE(BackgroundOf(*find(name)).IsOk()) << name;
+  }
+  auto* command = dynamic_cast<wxButton*>(find("Command1"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->GetBitmap().GetSize(), wxSize(2, 2));
+  EXPECT_EQ(command->GetBitmapPressed().GetSize(), wxSize(1, 1));
+}
+
+TEST(WxFormLooks, ColoursAndAlignmentComeFromTheFile) {
+  const Folder folder;
+  const fs::path path = folder.path / "Looks.frm";
+  std::ofstream(path, std::ios::binary) << "VERSION 5.00\n"
+                                           "Begin VB.Form Looks\n"
+                                           "   BackColor       =   &H00008000&\n"
+                                           "   ClientHeight    =   3000\n"
+                                           "   ClientWidth     =   4000\n"
+                                           "   Begin VB.TextBox txtRight\n"
+                                           "      Alignment       =   1  'Right Justify\n"
+                                           "      ForeColor       =   &H000000FF&\n"
+                                           "      BackColor       =   &H80000018&\n"
+                                           "      Height          =   300\n"
+                                           "      Left            =   120\n"
+                                           "      Top             =   120\n"
+                                           "      Width           =   1200\n"
+                                           "   End\n"
+                                           "   Begin VB.Label lblCentred\n"
+                                           "      Alignment       =   2  'Center\n"
+                                           "      Caption         =   \"Centre\"\n"
+                                           "      ForeColor       =   &H00FF0000&\n"
+                                           "      Height          =   300\n"
+                                           "      Left            =   120\n"
+                                           "      Top             =   600\n"
+                                           "      Width           =   1200\n"
+                                           "   End\n"
+                                           "   Begin VB.CheckBox chkLeft\n"
+                                           "      Alignment       =   1  'Right Justify\n"
+                                           "      Caption         =   \"Box on the right\"\n"
+                                           "      ForeColor       =   &H7FFFFFFF&\n"
+                                           "      Height          =   300\n"
+                                           "      Left            =   120\n"
+                                           "      Top             =   1080\n"
+                                           "      Width           =   1800\n"
+                                           "   End\n"
+                                           "   Begin VB.TextBox txtPlain\n"
+                                           "      Height          =   300\n"
+                                           "      Left            =   120\n"
+                                           "      Top             =   1560\n"
+                                           "      Width           =   1200\n"
+                                           "   End\n"
+                                           "End\n";
+  Window window = Built(path);
+  const auto named = Named(window.frame());
+  const auto find = [&](const char* name) {
+    const auto it = named.find(name);
+    EXPECT_NE(it, named.end()) << name;
+    return it != named.end() ? it->second : window.frame();
+  };
+  EXPECT_EQ(find("Looks_client")->GetBackgroundColour(), wxColour(0, 0x80, 0));
+  EXPECT_EQ(find("txtRight")->GetForegroundColour(), wxColour(255, 0, 0));
+  EXPECT_EQ(find("txtRight")->GetBackgroundColour(),
+            wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+  EXPECT_TRUE(find("txtRight")->HasFlag(wxTE_RIGHT));
+  EXPECT_FALSE(find("txtPlain")->HasFlag(wxTE_RIGHT) || find("txtPlain")->HasFlag(wxTE_CENTRE));
+  EXPECT_EQ(find("lblCentred")->GetForegroundColour(), wxColour(0, 0, 255));
+  EXPECT_TRUE(find("lblCentred")->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
+  EXPECT_TRUE(find("chkLeft")->HasFlag(wxALIGN_RIGHT));
+  // A colour that is neither the file's own nor the system's leaves the theme's.
+  const wxCheckBox fresh(window.frame(), wxID_ANY, "x");
+  EXPECT_EQ(find("chkLeft")->GetForegroundColour(), fresh.GetForegroundColour());
+}
+
+}  // namespace
+}  // namespace morphel::wxfrm
