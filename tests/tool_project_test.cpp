@@ -251,3 +251,155 @@ TEST(ToolProject, AnMdiStartOpensTheMdiFormWithItsChildFormsInsideItsArea) {
 }
 
 }  // namespace
+
+// Harbour.vbp holds the shapes real projects come in: CRLF lines, a quoted form path in another
+// case than the disk's and in a folder with a space, two forms of one name, a form whose name is
+// not its file's, Japanese and Cyrillic texts, two MDI forms, every other kind of project line,
+// procedures written every way the language allows, and names that are macros of the headers.
+// tests/project builds and starts what it becomes.
+TEST(ToolProject, AProjectOfRealShapesConvertsWhole) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path out = Scratch("harbour");
+  const ToolRun run = Convert(kFixtures + "_odd/Harbour.vbp", out);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* form :
+       {"frmStart", "frmAbout", "frmAbout_2", "frmInner", "mdiOne", "mdiTwo", "frmChild"}) {
+    EXPECT_TRUE(fs::is_regular_file(out / "forms" / (std::string(form) + ".ui"))) << form;
+  }
+  // Texts in the file's code page reach the Designer file and the comments as UTF-8; a byte the
+  // code page lacks is U+FFFD.
+  const std::string inner = Slurp(out / "forms/frmInner.cpp");
+  EXPECT_NE(Slurp(out / "forms/frmInner.ui").find("<string>設定</string>"), std::string::npos);
+  EXPECT_NE(inner.find("  //    MsgBox \"保存しました\" ' 表示 \xEF\xBF\xBD\n"), std::string::npos)
+      << inner;
+  EXPECT_NE(Slurp(out / "forms/frmAbout_2.ui").find("<string>О программе</string>"),
+            std::string::npos);
+  EXPECT_NE(Slurp(out / "forms/frmAbout_2.cpp").find("// ' Окно «О программе»\n"),
+            std::string::npos);
+
+  const std::string start = Slurp(out / "forms/frmStart.cpp");
+  for (const char* line :
+       {// Spaces before the parameters, Friend, Static, a header over three lines.
+        "connect(ui_->cmdOK, &QAbstractButton::clicked, this, [this] { cmdOK_Click(); });",
+        "connect(ui_->txtName, &QLineEdit::textChanged, this, [this] { txtName_Change(); });",
+        "connect(ui_->chkOn, &QAbstractButton::clicked, this, [this] { chkOn_Click(); });",
+        "[this] { lstItems_Click(); });",
+        // A menu's control array.
+        "connect(ui_->mnuRecent_1, &QAction::triggered, this, [this] { mnuRecent_Click(1); });",
+        "void frmStart::lstItems_MouseDown() {\n"
+        "  // Private Sub lstItems_MouseDown(Button As Integer, _\n"
+        "  //       Shift As Integer, _\n"
+        "  //       X As Single, Y As Single)\n  // End Sub\n}\n",
+        // A procedure on one line ends there, and the next is a slot of its own.
+        "void frmStart::chkOn_GotFocus() {\n"
+        "  // Private Sub chkOn_GotFocus(): chkOn.Value = 0: End Sub\n}\n",
+        "void frmStart::txtName_KeyPress() {\n",
+        // A procedure of a control the form lacks is code like any other.
+        "// Private Sub cmdGone_Click()\n", "//    MsgBox \"OK\" ' ends in a backslash \\ //\n",
+        // Control characters and bytes the code page lacks, shown escaped.
+        "' long \xEF\xBF\xBD \\x7F \\x1B[31m\n"}) {
+    EXPECT_NE(start.find(line), std::string::npos) << line;
+  }
+  EXPECT_NE(start.find("  //    s = \"" + std::string(6000, 'x') + "\" ' long"), std::string::npos);
+  // Nothing the files held can end a comment or drive a terminal.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+    const std::string name = entry.path().extension().string();
+    if (name != ".cpp" && name != ".h" && name != ".ui" && name != ".md") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      EXPECT_FALSE(!line.empty() && line.back() == '\\') << entry.path() << ": " << line;
+      EXPECT_EQ(std::count_if(line.begin(), line.end(),
+                              [](char c) {
+                                const auto u = static_cast<unsigned char>(c);
+                                return (u < 0x20 && c != '\t') || u == 0x7F;
+                              }),
+                0)
+          << entry.path() << ": " << line;
+    }
+  }
+
+  const std::string migration = Slurp(out / "MIGRATION.md");
+  for (const char* line :
+       {": 7 forms, 0 forms left out.\n",
+        "- modMain; Code\\modMain.bas\n- clsThing; clsThing.cls\n- Controls\\ctlDial.ctl\n"
+        "- docPage.dob\n- ppgDial.pag\n- dsrReport.dsr\n- Harbour.RES\n",
+        "- Names changed to be C++ identifiers (4): qApp -\\> qApp\\_, qDebug -\\> qDebug\\_, "
+        "emit -\\> emit\\_, INT\\_MAX -\\> INT\\_MAX\\_\n",
+        "- Names changed to be C++ identifiers (1): frmAbout -\\> frmAbout\\_2\n", "## mdiTwo (",
+        "- A second MDI form: the child forms open inside mdiOne; this one opens "
+        "with none\n"}) {
+    EXPECT_NE(migration.find(line), std::string::npos) << line << "\n" << migration;
+  }
+  EXPECT_NE(Slurp(out / "README.md").find("The project starts in Sub Main"), std::string::npos);
+  EXPECT_NE(Slurp(out / "startup.cpp").find("std::make_unique<forms::frmStart>()"),
+            std::string::npos);
+}
+
+TEST(ToolProject, TheMdiFormsOfAProjectAreTheFirstOneOrNone) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  struct Case {
+    const char* forms;
+    const char* startup;
+    std::vector<std::string> in_startup, not_in_startup, in_migration;
+  };
+  const Case cases[] = {
+      // The second MDI form opens alone; the child forms are the first's.
+      {"Form=mdiOne.frm\r\nForm=mdiTwo.frm\r\nForm=frmChild.frm\r\n",
+       "mdiTwo",
+       {"auto startup = std::make_unique<forms::mdiTwo>();"},
+       {"frmChild", "mdiOne"},
+       {"- A second MDI form: the child forms open inside mdiOne"}},
+      {"Form=mdiOne.frm\r\nForm=mdiTwo.frm\r\nForm=frmChild.frm\r\n",
+       "frmChild",
+       {"auto mdi = std::make_unique<forms::mdiOne>();", "new forms::frmChild(mdi->area());"},
+       {"mdiTwo"},
+       {}},
+      // A child form without an MDI form is a window of its own.
+      {"Form=frmChild.frm\r\n",
+       "frmChild",
+       {"auto startup = std::make_unique<forms::frmChild>();"},
+       {"mdi"},
+       {"- An MDI child form in a project without an MDI form: a window of its own\n"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const fs::path project = Scratch("mdi forms " + std::to_string(++n));
+    fs::create_directories(project);
+    for (const char* file : {"mdiOne.frm", "mdiTwo.frm", "frmChild.frm"}) {
+      fs::copy_file(kFixtures + "_odd/" + file, project / file,
+                    fs::copy_options::overwrite_existing);
+    }
+    std::ofstream(project / "App.vbp") << c.forms << "Startup=\"" << c.startup << "\"\r\n";
+    const fs::path out = project / "out";
+    const ToolRun run = Convert((project / "App.vbp").string(), out);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string startup = Slurp(out / "startup.cpp");
+    for (const std::string& line : c.in_startup) {
+      EXPECT_NE(startup.find(line), std::string::npos) << c.startup << ": " << line;
+    }
+    for (const std::string& line : c.not_in_startup) {
+      EXPECT_EQ(startup.find(line), std::string::npos) << c.startup << ": " << line;
+    }
+    const std::string migration = Slurp(out / "MIGRATION.md");
+    for (const std::string& line : c.in_migration) {
+      EXPECT_NE(migration.find(line), std::string::npos) << c.startup << ": " << line;
+    }
+  }
+}
+
+TEST(ToolProject, AFormWithANulByteIsLeftOutWithWhy) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const fs::path project = Scratch("nul form");
+  WriteProject(project, "Form=frmMain.frm\r\nForm=Nul.frm\r\nStartup=\"(None)\"\r\n");
+  std::ofstream(project / "Nul.frm", std::ios::binary)
+      << std::string("VERSION 5.00\r\nBegin VB.Form Nul\r\nEnd\r\n' a \0 b\r\n", 43);
+  const fs::path out = project / "out";
+  const ToolRun run = Convert((project / "App.vbp").string(), out);
+  EXPECT_EQ(run.exit_code, 1);
+  const std::string nul = (project / "Nul.frm").string();
+  EXPECT_EQ(run.err, "morphel: " + nul + ":4: NUL byte: this is not a text form file\n");
+  EXPECT_NE(Slurp(out / "MIGRATION.md").find(": 1 form, 1 form left out.\n"), std::string::npos);
+  // "(None)" names no startup form.
+  EXPECT_NE(Slurp(out / "README.md").find("The project names no startup form"), std::string::npos);
+}

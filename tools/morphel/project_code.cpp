@@ -56,11 +56,27 @@ bool SubHeader(std::string_view line, std::string& name, std::string& parameters
   return true;
 }
 
+// Whether the line's last statement is End Sub: "End Sub", "End Sub ' done", or one written
+// behind others after a colon ("Private Sub A(): x = 1: End Sub"). Colons and apostrophes in
+// strings are text.
 bool IsEndSub(std::string_view line) {
-  auto [word, rest] = FirstWord(line);
+  std::size_t statement = 0;
+  std::size_t code_end = line.size();
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && line[i] == ':') {
+      statement = i + 1;
+    } else if (!quoted && line[i] == '\'') {
+      code_end = i;
+      break;
+    }
+  }
+  auto [word, rest] = FirstWord(line.substr(statement, code_end - statement));
   if (!IsWord(word, "End")) return false;
   auto [what, after] = FirstWord(rest);
-  return IsWord(what, "Sub") && (after.empty() || after.front() == '\'');
+  return IsWord(what, "Sub") && after.empty();
 }
 
 // Where the form's outermost Begin ... End ends: the code starts on the next line.

@@ -53,10 +53,11 @@ ProjectLines ReadProjectLines(const std::string& project, std::uint64_t max_byte
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
       value = value.substr(1, value.size() - 2);
     }
-    if (key == "startup" && found.startup.empty()) found.startup = value;
+    // An ActiveX project without a startup object says "(None)".
+    if (key == "startup" && found.startup.empty() && value != "(None)") found.startup = value;
     // Module=modMain; modMain.bas, Class=..., UserControl=ctlGauge.ctl, ...
     if (key == "module" || key == "class" || key == "usercontrol" || key == "userdocument" ||
-        key == "propertypage" || key == "designer" || key == "relateddoc") {
+        key == "propertypage" || key == "designer" || key == "relateddoc" || key == "resfile32") {
       found.not_forms.push_back(value);
     }
     if (key == "name" && found.name.empty()) found.name = value;

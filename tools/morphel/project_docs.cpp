@@ -1,5 +1,7 @@
 #include "project_docs.h"
 
+#include <algorithm>
+
 #include "terminal_text.h"
 
 namespace morphel::tool {
@@ -103,6 +105,16 @@ std::string MigrationText(const ProjectPlan& plan) {
     }
     List(text, "Procedures without a signal (their slots are not connected)", form.unconnected);
     List(text, "Controls of the MDI form, which its area replaces", form.mdi_dropped);
+    // A project holds one MDI form; the child forms live in the first the project lists.
+    const auto first_mdi =
+        std::find_if(plan.forms.begin(), plan.forms.end(), [](const FormPlan& f) { return f.mdi; });
+    if (form.mdi && &*first_mdi != &form) {
+      text += "- A second MDI form: the child forms open inside " + Shown(first_mdi->name) +
+              "; this one opens with none\n";
+    }
+    if (form.mdi_child && first_mdi == plan.forms.end()) {
+      text += "- An MDI child form in a project without an MDI form: a window of its own\n";
+    }
     std::vector<std::string> renamed;
     for (const auto& [from, to] : form.renamed) renamed.push_back(from + " -> " + to);
     List(text, "Names changed to be C++ identifiers", renamed);

@@ -235,7 +235,12 @@ std::string StartupSource(const ProjectPlan& plan) {
   const FormPlan* mdi = MdiForm(plan);
   std::string includes = "#include \"startup.h\"\n\n";
   std::string body;
-  if (startup != nullptr && (startup->mdi || InsideMdi(plan, *startup))) {
+  // A second MDI form (a project may hold one) opens as a window of its own, no child inside.
+  if (startup != nullptr && startup->mdi && startup != mdi) {
+    includes += "#include \"" + startup->name + ".h\"\n";
+    body += "  auto startup = std::make_unique<forms::" + startup->name + ">();\n" +
+            ShowCall(*startup, "startup") + "  windows.push_back(std::move(startup));\n";
+  } else if (startup != nullptr && (startup->mdi || InsideMdi(plan, *startup))) {
     // The MDI form shows its child forms inside its area: the startup one, or all of them.
     includes += "#include \"" + mdi->name + ".h\"\n";
     body += "  auto mdi = std::make_unique<forms::" + mdi->name + ">();\n";

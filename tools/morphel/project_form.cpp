@@ -171,6 +171,10 @@ class Planner {
   void AddTimer(const frm::Block& block, const std::string& object_name) {
     TimerPlan timer;
     timer.name = names_.Take(object_name, "timer");
+    // The timer is a local of the constructor, beside these.
+    for (std::string_view local : {"parent", "area", "designed", "sub"}) {
+      if (timer.name == local) timer.name = names_.Take(object_name + "_timer", "timer");
+    }
     if (timer.name != object_name) plan_.renamed.emplace_back(object_name, timer.name);
     if (const frm::Property* interval = block.Find("Interval");
         interval != nullptr && interval->value.form == frm::ValueForm::Number) {
@@ -187,6 +191,9 @@ class Planner {
   void Handlers(CodeSection code) {
     IdentifierSet slots_taken;
     for (const char* own : {"ui_", "morphel_", "area_", "area", "d_ptr"}) slots_taken.Reserve(own);
+    // A slot may not be the constructor, nor hide a timer from the constructor's code.
+    slots_taken.Reserve(plan_.name);
+    for (const TimerPlan& timer : plan_.timers) slots_taken.Reserve(timer.name);
     plan_.other_code = std::move(code.rest);
     for (Procedure& procedure : code.procedures) {
       auto [object, event] = SplitEventName(procedure.name);

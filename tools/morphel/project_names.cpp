@@ -28,7 +28,16 @@ constexpr std::string_view kTaken[] = {
     // Namespaces the generated code and uic's name from inside its classes.
     "std", "Qt", "forms",
     // GCC in its GNU modes, and the C library's macros.
-    "linux", "unix", "i386", "NULL", "EOF", "assert", "errno", "stdin", "stdout", "stderr", "main"};
+    "linux", "unix", "i386", "NULL", "EOF", "assert", "errno", "stdin", "stdout", "stderr", "main",
+    // Macros of Qt's and of the C library's headers that <QtWidgets> brings in, in lower or mixed
+    // case (those in capitals are kept out whole, by AllCapitals).
+    "qApp", "qGuiApp", "qDebug", "qInfo", "qWarning", "qCritical", "qFatal", "qCDebug", "qCInfo",
+    "qCWarning", "qCCritical", "qMove", "qPrintable", "qUtf8Printable", "qUtf16Printable", "alloca",
+    "assert_perror", "offsetof", "va_arg", "va_copy", "va_end", "va_start", "math_errhandling",
+    "issubnormal", "sched_priority", "strdupa", "strndupa", "timeradd", "timerclear", "timercmp",
+    "timerisset", "timersub", "pthread_cleanup_pop", "pthread_cleanup_push", "htobe16", "htobe32",
+    "htobe64", "htole16", "htole32", "htole64", "be16toh", "be32toh", "be64toh", "le16toh",
+    "le32toh", "le64toh", "L_tmpnam", "L_ctermid", "L_cuserid", "P_tmpdir"};
 
 std::string Lower(std::string_view text) {
   return host::AsciiLower(text);
@@ -36,11 +45,26 @@ std::string Lower(std::string_view text) {
 
 bool ClassLike(std::string_view name);
 
+// A name in capitals (EPERM, INT_MAX, GL_BLEND, SIGNAL) is how the headers name their macros, by
+// the thousand: none is taken as it is. One that ends in an underscore is no macro's.
+bool AllCapitals(std::string_view name) {
+  return !name.ends_with('_') && std::none_of(name.begin(), name.end(), [](char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+  });
+}
+
+// The C library's macros in mixed case that come in families: PRId64, SCNx8, M_PIl, SYS_read.
+bool MacroFamily(std::string_view name) {
+  const bool format = (name.starts_with("PRI") || name.starts_with("SCN")) && name.size() > 3 &&
+                      std::string_view("diouxX").find(name[3]) != std::string_view::npos;
+  return format || name.starts_with("M_") || name.starts_with("SYS_");
+}
+
 bool Reserved(std::string_view name) {
   const std::string lower = Lower(name);
   return std::any_of(std::begin(kTaken), std::end(kTaken),
                      [&](std::string_view taken) { return Lower(taken) == lower; }) ||
-         ClassLike(name);
+         ClassLike(name) || AllCapitals(name) || MacroFamily(name);
 }
 
 // A Qt class's name (QWidget) as a member of uic's class would hide the class from the members
@@ -91,11 +115,13 @@ bool IsPlainIdentifier(std::string_view name) {
 
 std::string IdentifierSet::Take(std::string_view name, std::string_view fallback) {
   std::string base = Cleaned(name, fallback);
-  if (ReservedPrefix(base)) base.insert(0, "x_");
+  if (ReservedPrefix(base) || MacroFamily(base)) base.insert(0, "x_");
   if (Reserved(base)) base += base.ends_with('_') ? "x" : "_";
   std::string candidate = base;
   for (int n = 2; taken_.contains(Lower(candidate)); ++n) {
     candidate = base + (base.ends_with('_') ? "" : "_") + std::to_string(n);
+    // FOO_ taken twice would be FOO_2, in capitals again.
+    if (Reserved(candidate)) candidate += '_';
   }
   taken_.insert(Lower(candidate));
   return candidate;
