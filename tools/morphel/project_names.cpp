@@ -117,6 +117,8 @@ std::string IdentifierSet::Take(std::string_view name, std::string_view fallback
   std::string base = Cleaned(name, fallback);
   if (ReservedPrefix(base) || MacroFamily(base)) base.insert(0, "x_");
   if (Reserved(base)) base += base.ends_with('_') ? "x" : "_";
+  // Q or M in capitals is Q_ or M_ now, a macro's prefix.
+  if (ReservedPrefix(base) || MacroFamily(base)) base.insert(0, "x_");
   std::string candidate = base;
   for (int n = 2; taken_.contains(Lower(candidate)); ++n) {
     candidate = base + (base.ends_with('_') ? "" : "_") + std::to_string(n);
