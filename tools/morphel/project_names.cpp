@@ -61,10 +61,13 @@ bool MacroFamily(std::string_view name) {
 }
 
 bool Reserved(std::string_view name) {
-  const std::string lower = Lower(name);
-  return std::any_of(std::begin(kTaken), std::end(kTaken),
-                     [&](std::string_view taken) { return Lower(taken) == lower; }) ||
-         ClassLike(name) || AllCapitals(name) || MacroFamily(name);
+  // One look-up per name: a form may hold a hundred thousand controls.
+  static const std::set<std::string> kLower = [] {
+    std::set<std::string> lower;
+    for (std::string_view taken : kTaken) lower.insert(Lower(taken));
+    return lower;
+  }();
+  return kLower.contains(Lower(name)) || ClassLike(name) || AllCapitals(name) || MacroFamily(name);
 }
 
 // A Qt class's name (QWidget) as a member of uic's class would hide the class from the members
@@ -79,8 +82,9 @@ bool ClassLike(std::string_view name) {
 
 // Qt's macros all start so; so do the generated program's own names.
 bool ReservedPrefix(std::string_view name) {
-  const std::string lower = Lower(name);
-  return lower.starts_with("q_") || lower.starts_with("qt_") || lower.starts_with("morphel");
+  // Compared as written: Q_OBJECT and QT_VERSION are macros, qt_metacall a member, Qt_ neither.
+  return name.starts_with("Q_") || name.starts_with("QT_") || name.starts_with("qt_") ||
+         Lower(name).starts_with("morphel");
 }
 
 std::string Cleaned(std::string_view name, std::string_view fallback) {
@@ -120,7 +124,11 @@ std::string IdentifierSet::Take(std::string_view name, std::string_view fallback
   // Q or M in capitals is Q_ or M_ now, a macro's prefix.
   if (ReservedPrefix(base) || MacroFamily(base)) base.insert(0, "x_");
   std::string candidate = base;
-  for (int n = 2; taken_.contains(Lower(candidate)); ++n) {
+  // Counting on from the last number given for the base: many names that clean to one (every
+  // control named in Japanese is "control") cost one look-up each, not one per name before.
+  int& next = next_[Lower(base)];
+  for (int n = std::max(next, 2); taken_.contains(Lower(candidate)); ++n) {
+    next = n + 1;
     candidate = base + (base.ends_with('_') ? "" : "_") + std::to_string(n);
     // FOO_ taken twice would be FOO_2, in capitals again.
     if (Reserved(candidate)) candidate += '_';

@@ -2,6 +2,7 @@
 // Names from a project's files as C++ identifiers of a generated program: whatever a form or a
 // control is called, the name compiles, means no keyword or macro, and is not taken twice.
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ class IdentifierSet {
   void Reserve(std::string_view name);
 
  private:
-  std::set<std::string> taken_;  // lower case
+  std::set<std::string> taken_;      // lower case
+  std::map<std::string, int> next_;  // lower-case base -> the number to try next
 };
 
 // Whether `name` is an identifier that IdentifierSet would hand out as it is.
