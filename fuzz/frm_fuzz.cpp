@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "morphel/control/morphel.h"
 #include "morphel/engine/module.h"
@@ -114,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sim::Runtime runtime;
   auto built = frm::BuildForm(*document, runtime, "fuzz.frm");
   if (!built) {
-    (void)built.error().Message();
+    // Built as its model is resolved, from the document taken apart, it fails alike.
+    sim::Runtime streamed_runtime;
+    auto streamed = frm::BuildForm(std::move(*document), streamed_runtime, "fuzz.frm");
+    if (streamed || streamed.error().Message() != built.error().Message()) std::abort();
     return 0;
   }
   sim::Form& form = *built->form;
@@ -159,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Module tool_module;
     frm::OpenOptions options;
     options.module = &tool_module;
-    auto opened = frm::OpenForm(*document, tool_runtime, "fuzz.frm", options);
+    auto opened = frm::OpenForm(std::move(*document), tool_runtime, "fuzz.frm", options);
     if (opened) opened->form().Show();
   }
   return 0;

@@ -273,6 +273,17 @@ TEST_P(ModelOfEveryFile, IsTheSameFromADocumentTakenApart) {
   }
   EXPECT_EQ(runtime_dump(*kept->form), runtime_dump(*built->form));
   EXPECT_EQ(kept->class_names.size(), built->class_names.size());
+  // And built as the model is resolved, from a document taken apart.
+  auto again = ReadDocument(GetParam());
+  ASSERT_TRUE(again.has_value());
+  sim::Runtime streamed_runtime;
+  auto streamed = BuildForm(std::move(*again), streamed_runtime, "F.frm",
+                            {.twips_per_pixel = copied->twips_per_pixel});
+  ASSERT_TRUE(streamed.has_value()) << streamed.error().Message();
+  EXPECT_EQ(runtime_dump(*kept->form), runtime_dump(*streamed->form));
+  EXPECT_EQ(kept->class_names.size(), streamed->class_names.size());
+  EXPECT_EQ(kept->morphel != nullptr, streamed->morphel != nullptr);
+  EXPECT_EQ(kept->morphel_bag.has_value(), streamed->morphel_bag.has_value());
 }
 
 TEST(FrmModel, LinesAndExtentsResolveToTwipsFromTheirContainersUnits) {
@@ -413,10 +424,44 @@ TEST(FrmModel, FaultsAreRefusedWithFileAndLine) {
     ASSERT_FALSE(built.has_value()) << c.body;
     EXPECT_EQ(ModelError(text), built.error().Message()) << c.body;
     EXPECT_EQ(ModelError(text), c.message) << c.body;
+    auto copy = *document;
     auto taken = BuildModel(std::move(*document), "F.frm");
     ASSERT_FALSE(taken.has_value()) << c.body;
     EXPECT_EQ(taken.error().Message(), c.message) << c.body;
+    sim::Runtime streamed_runtime;
+    auto streamed = BuildForm(std::move(copy), streamed_runtime, "F.frm");
+    ASSERT_FALSE(streamed.has_value()) << c.body;
+    EXPECT_EQ(streamed.error().Message(), c.message) << c.body;
   }
+}
+
+// A form built as its model is resolved reports the fault the model has before one the runtime
+// meets earlier in the file, as a form built from a whole model does.
+TEST(FrmModel, AFormBuiltAsItIsResolvedReportsTheModelsFaultFirst) {
+  const std::string text =
+      "VERSION 5.00\nBegin VB.Form F\n Begin VB.TextBox T\n End\n Begin VB.TextBox T\n End\n"
+      " Begin VB.Label L\n  Index = -1\n End\nEnd\n";
+  auto document = ParseDocument(text, "F.frm");
+  ASSERT_TRUE(document.has_value());
+  sim::Runtime kept_runtime, streamed_runtime;
+  auto kept = BuildForm(*document, kept_runtime, "F.frm");
+  auto streamed = BuildForm(std::move(*document), streamed_runtime, "F.frm");
+  ASSERT_FALSE(kept.has_value());
+  ASSERT_FALSE(streamed.has_value());
+  EXPECT_EQ(kept.error().Message(),
+            "F.frm:8: 'Index' must be a whole number from 0 to 32767 in 'L'");
+  EXPECT_EQ(streamed.error().Message(), kept.error().Message());
+  // Without the model's fault, the runtime's.
+  auto duplicate = ParseDocument(
+      "VERSION 5.00\nBegin VB.Form F\n Begin VB.TextBox T\n End\n Begin VB.TextBox T\n End\n"
+      "End\n",
+      "F.frm");
+  ASSERT_TRUE(duplicate.has_value());
+  auto kept_duplicate = BuildForm(*duplicate, kept_runtime, "F.frm");
+  auto streamed_duplicate = BuildForm(std::move(*duplicate), streamed_runtime, "F.frm");
+  ASSERT_FALSE(kept_duplicate.has_value());
+  ASSERT_FALSE(streamed_duplicate.has_value());
+  EXPECT_EQ(streamed_duplicate.error().Message(), kept_duplicate.error().Message());
 }
 
 }  // namespace

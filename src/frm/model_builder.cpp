@@ -72,7 +72,10 @@ std::optional<std::string> TextOf(const Block& block, std::string_view name) {
 
 class ModelBuilder {
  public:
-  ModelBuilder(std::string_view file_name, FormModel& model) : file_(file_name), model_(model) {}
+  // With `stream`, each control goes there as soon as it is resolved instead of into the model,
+  // which keeps only the containers whose controls are still to come.
+  ModelBuilder(std::string_view file_name, FormModel& model, const ModelStream* stream = nullptr)
+      : file_(file_name), model_(model), stream_(stream) {}
 
   // `BlockRef` is `Block` where the document is ours to take apart: its properties move into the
   // model and each block is freed once its controls are in.
@@ -81,8 +84,9 @@ class ModelBuilder {
                                      std::optional<std::size_t> menu) {
     // Built in place: the controls' storage is reserved for the whole form, and a fault drops the
     // model anyway.
-    const std::size_t self = model_.controls.size();
-    ControlModel& control = model_.controls.emplace_back();
+    const std::size_t self = count_++;
+    ControlModel streamed;
+    ControlModel& control = stream_ != nullptr ? streamed : model_.controls.emplace_back();
     control.class_name = block.class_name;
     control.library_class = RuntimeClassOf(block.class_name);
     control.name = block.name;
@@ -106,8 +110,8 @@ class ModelBuilder {
         return Fail(ReadErrorCode::MixedArray, block.line, block.name);
       }
     }
-    if (container && host::SameName(model_.controls[*container].class_name, "TabDlg.SSTab")) {
-      control.tab = TabOf(model_.controls[*container].properties, display, block.name);
+    if (container && host::SameName(At(*container).class_name, "TabDlg.SSTab")) {
+      control.tab = TabOf(At(*container).properties, display, block.name);
     }
     const bool is_menu = host::SameName(control.library_class, "VB.Menu");
     control.holds_controls = !block.children.empty() && !is_menu;
@@ -128,12 +132,17 @@ class ModelBuilder {
       control.groups = block.groups;
       control.file_data = block.file_data;
     }
+    if (stream_ != nullptr) {
+      stream_->each(model_, self, control);
+      if (control.holds_controls) held_.emplace(self, std::move(control));
+    }
     // Menu items nest in menus but sit on the form.
     for (BlockRef& child : block.children) {
       auto added = is_menu ? Add(child, std::nullopt, self) : Add(child, self, std::nullopt);
       if (!added) return added;
     }
     if constexpr (kOwned) block.children = std::vector<Block>();  // {} would keep the storage
+    if (stream_ != nullptr) held_.erase(self);
     return {};
   }
 
@@ -173,7 +182,7 @@ class ModelBuilder {
       extent = horizontal ? model_.scale_width : model_.scale_height;
       origin = horizontal ? model_.scale_left : model_.scale_top;
     } else {
-      const ControlModel& box = model_.controls[*container];
+      const ControlModel& box = At(*container);
       if (!host::SameName(box.library_class, "VB.PictureBox")) return {};
       if (const Value* v = NumberOf(box.properties, "ScaleMode")) {
         mode = IntegerOf<int>(v->number).value_or(mode);
@@ -200,7 +209,7 @@ class ModelBuilder {
 
   bool CountsPixels(const std::optional<std::size_t>& container) const {
     if (!container) return !model_.mdi && model_.scale_mode == host::kScalePixels;
-    const ControlModel& box = model_.controls[*container];
+    const ControlModel& box = At(*container);
     if (!host::SameName(box.library_class, "VB.PictureBox")) return false;
     const Value* mode = NumberOf(box.properties, "ScaleMode");
     return mode != nullptr && mode->number == static_cast<double>(host::kScalePixels);
@@ -282,7 +291,7 @@ class ModelBuilder {
     control.has_font_group = font != nullptr;
     FontModel base;
     if (font == nullptr) {
-      base = control.container ? model_.controls[*control.container].font : model_.font;
+      base = control.container ? At(*control.container).font : model_.font;
     }
     control.font = FontOf(font, block.properties, base);
     if (control.tab >= 0 && twips.left && *twips.left < host::kParkedBelow) control.parked = true;
@@ -342,8 +351,16 @@ class ModelBuilder {
     }
   }
 
+  // A container of the control being resolved.
+  const ControlModel& At(std::size_t index) const {
+    return stream_ != nullptr ? held_.at(index) : model_.controls[index];
+  }
+
   std::string_view file_;
   FormModel& model_;
+  const ModelStream* stream_;
+  std::size_t count_ = 0;
+  std::unordered_map<std::size_t, ControlModel> held_;  // streamed containers, by index
   // The class of each control array met so far, by lower-case name.
   std::map<std::string, std::string, std::less<>> array_classes_;
 };
@@ -439,9 +456,20 @@ std::size_t ControlsIn(const Block& block) {
   return count;
 }
 
+// The lower-case classes, with their library, of the controls that have a Font group.
+void CollectClassesWithFont(const Block& block, std::set<std::string, std::less<>>& classes) {
+  for (const Block& child : block.children) {
+    if (child.FindGroup("Font") != nullptr) {
+      classes.insert(host::AsciiLower(RuntimeClassOf(child.class_name)));
+    }
+    CollectClassesWithFont(child, classes);
+  }
+}
+
 template <typename DocumentRef>
 std::expected<FormModel, ReadError> ModelOf(DocumentRef& document, std::string_view file_name,
-                                            const ModelOptions& options) {
+                                            const ModelOptions& options,
+                                            const ModelStream* stream = nullptr) {
   auto& block = document.form;
   const std::string form_class = RuntimeClassOf(block.class_name);
   const bool mdi = host::SameName(form_class, "VB.MDIForm");
@@ -456,9 +484,15 @@ std::expected<FormModel, ReadError> ModelOf(DocumentRef& document, std::string_v
   if (auto resolved = ResolveForm(block, mdi, model, file_name); !resolved) {
     return std::unexpected(resolved.error());
   }
-  // One allocation for the controls: a large form's would otherwise be copied as it grows.
-  model.controls.reserve(ControlsIn(block));
-  ModelBuilder builder(file_name, model);
+  if (stream != nullptr) {
+    std::set<std::string, std::less<>> classes_with_font;
+    CollectClassesWithFont(block, classes_with_font);
+    stream->start(model, ControlsIn(block), classes_with_font);
+  } else {
+    // One allocation for the controls: a large form's would otherwise be copied as it grows.
+    model.controls.reserve(ControlsIn(block));
+  }
+  ModelBuilder builder(file_name, model, stream);
   for (auto& child : block.children) {
     if (auto added = builder.Add(child, std::nullopt, std::nullopt); !added) {
       return std::unexpected(added.error());
@@ -480,6 +514,14 @@ std::expected<FormModel, ReadError> BuildModel(const Document& document, std::st
 std::expected<FormModel, ReadError> BuildModel(Document&& document, std::string_view file_name,
                                                const ModelOptions& options) {
   auto model = ModelOf(document, file_name, options);
+  document.form.children = std::vector<Block>();
+  return model;
+}
+
+std::expected<FormModel, ReadError> StreamModel(Document&& document, std::string_view file_name,
+                                                const ModelOptions& options,
+                                                const ModelStream& stream) {
+  auto model = ModelOf(document, file_name, options, &stream);
   document.form.children = std::vector<Block>();
   return model;
 }

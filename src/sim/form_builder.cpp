@@ -102,8 +102,8 @@ sim::FormSpec FormSpecOf(const FormModel& model) {
 
 class Builder {
  public:
-  Builder(const FormModel& model, sim::Runtime& runtime, std::string_view file_name)
-      : model_(model), runtime_(runtime), file_(file_name) {}
+  Builder(sim::Runtime& runtime, std::string_view file_name)
+      : runtime_(runtime), file_(file_name) {}
 
   // As large as the .frx's picture (its pixels at 96 dots per inch); an inch where the file
   // does not tell.
@@ -118,25 +118,41 @@ class Builder {
     return runtime_.LoadPicture();
   }
 
-  std::expected<BuiltForm, ReadError> Run() {
-    CollectClassesWithFont();
-    built_.form = runtime_.CreateForm(FormSpecOf(model_));
-    if (model_.has_picture) {
-      (void)built_.form->Set("Picture", Variant(host::ObjectPtr(PictureOf(model_.file_data))));
+  // The whole model at once; with `owned`, what each control's runtime counterpart has taken
+  // from the model is freed as soon as it is built.
+  std::expected<BuiltForm, ReadError> Run(const FormModel& model, FormModel* owned = nullptr) {
+    std::set<std::string, std::less<>> classes_with_font;
+    for (const ControlModel& control : model.controls) {
+      if (control.has_font_group) classes_with_font.insert(host::AsciiLower(control.library_class));
     }
-    built_.morphel_bag = model_.component_properties;
-    controls_.reserve(model_.controls.size());
-    built_.class_names.reserve(model_.controls.size());
-    for (const ControlModel& control : model_.controls) {
-      if (auto added = Add(control); !added) return std::unexpected(added.error());
-      if (owned_ != nullptr) Release(owned_->controls[controls_.size() - 1]);
+    Start(model, model.controls.size(), classes_with_font);
+    for (std::size_t i = 0; i < model.controls.size(); ++i) {
+      if (auto added = Add(model.controls[i], i); !added) return std::unexpected(added.error());
+      if (owned != nullptr) Release(owned->controls[i]);
     }
-    return std::move(built_);
+    return Finish(model);
   }
 
-  // Builds from a model that is ours to take apart: what a control's runtime counterpart has
-  // taken from it is freed as soon as it is built.
-  void TakeApart(FormModel& model) { owned_ = &model; }
+  // The form, before its `count` controls come one by one (Add, in file order).
+  void Start(const FormModel& model, std::size_t count,
+             const std::set<std::string, std::less<>>& classes_with_font) {
+    model_ = &model;
+    classes_with_font_ = classes_with_font;
+    built_.form = runtime_.CreateForm(FormSpecOf(model));
+    if (model.has_picture) {
+      (void)built_.form->Set("Picture", Variant(host::ObjectPtr(PictureOf(model.file_data))));
+    }
+    controls_.reserve(count);
+    built_.class_names.reserve(count);
+  }
+
+  // The control at `index` of the model, its container built before it.
+  std::expected<void, ReadError> Add(const ControlModel& model, std::size_t index);
+
+  BuiltForm Finish(const FormModel& model) {
+    built_.morphel_bag = model.component_properties;
+    return std::move(built_);
+  }
 
  private:
   std::unexpected<ReadError> Fail(ReadErrorCode code, std::int64_t line, std::string detail) const {
@@ -155,7 +171,7 @@ class Builder {
     return {};
   }
 
-  std::expected<void, ReadError> Add(const ControlModel& model) {
+  std::expected<void, ReadError> AddControl(const ControlModel& model, std::size_t index) {
     const std::string& class_name = model.library_class;
     const std::string display = model.DisplayName();
     const sim::ControlPtr container =
@@ -191,8 +207,7 @@ class Builder {
     } catch (const host::HostError& error) {
       if (error.number() == 360) return Fail(ReadErrorCode::DuplicateControl, model.line, display);
       if (model.container) {
-        return Fail(ReadErrorCode::NotAContainer, model.line,
-                    model_.controls[*model.container].name);
+        return Fail(ReadErrorCode::NotAContainer, model.line, controls_[*model.container]->name());
       }
       return Fail(ReadErrorCode::BadValue, model.line, "'" + display + "'");
     }
@@ -201,7 +216,7 @@ class Builder {
     if (auto applied = Apply(model, *control, container, display); !applied) {
       return std::unexpected(applied.error());
     }
-    if (model_.component && &model_.controls[*model_.component] == &model) built_.morphel = control;
+    if (model_->component == index) built_.morphel = control;
     return {};
   }
 
@@ -226,7 +241,7 @@ class Builder {
   float LineUnits(const sim::ControlPtr& container, sim::Axis axis, const ControlModel& model,
                   double written) const {
     if (!model.pixel_ends) return static_cast<float>(written);
-    return ToUnits(container, axis, static_cast<float>(written * model_.twips_per_pixel));
+    return ToUnits(container, axis, static_cast<float>(written * model_->twips_per_pixel));
   }
 
   std::expected<void, ReadError> Set(sim::Control& control, const Property& property,
@@ -364,14 +379,6 @@ class Builder {
                                               const sim::ControlPtr& container,
                                               std::string_view display) const;
 
-  // Every class of the file with a Font group on one of its controls (lower case).
-  void CollectClassesWithFont() {
-    for (const ControlModel& control : model_.controls) {
-      if (control.has_font_group)
-        classes_with_font_.insert(host::AsciiLower(control.library_class));
-    }
-  }
-
   // What the controls after this one still read of it is its name (the container's, in errors).
   static void Release(ControlModel& control) {
     // Assigning {} would keep what a vector holds; a new empty one gives it back.
@@ -385,8 +392,7 @@ class Builder {
     control.columns = ColumnsModel();
   }
 
-  const FormModel& model_;
-  FormModel* owned_ = nullptr;
+  const FormModel* model_ = nullptr;  // the form's own fields
   sim::Runtime& runtime_;
   std::string_view file_;
   std::set<std::string, std::less<>> classes_with_font_;
@@ -468,16 +474,18 @@ std::expected<void, ReadError> Builder::ApplyColumns(const ControlModel& model,
 
 }  // namespace
 
+std::expected<void, ReadError> Builder::Add(const ControlModel& model, std::size_t index) {
+  return AddControl(model, index);
+}
+
 std::expected<BuiltForm, ReadError> BuildForm(const FormModel& model, sim::Runtime& runtime,
                                               std::string_view file_name) {
-  return Builder(model, runtime, file_name).Run();
+  return Builder(runtime, file_name).Run(model);
 }
 
 std::expected<BuiltForm, ReadError> BuildForm(FormModel&& model, sim::Runtime& runtime,
                                               std::string_view file_name) {
-  Builder builder(model, runtime, file_name);
-  builder.TakeApart(model);
-  return builder.Run();
+  return Builder(runtime, file_name).Run(model, &model);
 }
 
 std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Runtime& runtime,
@@ -491,10 +499,27 @@ std::expected<BuiltForm, ReadError> BuildForm(const Document& document, sim::Run
 std::expected<BuiltForm, ReadError> BuildForm(Document&& document, sim::Runtime& runtime,
                                               std::string_view file_name,
                                               const BuildOptions& options) {
-  auto model =
-      BuildModel(std::move(document), file_name, {.twips_per_pixel = options.twips_per_pixel});
+  // Each control is built as soon as it is resolved, so that the model is never whole; a fault
+  // of the model comes first, as where the model is built before the form.
+  Builder builder(runtime, file_name);
+  std::optional<ReadError> failed;
+  const ModelStream stream{
+      .start =
+          [&](const FormModel& form, std::size_t count,
+              const std::set<std::string, std::less<>>& classes_with_font) {
+            builder.Start(form, count, classes_with_font);
+          },
+      .each =
+          [&](const FormModel&, std::size_t index, const ControlModel& control) {
+            if (failed) return;
+            if (auto added = builder.Add(control, index); !added) failed = std::move(added.error());
+          },
+  };
+  auto model = StreamModel(std::move(document), file_name,
+                           {.twips_per_pixel = options.twips_per_pixel}, stream);
   if (!model) return std::unexpected(model.error());
-  return BuildForm(std::move(*model), runtime, file_name);
+  if (failed) return std::unexpected(std::move(*failed));
+  return builder.Finish(*model);
 }
 
 }  // namespace morphel::frm
