@@ -70,6 +70,45 @@ std::optional<std::string> TextOf(const Block& block, std::string_view name) {
   return property->value.form == ValueForm::String ? property->value.text : property->value.raw;
 }
 
+// The host loads each control under a name no other control holds (an array's elements each
+// under their index once), and onto a tab its tabbed box has: a file it cannot load is refused
+// here, as opening it in the host refuses it, so that no builder makes a window of it. One
+// control after the other, in file order.
+class LoadableCheck {
+ public:
+  explicit LoadableCheck(std::size_t controls) { by_name_.reserve(controls); }
+
+  // `box`: the control's container, where it has one.
+  std::expected<void, ReadError> Check(const ControlModel& control, const ControlModel* box,
+                                       std::string_view file_name) {
+    Slot& slot = by_name_[host::AsciiLower(control.name)];
+    const bool exists = slot.single || !slot.elements.empty();
+    if (exists && (slot.single || !control.index || slot.elements.contains(*control.index))) {
+      return std::unexpected(ReadError{ReadErrorCode::DuplicateControl, std::string(file_name),
+                                       control.line, control.DisplayName()});
+    }
+    if (control.index) {
+      slot.elements.insert(*control.index);
+    } else {
+      slot.single = true;
+    }
+    if (box == nullptr || !host::SameName(box->library_class, "TabDlg.SSTab")) return {};
+    const TabsAtLoad tabs = TabbedBoxTabs(*box);
+    if ((control.tab >= 0 ? control.tab : tabs.current) >= tabs.count) {
+      return std::unexpected(
+          ReadError{ReadErrorCode::NotAContainer, std::string(file_name), control.line, box->name});
+    }
+    return {};
+  }
+
+ private:
+  struct Slot {
+    bool single = false;
+    std::unordered_set<int> elements;
+  };
+  std::unordered_map<std::string, Slot> by_name_;
+};
+
 class ModelBuilder {
  public:
   // With `stream`, each control goes there as soon as it is resolved instead of into the model,
@@ -133,6 +172,13 @@ class ModelBuilder {
       control.file_data = block.file_data;
     }
     if (stream_ != nullptr) {
+      // A control the host could not load faults the model, after any other fault of the file.
+      if (!unloadable_) {
+        const ControlModel* box = container ? &At(*container) : nullptr;
+        if (auto checked = loadable_.Check(control, box, file_); !checked) {
+          unloadable_ = std::move(checked.error());
+        }
+      }
       stream_->each(model_, self, control);
       if (control.holds_controls) held_.emplace(self, std::move(control));
     }
@@ -361,6 +407,11 @@ class ModelBuilder {
   const ModelStream* stream_;
   std::size_t count_ = 0;
   std::unordered_map<std::size_t, ControlModel> held_;  // streamed containers, by index
+  LoadableCheck loadable_{0};
+  std::optional<ReadError> unloadable_;  // the first control streamed that the host cannot load
+
+ public:
+  const std::optional<ReadError>& unloadable() const { return unloadable_; }
   // The class of each control array met so far, by lower-case name.
   std::map<std::string, std::string, std::less<>> array_classes_;
 };
@@ -416,36 +467,11 @@ const PropertyGroup* FormModel::FindGroup(std::string_view group_name) const {
 
 namespace {
 
-// The host loads each control under a name no other control holds (an array's elements each
-// under their index once), and onto a tab its tabbed box has: a file it cannot load is refused
-// here, as opening it in the host refuses it, so that no builder makes a window of it.
 std::expected<void, ReadError> CheckLoadable(const FormModel& model, std::string_view file_name) {
-  struct Slot {
-    bool single = false;
-    std::unordered_set<int> elements;
-  };
-  std::unordered_map<std::string, Slot> by_name;
-  by_name.reserve(model.controls.size());
+  LoadableCheck check(model.controls.size());
   for (const ControlModel& control : model.controls) {
-    Slot& slot = by_name[host::AsciiLower(control.name)];
-    const bool exists = slot.single || !slot.elements.empty();
-    if (exists && (slot.single || !control.index || slot.elements.contains(*control.index))) {
-      return std::unexpected(ReadError{ReadErrorCode::DuplicateControl, std::string(file_name),
-                                       control.line, control.DisplayName()});
-    }
-    if (control.index) {
-      slot.elements.insert(*control.index);
-    } else {
-      slot.single = true;
-    }
-    if (!control.container) continue;
-    const ControlModel& box = model.controls[*control.container];
-    if (!host::SameName(box.library_class, "TabDlg.SSTab")) continue;
-    const TabsAtLoad tabs = TabbedBoxTabs(box);
-    if ((control.tab >= 0 ? control.tab : tabs.current) >= tabs.count) {
-      return std::unexpected(
-          ReadError{ReadErrorCode::NotAContainer, std::string(file_name), control.line, box.name});
-    }
+    const ControlModel* box = control.container ? &model.controls[*control.container] : nullptr;
+    if (auto checked = check.Check(control, box, file_name); !checked) return checked;
   }
   return {};
 }
@@ -498,6 +524,7 @@ std::expected<FormModel, ReadError> ModelOf(DocumentRef& document, std::string_v
       return std::unexpected(added.error());
     }
   }
+  if (builder.unloadable()) return std::unexpected(*builder.unloadable());
   if (auto loadable = CheckLoadable(model, file_name); !loadable) {
     return std::unexpected(loadable.error());
   }
