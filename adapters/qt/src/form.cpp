@@ -1,8 +1,10 @@
 #include "morphel/qt/form.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -17,7 +19,7 @@
 #include "frame.h"
 #include "geometry_batch.h"
 #include "mdi.h"
-#include "on_screen.h"
+#include "morphel/engine/on_screen.h"
 #include "widget_port.h"
 
 namespace morphel::qt {
@@ -30,6 +32,18 @@ bool FrameKnownOf(const QWidget& window) {
 
 QSize SizeOf(const QMargins& frame) {
   return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+// The keep-on-screen rule over the available areas of the screens connected now.
+QRect FitOnConnectedScreens(const QRect& frame) {
+  std::vector<engine::WindowRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    areas.push_back({area.x(), area.y(), area.width(), area.height()});
+  }
+  const auto fitted =
+      engine::FitOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
+  return {fitted.left, fitted.top, fitted.width, fitted.height};
 }
 
 }  // namespace

@@ -12,37 +12,12 @@
 #include "morphel/engine/module.h"
 #include "morphel/host/settings_store.h"
 #include "morphel/qt/attach.h"
-#include "on_screen.h"
 #include "test_support.h"
 
 namespace morphel::qt {
 namespace {
 
 using namespace testing;
-
-TEST(FitOnScreens, AFrameComesBackFullyVisibleOnTheNearestScreen) {
-  const std::vector<QRect> one = {{0, 0, 800, 600}};
-  const std::vector<QRect> two = {{0, 0, 800, 600}, {800, 0, 1024, 768}};
-  struct Case {
-    const char* what;
-    const std::vector<QRect>& screens;
-    QRect frame, expected;
-  };
-  const Case cases[] = {
-      {"inside stays", one, {10, 20, 300, 200}, {10, 20, 300, 200}},
-      {"on the edge stays", one, {500, 400, 300, 200}, {500, 400, 300, 200}},
-      {"far left", one, {-5000, 100, 300, 200}, {0, 100, 300, 200}},
-      {"below and right", one, {700, 590, 300, 200}, {500, 400, 300, 200}},
-      {"larger than the screen", one, {-10, -10, 900, 700}, {0, 0, 800, 600}},
-      {"mostly on the second", two, {700, 100, 400, 300}, {800, 100, 400, 300}},
-      {"off both, nearer the second", two, {3000, 100, 400, 300}, {1424, 100, 400, 300}},
-      {"off both, nearer the first", two, {-900, -900, 400, 300}, {0, 0, 400, 300}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FitOnScreens(c.frame, c.screens), c.expected) << c.what;
-  }
-  EXPECT_EQ(FitOnScreens({-5000, 0, 10, 10}, {}), QRect(-5000, 0, 10, 10)) << "no screens";
-}
 
 class FrameTest : public ::testing::Test {
  protected:

@@ -34,6 +34,7 @@ Attachment Attach(wxTopLevelWindow* window, AttachOptions options) {
   if (window == nullptr) throw host::HostError(host::kObjectNotSet, "morphel::wx::Attach");
   auto state = std::make_unique<Attachment::State>();
   state->form = MakeForm(window);
+  state->form->SetKeepOnScreen(options.keep_on_screen);
   state->screen = std::make_unique<WindowScreen>(window);
   state->dialogs = std::make_unique<WindowDialogs>(window);
   host::SettingsStore* store = options.store;

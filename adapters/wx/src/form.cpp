@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <wx/bookctrl.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/mdi.h>
 #include <wx/panel.h>
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 #include "control.h"
+#include "morphel/engine/on_screen.h"
 #include "morphel/host/names.h"
 #include "morphel/host/scale_modes.h"
 #include "morphel/host/window_states.h"
@@ -216,7 +218,16 @@ void FormOnWindow::ApplyState(host::WindowState state) {
   RaiseResizeIfChanged();
 }
 
-host::Status FormOnWindow::SetOuter(const engine::WindowRect& outer, bool) {
+host::Status FormOnWindow::SetOuter(const engine::WindowRect& asked, bool move) {
+  engine::WindowRect outer = asked;
+  if (move && keep_on_screen_) {
+    std::vector<engine::WindowRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+      const wxRect area = wxDisplay(i).GetClientArea();
+      areas.push_back({area.x, area.y, area.width, area.height});
+    }
+    outer = engine::FitOnScreens(asked, areas);
+  }
   window_.get()->SetSize(wxRect(outer.left, outer.top, outer.width, outer.height),
                          wxSIZE_ALLOW_MINUS_ONE);
   RaiseResizeIfChanged();

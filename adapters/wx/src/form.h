@@ -39,6 +39,8 @@ class FormOnWindow final : public engine::WindowForm {
   wxTopLevelWindow* window() const { return window_.get(); }
   // Raises Load and the first Resize now, for a window that was shown before it was attached.
   void RaiseShown();
+  // Moves land the window fully visible on the nearest display (the shared rule).
+  void SetKeepOnScreen(bool on) { keep_on_screen_ = on; }
 
  private:
   bool Alive() const override { return window_.get() != nullptr; }
@@ -54,6 +56,7 @@ class FormOnWindow final : public engine::WindowForm {
   // One port per widget, kept while the widget lives, so the engine's registry slot stays.
   std::unordered_map<const wxWindow*, std::shared_ptr<ControlOnWindow>> ports_;
   std::vector<std::shared_ptr<engine::ControlPort>> last_ports_;  // as named at the last pass
+  bool keep_on_screen_ = false;
 };
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window);

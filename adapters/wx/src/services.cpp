@@ -7,7 +7,9 @@
 #include <wx/window.h>
 
 #include <unordered_map>
+#include <vector>
 
+#include "morphel/host/message_box.h"
 #include "morphel/wx/attach.h"
 
 namespace morphel::wx {
@@ -21,15 +23,65 @@ host::Result<float> WindowScreen::Extent(bool width) {
   return static_cast<float>(width ? area.width : area.height);
 }
 
+namespace {
+
+wxString FromUtf8(std::string_view text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+long IconStyle(host::MessageIcon icon) {
+  switch (icon) {
+    case host::MessageIcon::kCritical:
+      return wxICON_ERROR;
+    case host::MessageIcon::kQuestion:
+      return wxICON_QUESTION;
+    case host::MessageIcon::kWarning:
+      return wxICON_WARNING;
+    case host::MessageIcon::kInformation:
+      return wxICON_INFORMATION;
+    case host::MessageIcon::kNone:
+      break;
+  }
+  return wxICON_NONE;
+}
+
+}  // namespace
+
+// wx's message box has the slots OK or Yes, No, Cancel: the host's buttons go into them in
+// order, under their own captions, so that every set the host has is shown.
 host::Result<std::int32_t> WindowDialogs::MsgBox(std::string_view prompt, std::int32_t buttons,
                                                  std::string_view title) {
-  const bool yes_no = (buttons & 7) == 4;
-  const long style = (yes_no ? wxYES_NO : wxOK) | ((buttons & 0x30) == 0x30 ? wxICON_WARNING : 0);
-  const int answer =
-      wxMessageBox(wxString::FromUTF8(prompt.data(), prompt.size()),
-                   wxString::FromUTF8(title.data(), title.size()), style, window_.get());
-  if (!yes_no) return 1;  // vbOK
-  return answer == wxYES ? host::kAnswerYes : host::kAnswerNo;
+  const auto layout = host::DecodeMessageBox(buttons);
+  if (!layout) return std::unexpected(layout.error());
+  const std::vector<host::MessageAnswer>& set = layout->buttons;
+  const auto caption = [&](std::size_t i) { return FromUtf8(host::CaptionOf(set[i])); };
+  // Two buttons take OK and Cancel when the second is Cancel, Yes and No otherwise.
+  const bool ok_cancel = set.size() == 2 && set[1] == host::MessageAnswer::kCancel;
+  const bool with_cancel = set.size() == 3 || ok_cancel;
+  long style = IconStyle(layout->icon);
+  if (set.size() == 1 || ok_cancel) style |= wxOK;
+  if (set.size() > 1 && !ok_cancel) style |= wxYES_NO;
+  if (with_cancel) style |= wxCANCEL;
+  if (layout->default_button == 1) style |= ok_cancel ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
+  if (layout->default_button == 2) style |= wxCANCEL_DEFAULT;
+  wxMessageDialog box(window_.get(), FromUtf8(prompt), FromUtf8(title), style);
+  if (set.size() == 1) box.SetOKLabel(caption(0));
+  if (ok_cancel) box.SetOKCancelLabels(caption(0), caption(1));
+  if (set.size() == 2 && !ok_cancel) box.SetYesNoLabels(caption(0), caption(1));
+  if (set.size() == 3) box.SetYesNoCancelLabels(caption(0), caption(1), caption(2));
+  switch (box.ShowModal()) {
+    case wxID_OK:
+    case wxID_YES:
+      return static_cast<std::int32_t>(set[0]);
+    case wxID_NO:
+      return static_cast<std::int32_t>(set[1]);
+    case wxID_CANCEL:
+      if (with_cancel) return static_cast<std::int32_t>(set.back());
+      break;
+    default:
+      break;
+  }
+  return static_cast<std::int32_t>(layout->closed);
 }
 
 host::Status WindowDialogs::ShowAbout(std::string_view product_name, std::string_view version) {

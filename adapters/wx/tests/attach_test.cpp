@@ -173,6 +173,29 @@ TEST(WxAttach, SizeLimitsReachWx) {
   EXPECT_EQ(w.frame->GetMaxSize(), wxSize(1000, 900));
 }
 
+// With keep_on_screen a Move (what RestoreForm does) lands the window on a display; without it
+// the window goes where it was sent.
+TEST(WxAttach, KeepOnScreenBringsAMoveBackOntoADisplay) {
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  for (const bool keep : {true, false}) {
+    Window w;
+    morphel::wx::AttachOptions options;
+    options.keep_on_screen = keep;
+    auto attachment = AttachFresh(w.frame, options);
+    w.Show();
+    const morphel::host::Variant move[] = {morphel::host::Variant(std::int32_t{-5000}),
+                                           morphel::host::Variant(std::int32_t{area.y + 20})};
+    ASSERT_TRUE(attachment.form()->Call("Move", move));
+    if (keep) {
+      Settle([&] { return w.frame->GetPosition().x == area.x; });
+      EXPECT_EQ(w.frame->GetPosition().x, area.x);
+    } else {
+      Settle([&] { return w.frame->GetPosition().x < area.x; });
+      EXPECT_LT(w.frame->GetPosition().x, area.x);
+    }
+  }
+}
+
 TEST(WxAttach, SavedLayoutComesBackThroughTheStore) {
   const auto folder = std::filesystem::temp_directory_path() / "morphel-wx-store";
   std::filesystem::remove_all(folder);

@@ -30,6 +30,9 @@ struct AttachOptions {
   host::SettingsStore* store = nullptr;
   engine::Module* module = nullptr;  // the engine's state; null: the calling thread's
   std::string product_name = "Morphel";
+  // Moves of the window (restores above all) land it fully visible on the nearest display's
+  // client area. Off: a saved layout comes back as saved.
+  bool keep_on_screen = false;
 };
 
 // Owns the component and the wx services it uses; destroying it detaches the window.
