@@ -1,4 +1,4 @@
-// The keep-on-screen rule every toolkit's window follows.
+// The keep-on-screen rule and the size cap every toolkit's window follows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +35,12 @@ TEST(FitOnScreens, AFrameComesBackFullyVisibleOnTheNearestScreen) {
   }
   const WindowRect lost{-5000, 0, 10, 10};
   EXPECT_EQ(FitOnScreens(lost, {}), lost) << "no screens";
+}
+
+TEST(LargestClient, FourDesktopsAtLeastOnePixelWithoutOverflow) {
+  EXPECT_EQ(LargestClient({1920, 1080}), (WindowSize{7680, 4320}));
+  EXPECT_EQ(LargestClient({0, -3}), (WindowSize{1, 1})) << "no desktop told";
+  EXPECT_EQ(LargestClient({1'000'000'000, 2}), (WindowSize{2147483647, 8})) << "past int";
 }
 
 }  // namespace

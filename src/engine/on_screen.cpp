@@ -74,4 +74,13 @@ WindowRect FitOnScreens(WindowRect frame, std::span<const WindowRect> screens) {
   return frame;
 }
 
+WindowSize LargestClient(WindowSize desktop) {
+  constexpr std::int64_t kDesktops = 4;
+  const auto cap = [](int extent) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(extent * kDesktops, 1, std::numeric_limits<int>::max()));
+  };
+  return {cap(desktop.width), cap(desktop.height)};
+}
+
 }  // namespace morphel::engine

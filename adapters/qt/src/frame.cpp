@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "morphel/engine/on_screen.h"
+
 namespace morphel::qt {
 
 namespace {
@@ -39,9 +41,9 @@ QRect OuterGeometry(const QWidget& window) {
 QSize LargestClient(const QWidget& window) {
   const QScreen* screen = window.isWindow() ? window.screen() : nullptr;
   if (screen == nullptr) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-  // A window may be larger than its screen (designed on a larger one), but not without bound.
-  constexpr int kScreens = 4;
-  return (screen->virtualSize() * kScreens).expandedTo(QSize(1, 1));
+  const QSize desktop = screen->virtualSize();
+  const engine::WindowSize cap = engine::LargestClient({desktop.width(), desktop.height()});
+  return {cap.width, cap.height};
 }
 
 void SetOuterGeometry(QWidget& window, const QRect& outer) {
@@ -49,8 +51,6 @@ void SetOuterGeometry(QWidget& window, const QRect& outer) {
   const QMargins frame =
       handle != nullptr && handle->handle() != nullptr ? handle->frameMargins() : QMargins();
   const QRect client = outer.marginsRemoved(frame);
-  // Past that a window only costs memory: Qt paints it whole, gigabytes for a size taken from
-  // damaged settings.
   const QSize size = QSize(std::max(client.width(), 0), std::max(client.height(), 0))
                          .boundedTo(LargestClient(window));
   // A window that is not moved stays where the window manager places it.

@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "control.h"
@@ -228,8 +229,17 @@ host::Status FormOnWindow::SetOuter(const engine::WindowRect& asked, bool move) 
     }
     outer = engine::FitOnScreens(asked, areas);
   }
-  window_.get()->SetSize(wxRect(outer.left, outer.top, outer.width, outer.height),
-                         wxSIZE_ALLOW_MINUS_ONE);
+  // The client within the cap of the desktop: all the displays together.
+  wxRect desktop;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
+  wxTopLevelWindow& window = *window_.get();
+  if (!desktop.IsEmpty()) {
+    const engine::WindowSize cap = engine::LargestClient({desktop.width, desktop.height});
+    const wxSize frame = window.GetSize() - window.GetClientSize();
+    outer.width = std::min(outer.width, cap.width + frame.x);
+    outer.height = std::min(outer.height, cap.height + frame.y);
+  }
+  window.SetSize(wxRect(outer.left, outer.top, outer.width, outer.height), wxSIZE_ALLOW_MINUS_ONE);
   RaiseResizeIfChanged();
   return {};
 }

@@ -196,6 +196,21 @@ TEST(WxAttach, KeepOnScreenBringsAMoveBackOntoADisplay) {
   }
 }
 
+// A size from damaged settings gives no window larger than four desktops (the shared cap).
+TEST(WxAttach, AHugeSizeIsHeldToAFewDesktops) {
+  wxRect desktop;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
+  Window w;
+  auto attachment = AttachFresh(w.frame);
+  w.Show();
+  ASSERT_TRUE(attachment.form()->Set("Width", morphel::host::Variant(std::int32_t{10'000'000})));
+  ASSERT_TRUE(attachment.form()->Set("Height", morphel::host::Variant(std::int32_t{10'000'000})));
+  Window::Drain();
+  EXPECT_LE(w.frame->GetClientSize().x, desktop.width * 4);
+  EXPECT_LE(w.frame->GetClientSize().y, desktop.height * 4);
+  EXPECT_LE(w.frame->GetSize().x, desktop.width * 4 + 100);
+}
+
 TEST(WxAttach, SavedLayoutComesBackThroughTheStore) {
   const auto folder = std::filesystem::temp_directory_path() / "morphel-wx-store";
   std::filesystem::remove_all(folder);

@@ -1,6 +1,6 @@
 #pragma once
-// Where a window's frame lands when it must be fully visible on one of the connected screens:
-// one rule for every toolkit, which hands in its screens' available areas.
+// How large a top-level window may be, and where its frame lands when it must be fully visible
+// on one of the connected screens: one rule for every toolkit, which hands in its screens.
 
 #include <span>
 
@@ -13,5 +13,15 @@ namespace morphel::engine {
 // is larger, to lie inside the screen it overlaps most, or the nearest one when it overlaps
 // none. Unchanged when there are no screens.
 MORPHEL_EXPORT WindowRect FitOnScreens(WindowRect frame, std::span<const WindowRect> screens);
+
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// The largest client of a top-level window on a desktop (all its screens together) of `desktop`:
+// four desktops, far beyond what a screen shows (a window designed on a larger one), short of
+// what painting it whole costs (gigabytes, for a size taken from damaged settings). At least 1.
+MORPHEL_EXPORT WindowSize LargestClient(WindowSize desktop);
 
 }  // namespace morphel::engine

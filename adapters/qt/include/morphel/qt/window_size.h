@@ -9,9 +9,8 @@ class QWidget;
 
 namespace morphel::qt {
 
-// The largest client size of a top-level `window`: four times the desktop of the screen it is
-// on, far beyond what a screen shows, short of what painting it whole costs. Unbounded for a
-// child widget.
+// The largest client size of a top-level `window`: engine::LargestClient of the desktop of the
+// screen it is on. Unbounded for a child widget.
 MORPHEL_EXPORT QSize LargestClient(const QWidget& window);
 
 }  // namespace morphel::qt
