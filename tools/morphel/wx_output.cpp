@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -122,7 +123,16 @@ int ConvertToXrc(const frm::Document& document, const std::string& form_file,
                  const std::string& xrc_file, std::ostream& err) {
   auto model = frm::BuildModel(document, form_file);
   if (!model) return BadInput(err, model.error().Message());
-  auto written = WriteOutputFile(xrc_file, wxfrm::XrcFile(*model), {form_file}, "the XRC file");
+  // The pictures go beside the .xrc, named after it: Form1.xrc refers to Form1_Image1.bmp.
+  const std::filesystem::path xrc_path(xrc_file);
+  std::vector<wxfrm::XrcPicture> pictures;
+  const std::string xrc = wxfrm::XrcFile(*model, 96, xrc_path.stem().string() + "_", pictures);
+  for (const wxfrm::XrcPicture& picture : pictures) {
+    const std::string target = (xrc_path.parent_path() / picture.file_name).string();
+    auto saved = WriteOutputFile(target, picture.bytes, {form_file}, "the picture");
+    if (!saved) return BadInput(err, saved.error());
+  }
+  auto written = WriteOutputFile(xrc_file, xrc, {form_file}, "the XRC file");
   if (!written) return BadInput(err, written.error());
   return kDone;
 }

@@ -1,8 +1,15 @@
 #include "morphel/wxfrm/xrc_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
 #include <string_view>
 
 #include "layout.h"
+#include "morphel/frm/designer_looks.h"
+#include "morphel/frm/file_data.h"
+#include "morphel/host/names.h"
 
 namespace morphel::wxfrm {
 
@@ -57,9 +64,158 @@ std::string Label(std::string_view caption) {
   return Escaped(out);
 }
 
+// wx's names of the system colours, in Windows' numbering.
+constexpr std::array<const char*, frm::kSystemColors> kSystemColours = {
+    "SCROLLBAR",    "BACKGROUND",     "ACTIVECAPTION", "INACTIVECAPTION", "MENU",
+    "WINDOW",       "WINDOWFRAME",    "MENUTEXT",      "WINDOWTEXT",      "CAPTIONTEXT",
+    "ACTIVEBORDER", "INACTIVEBORDER", "APPWORKSPACE",  "HIGHLIGHT",       "HIGHLIGHTTEXT",
+    "BTNFACE",      "BTNSHADOW",      "GRAYTEXT",      "BTNTEXT",         "INACTIVECAPTIONTEXT",
+    "BTNHIGHLIGHT", "3DDKSHADOW",     "3DLIGHT",       "INFOTEXT",        "INFOBK",
+};
+
+const frm::Property* Find(const std::vector<frm::Property>& properties, std::string_view name) {
+  for (const frm::Property& property : properties) {
+    if (host::SameName(property.name, name)) return &property;
+  }
+  return nullptr;
+}
+
+int IntOf(const std::vector<frm::Property>& properties, std::string_view name) {
+  const frm::Property* property = Find(properties, name);
+  if (property == nullptr || property->value.form != frm::ValueForm::Number) return 0;
+  const double number = property->value.number;
+  return number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
+}
+
+// "#RRGGBB", or a system colour by wx's name; empty for a value that is neither.
+std::string ColourText(const std::vector<frm::Property>& properties, std::string_view name) {
+  const frm::Property* property = Find(properties, name);
+  if (property == nullptr || property->value.form != frm::ValueForm::Number) return {};
+  const auto color = frm::DesignerColorOf(property->value.number);
+  if (!color) return {};
+  if (color->system) {
+    return std::string("wxSYS_COLOUR_") + kSystemColours[static_cast<std::size_t>(*color->system)];
+  }
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", color->red, color->green, color->blue);
+  return text;
+}
+
+// The designer's family first where it is installed, then its stand-ins: wx takes the first
+// face it has.
+std::string FaceList(std::string_view name) {
+  std::string faces(name);
+  const frm::DesignerFamily* family = frm::FindDesignerFamily(name);
+  const std::vector<std::string_view> stand_ins =
+      family != nullptr ? frm::SplitNames(family->stand_ins)
+                        : std::vector<std::string_view>{frm::kUnknownStandIn};
+  for (const std::string_view face : stand_ins) {
+    if (face != name) faces += "," + std::string(face);
+  }
+  return faces;
+}
+
+std::string Points(float size) {
+  const double points = size > 0 ? std::clamp(static_cast<double>(size), 1.0, 500.0) : 8.25;
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", points);
+  return text;
+}
+
+// The style bits XRC names for a control's Alignment, as the window builder gives them.
+std::string AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& properties) {
+  const int alignment = IntOf(properties, "Alignment");
+  switch (cls) {
+    case WindowClass::Text:
+      return alignment == 1 ? "wxTE_RIGHT" : alignment == 2 ? "wxTE_CENTRE" : "";
+    case WindowClass::Label:
+      return alignment == 1 ? "wxALIGN_RIGHT" : alignment == 2 ? "wxALIGN_CENTRE_HORIZONTAL" : "";
+    case WindowClass::Check:
+      return alignment == 1 ? "wxALIGN_RIGHT" : "";
+    default:
+      return "";
+  }
+}
+
+const char* ExtensionOf(frm::PictureFormat format) {
+  switch (format) {
+    case frm::PictureFormat::Bitmap:
+      return ".bmp";
+    case frm::PictureFormat::Icon:
+      return ".ico";
+    case frm::PictureFormat::Cursor:
+      return ".cur";
+    case frm::PictureFormat::Gif:
+      return ".gif";
+    case frm::PictureFormat::Jpeg:
+      return ".jpg";
+    case frm::PictureFormat::None:
+    case frm::PictureFormat::Metafile:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+// The pictures written beside the XRC file, each under a name of its own.
+class PictureFiles {
+ public:
+  PictureFiles(std::string_view prefix, std::vector<XrcPicture>* out)
+      : prefix_(prefix), out_(out) {}
+
+  // The file name of the picture `property` of `file_data`; empty when pictures are not written
+  // or there is none wx can read.
+  std::string Add(const std::vector<frm::FileData>& file_data, std::string_view property,
+                  std::string_view owner, std::string_view suffix) {
+    if (out_ == nullptr) return {};
+    const frm::Picture* picture = frm::PictureIn(file_data, property);
+    if (picture == nullptr || picture->bytes.empty()) return {};
+    const char* extension = ExtensionOf(picture->format);
+    if (extension == nullptr) return {};
+    // A name from the form file is a file name here: nothing but letters, digits and _.
+    std::string stem = std::string(owner) + std::string(suffix);
+    for (char& c : stem) {
+      const bool plain =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+      if (!plain) c = '_';
+    }
+    std::string name = prefix_ + stem + extension;
+    for (int n = 2; taken_.contains(host::AsciiLower(name)); ++n) {
+      name = prefix_ + stem + "_" + std::to_string(n) + extension;
+    }
+    taken_.insert(host::AsciiLower(name));
+    out_->push_back({name, picture->bytes});
+    return name;
+  }
+
+ private:
+  std::string prefix_;
+  std::vector<XrcPicture>* out_;
+  std::set<std::string> taken_;
+};
+
 class Writer {
  public:
-  explicit Writer(const Layout& layout) : layout_(layout) {}
+  Writer(const frm::FormModel& model, const Layout& layout, PictureFiles& pictures)
+      : model_(model), layout_(layout), pictures_(pictures) {}
+
+  // The font and colours of the form or a control.
+  void Looks(const frm::FontModel& font, const std::vector<frm::Property>& properties,
+             const std::string& pad) {
+    out += pad + "<font>\n";
+    out += pad + "  <size>" + Points(font.size) + "</size>\n";
+    out += pad + "  <face>" + Escaped(FaceList(font.name)) + "</face>\n";
+    if (font.bold) out += pad + "  <weight>bold</weight>\n";
+    if (font.italic) out += pad + "  <style>italic</style>\n";
+    if (font.underline) out += pad + "  <underlined>1</underlined>\n";
+    if (font.strikethrough) out += pad + "  <strikethrough>1</strikethrough>\n";
+    out += pad + "</font>\n";
+    if (const std::string fore = ColourText(properties, "ForeColor"); !fore.empty()) {
+      out += pad + "<fg>" + fore + "</fg>\n";
+    }
+    if (const std::string back = ColourText(properties, "BackColor"); !back.empty()) {
+      out += pad + "<bg>" + back + "</bg>\n";
+    }
+  }
 
   void Object(std::size_t i, int depth) {
     const Item& item = layout_.items[i];
@@ -71,9 +227,25 @@ class Writer {
     };
     prop("pos", std::to_string(item.rect.x) + "," + std::to_string(item.rect.y));
     prop("size", std::to_string(item.rect.width) + "," + std::to_string(item.rect.height));
-    std::string style;
+    const frm::ControlModel& control = model_.controls[item.control];
+    Looks(control.font, control.properties, pad + "  ");
+    std::string style = AlignmentStyle(item.cls, control.properties);
+    const auto add_style = [&style](std::string_view bit) {
+      style += (style.empty() ? "" : "|") + std::string(bit);
+    };
     switch (item.cls) {
       case WindowClass::Button:
+        prop("label", Label(item.label));
+        if (IntOf(control.properties, "Style") == 1) {
+          // The others only with a picture: wx shows them in its place.
+          if (!Picture(control, "Picture", "", "bitmap", pad)) break;
+          Picture(control, "DownPicture", "_down", "pressed", pad);
+          Picture(control, "DisabledPicture", "_disabled", "disabled", pad);
+        }
+        break;
+      case WindowClass::Bitmap:
+        Picture(control, "Picture", "", "bitmap", pad);
+        break;
       case WindowClass::Check:
       case WindowClass::Radio:
       case WindowClass::StaticBox:
@@ -81,11 +253,11 @@ class Writer {
         break;
       case WindowClass::Label:
         prop("label", Label(item.label));
-        if (!item.auto_size) style = "wxST_NO_AUTORESIZE";
+        if (!item.auto_size) add_style("wxST_NO_AUTORESIZE");
         break;
       case WindowClass::Text:
         prop("value", Escaped(item.label));
-        if (item.multiline) style = "wxTE_MULTILINE";
+        if (item.multiline) add_style("wxTE_MULTILINE");
         break;
       case WindowClass::List:
       case WindowClass::Combo:
@@ -135,6 +307,15 @@ class Writer {
     out += pad + "</object>\n";
   }
 
+  // <tag>file</tag> for the control's picture `property`; false when it has none to write.
+  bool Picture(const frm::ControlModel& control, std::string_view property, std::string_view suffix,
+               std::string_view tag, const std::string& pad) {
+    const std::string name = pictures_.Add(control.file_data, property, control.name, suffix);
+    if (name.empty()) return false;
+    out += pad + "  <" + std::string(tag) + ">" + Escaped(name) + "</" + std::string(tag) + ">\n";
+    return true;
+  }
+
   void Menus() {
     if (layout_.menus.empty()) return;
     out += "    <object class=\"wxMenuBar\" name=\"menubar\">\n";
@@ -176,29 +357,47 @@ class Writer {
   std::string out;
 
  private:
+  const frm::FormModel& model_;
   const Layout& layout_;
+  PictureFiles& pictures_;
 };
 
-}  // namespace
-
-std::string XrcFile(const frm::FormModel& model, double dpi) {
+std::string Write(const frm::FormModel& model, double dpi, std::string_view prefix,
+                  std::vector<XrcPicture>* pictures) {
   const double twips_per_pixel = 1440.0 / (dpi > 0 ? dpi : 96.0);
   const Layout layout = LayOut(model, twips_per_pixel);
-  Writer writer(layout);
+  PictureFiles files(prefix, pictures);
+  Writer writer(model, layout, files);
   std::string& out = writer.out;
   out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out += "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n";
   out += "  <object class=\"wxFrame\" name=\"" + Escaped(model.name) + "\">\n";
   out += "    <title>" + Escaped(model.caption.value_or(model.name)) + "</title>\n";
+  if (const std::string icon = files.Add(model.file_data, "Icon", model.name, "_icon");
+      !icon.empty()) {
+    out += "    <icon>" + Escaped(icon) + "</icon>\n";
+  }
   writer.Menus();
   out += "    <object class=\"wxPanel\" name=\"" + Escaped(model.name) + "_client\">\n";
   out += "      <size>" + std::to_string(layout.client_width) + "," +
          std::to_string(layout.client_height) + "</size>\n";
+  writer.Looks(model.font, model.properties, "      ");
   writer.Children(std::nullopt, -1, 3);
   out += "    </object>\n";
   out += "  </object>\n";
   out += "</resource>\n";
   return out;
+}
+
+}  // namespace
+
+std::string XrcFile(const frm::FormModel& model, double dpi) {
+  return Write(model, dpi, {}, nullptr);
+}
+
+std::string XrcFile(const frm::FormModel& model, double dpi, std::string_view prefix,
+                    std::vector<XrcPicture>& pictures) {
+  return Write(model, dpi, prefix, &pictures);
 }
 
 }  // namespace morphel::wxfrm

@@ -4,10 +4,13 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/fontenum.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/wxfrm/window.h"
+#include "morphel/wxfrm/xrc_file.h"
 
 namespace morphel::wxfrm {
 namespace {
@@ -238,6 +242,97 @@ TEST(WxFormLooks, ColoursAndAlignmentComeFromTheFile) {
   // A colour that is neither the file's own nor the system's leaves the theme's.
   const wxCheckBox fresh(window.frame(), wxID_ANY, "x");
   EXPECT_EQ(find("chkLeft")->GetForegroundColour(), fresh.GetForegroundColour());
+}
+
+// The frame an XRC file (and the pictures beside it) loads; null when it does not load.
+wxFrame* LoadXrc(const fs::path& xrc, const std::string& text, const std::string& frame) {
+  std::ofstream(xrc, std::ios::binary) << text;
+  wxXmlResource::Get()->InitAllHandlers();
+  wxInitAllImageHandlers();  // as an application that loads pictures does
+  if (!wxXmlResource::Get()->Load(wxString::FromUTF8(xrc.string()))) return nullptr;
+  return wxXmlResource::Get()->LoadFrame(nullptr, wxString::FromUTF8(frame));
+}
+
+TEST(WxFormLooks, XrcFilesCarryTheWindowsFontsColoursAndAlignment) {
+  const Folder folder;
+  const long alignments = wxTE_RIGHT | wxTE_CENTRE | wxALIGN_CENTRE_HORIZONTAL;
+  for (const fs::path& path : Forms()) {
+    SCOPED_TRACE(path.string());
+    const frm::FormModel model = ModelOf(path);
+    Window window = Built(path);
+    const fs::path xrc = folder.path / (path.stem().string() + ".xrc");
+    wxFrame* loaded = LoadXrc(xrc, XrcFile(model), model.name);
+    ASSERT_NE(loaded, nullptr);
+    const auto built = Named(window.frame());
+    const auto read = Named(loaded);
+    for (const auto& [name, from_file] : read) {
+      if (name == model.name) continue;
+      const auto it = built.find(name);
+      if (it == built.end() || built.count(name) != 1) continue;  // arrays, notebook pages
+      const wxWindow& from_window = *it->second;
+      const wxFont a = from_window.GetFont(), b = from_file->GetFont();
+      EXPECT_EQ(Utf8(a.GetFaceName()), Utf8(b.GetFaceName())) << name;
+      EXPECT_NEAR(a.GetFractionalPointSize(), b.GetFractionalPointSize(), 0.01) << name;
+      EXPECT_EQ(a.GetWeight(), b.GetWeight()) << name;
+      EXPECT_EQ(a.GetStyle(), b.GetStyle()) << name;
+      EXPECT_EQ(a.GetUnderlined(), b.GetUnderlined()) << name;
+      // The colours the file gives; the defaults are the classes' own (a picture-less image is
+      // a panel in the window, a static bitmap in the XRC file).
+      const auto control = std::find_if(model.controls.begin(), model.controls.end(),
+                                        [&](const auto& c) { return c.name == name; });
+      if (control == model.controls.end()) continue;
+      if (control->Find("ForeColor") != nullptr) {
+        EXPECT_EQ(Utf8(from_window.GetForegroundColour().GetAsString()),
+                  Utf8(from_file->GetForegroundColour().GetAsString()))
+            << name;
+      }
+      if (control->Find("BackColor") != nullptr) {
+        EXPECT_EQ(Utf8(from_window.GetBackgroundColour().GetAsString()),
+                  Utf8(from_file->GetBackgroundColour().GetAsString()))
+            << name;
+      }
+      EXPECT_EQ(from_window.GetWindowStyleFlag() & alignments,
+                from_file->GetWindowStyleFlag() & alignments)
+          << name;
+    }
+    loaded->Destroy();
+    wxXmlResource::Get()->Unload(wxString::FromUTF8(xrc.string()));
+  }
+}
+
+TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
+  const Folder folder;
+  frx_corpus::WriteCorpus(folder.path);
+  const frm::FormModel model = ModelOf(folder.path / "Pictures.frm");
+  std::vector<XrcPicture> pictures;
+  const std::string xrc = XrcFile(model, 96, "Pictures_", pictures);
+  std::vector<std::string> names;
+  for (const XrcPicture& picture : pictures) {
+    names.push_back(picture.file_name);
+    std::ofstream(folder.path / picture.file_name, std::ios::binary) << picture.bytes;
+  }
+  // A metafile and a cleared picture are left out; a check box has no picture in wx.
+  EXPECT_EQ(names, (std::vector<std::string>{"Pictures_Pictures_icon.ico", "Pictures_Image1.jpg",
+                                             "Pictures_Image2.bmp", "Pictures_Command1.bmp",
+                                             "Pictures_Command1_down.gif"}))
+      << xrc;
+  // Without pictures asked for, none is named.
+  EXPECT_EQ(XrcFile(model).find("<bitmap>"), std::string::npos);
+
+  wxFrame* frame = LoadXrc(folder.path / "Pictures.xrc", xrc, "Pictures");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);
+  auto* image = dynamic_cast<wxStaticBitmap*>(frame->FindWindow("Image2"));
+  ASSERT_NE(image, nullptr);
+  // XRC draws a picture at its control's size: the designer sizes an image that does not
+  // stretch to its picture.
+  EXPECT_EQ(image->GetBitmap().GetSize(), image->GetSize());
+  auto* command = dynamic_cast<wxButton*>(frame->FindWindow("Command1"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->GetBitmap().GetSize(), wxSize(2, 2));
+  EXPECT_EQ(command->GetBitmapPressed().GetSize(), wxSize(1, 1));
+  frame->Destroy();
+  wxXmlResource::Get()->Unload(wxString::FromUTF8((folder.path / "Pictures.xrc").string()));
 }
 
 }  // namespace
