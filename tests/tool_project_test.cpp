@@ -403,3 +403,28 @@ TEST(ToolProject, AFormWithANulByteIsLeftOutWithWhy) {
   // "(None)" names no startup form.
   EXPECT_NE(Slurp(out / "README.md").find("The project names no startup form"), std::string::npos);
 }
+
+TEST(ToolProject, TheProgramIsNamedByAnIdentifierThatIsNoTargetOfCMakes) {
+  if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
+  const std::pair<const char*, const char*> cases[] = {
+      {"Name=\"My App\"\r\n", "My_App"},
+      // CMake keeps these for its own targets and refuses to configure a project that uses one.
+      {"Name=\"install\"\r\n", "install_2"},
+      {"Name=Test\r\n", "Test_2"},
+      {"Name=\"123\"\r\n", "App_123"},
+      {"Name=\"QT_APP\"\r\n", "x_QT_APP"},
+      // No Name line: the project file's stem.
+      {"", "App"},
+  };
+  int n = 0;
+  for (const auto& [line, program] : cases) {
+    const fs::path project = Scratch("program name " + std::to_string(++n));
+    WriteProject(project, std::string("Form=frmMain.frm\r\n") + line);
+    const ToolRun run = Convert((project / "App.vbp").string(), project / "out");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(Slurp(project / "out/CMakeLists.txt")
+                  .find("add_executable(" + std::string(program) + " main.cpp)"),
+              std::string::npos)
+        << line;
+  }
+}

@@ -152,6 +152,12 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
   }
   const ProjectLines lines = ReadProjectLines(project, limits->max_bytes);
   IdentifierSet target;
+  // The names CMake keeps for its own targets (a project called Install or Test, say) would
+  // stop the generated project from configuring.
+  for (const char* cmake : {"all", "clean", "help", "install", "test", "package", "package_source",
+                            "edit_cache", "rebuild_cache", "list_install_components"}) {
+    target.Reserve(cmake);
+  }
   plan.name =
       target.Take(lines.name.empty() ? fs::path(project).stem().string() : lines.name, "App");
   ChooseStartup(plan, lines.startup);
