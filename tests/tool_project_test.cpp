@@ -273,6 +273,12 @@ TEST(ToolProject, AProjectOfRealShapesConvertsWhole) {
   EXPECT_NE(Slurp(out / "forms/frmInner.ui").find("<string>設定</string>"), std::string::npos);
   EXPECT_NE(inner.find("  //    MsgBox \"保存しました\" ' 表示 \xEF\xBF\xBD\n"), std::string::npos)
       << inner;
+  // A control named in Japanese is an identifier, and its slot is named after it.
+  EXPECT_NE(
+      inner.find("connect(ui_->control, &QAbstractButton::clicked, this, [this] { control_Click(); "
+                 "});"),
+      std::string::npos)
+      << inner;
   EXPECT_NE(Slurp(out / "forms/frmAbout_2.ui").find("<string>О программе</string>"),
             std::string::npos);
   EXPECT_NE(Slurp(out / "forms/frmAbout_2.cpp").find("// ' Окно «О программе»\n"),
@@ -415,11 +421,14 @@ TEST(ToolProject, TheProgramIsNamedByAnIdentifierThatIsNoTargetOfCMakes) {
       {"Name=\"QT_APP\"\r\n", "x_QT_APP"},
       // No Name line: the project file's stem.
       {"", "App"},
+      // A byte order mark before a first line that names the form, then LF alone.
+      {"\xEF\xBB\xBF" "Form=frmMain.frm\nName=Bom\n", "Bom"},
   };
   int n = 0;
   for (const auto& [line, program] : cases) {
     const fs::path project = Scratch("program name " + std::to_string(++n));
     WriteProject(project, std::string("Form=frmMain.frm\r\n") + line);
+    if (std::string_view(line).starts_with("\xEF")) std::ofstream(project / "App.vbp") << line;
     const ToolRun run = Convert((project / "App.vbp").string(), project / "out");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(Slurp(project / "out/CMakeLists.txt")

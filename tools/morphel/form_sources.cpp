@@ -112,6 +112,9 @@ void ProjectForms(const std::string& project, std::uint64_t max_bytes,
                       : project + ": cannot open the project: " + error.detail});
     return;
   }
+  // An editor that saved the project as UTF-8 may have put a byte order mark before its first
+  // line, which may be a Form= line.
+  if (contents->starts_with("\xEF\xBB\xBF")) contents->erase(0, 3);
   std::istringstream in(std::move(*contents));
   const fs::path folder = fs::path(project).parent_path();
   FolderIndex index;

@@ -42,6 +42,7 @@ ProjectLines ReadProjectLines(const std::string& project, std::uint64_t max_byte
   ProjectLines found;
   auto contents = frm::ReadFileBytes(project, max_bytes);
   if (!contents) return found;
+  if (contents->starts_with("\xEF\xBB\xBF")) contents->erase(0, 3);  // as FindForms does
   std::istringstream in(std::move(*contents));
   std::string line;
   while (std::getline(in, line)) {

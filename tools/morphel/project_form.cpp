@@ -208,7 +208,16 @@ class Planner {
       }
       Handler handler;
       handler.written = procedure.name;
-      handler.name = slots_taken.Take(procedure.name, "Event");
+      // A control named in letters C++ has no use for (確認_Click) gives its slot the name the
+      // control became (control_Click), not the event's alone.
+      std::string slot = procedure.name;
+      if (!on_form && members->second.size() == 1) {
+        if (const auto found = objects_.find(members->second.front().second);
+            found != objects_.end() && !IsPlainIdentifier(object)) {
+          slot = found->second->objectName().toStdString() + "_" + event;
+        }
+      }
+      handler.name = slots_taken.Take(slot, "Event");
       handler.code = std::move(procedure.lines);
       if (on_form) {
         handler.at_load = host::SameName(event, "Load");
