@@ -163,6 +163,22 @@ long AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& propertie
   }
 }
 
+long BorderOf(WindowClass cls, const frm::ControlModel& control) {
+  const frm::Property* property = control.Find("BorderStyle");
+  const bool numbered = property != nullptr && property->value.form == frm::ValueForm::Number;
+  switch (cls) {
+    case WindowClass::Panel:
+      if (!host::SameName(control.library_class, "VB.PictureBox")) return 0;
+      return numbered && property->value.number == 0 ? 0 : wxBORDER_SUNKEN;
+    case WindowClass::Label:
+      return numbered && property->value.number == 1 ? wxBORDER_SUNKEN : 0;
+    case WindowClass::Bitmap:
+      return numbered && property->value.number == 1 ? wxBORDER_SIMPLE : 0;
+    default:
+      return 0;
+  }
+}
+
 void ShowBackground(wxWindow& window, const wxBitmap& bitmap) {
   if (!bitmap.IsOk()) return;
   window.SetClientObject(new Background(bitmap));

@@ -42,6 +42,10 @@ wxBitmap BitmapOf(const std::vector<frm::FileData>& file_data, std::string_view 
 // boxes); 0 for left, the default.
 long AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& properties);
 
+// The border a control of `cls` takes from the file's BorderStyle: picture boxes (sunken unless
+// 0), labels (sunken with 1) and image controls (a line with 1); 0 for none.
+long BorderOf(WindowClass cls, const frm::ControlModel& control);
+
 // Draws `bitmap` at the top left corner of `window`, under its children, as a form's or a
 // picture box's Picture is drawn.
 void ShowBackground(wxWindow& window, const wxBitmap& bitmap);

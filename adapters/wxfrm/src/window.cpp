@@ -93,7 +93,8 @@ wxWindow* MakeImage(const frm::ControlModel& control, const Item& item, wxWindow
         picture.ConvertToImage().Scale(item.rect.width, item.rect.height, wxIMAGE_QUALITY_HIGH));
   }
   auto* image = new wxPanel(parent, wxID_ANY, wxPoint(item.rect.x, item.rect.y),
-                            wxSize(item.rect.width, item.rect.height));
+                            wxSize(item.rect.width, item.rect.height),
+                            BorderOf(WindowClass::Bitmap, control));
   ShowBackground(*image, picture);
   return image;
 }
@@ -113,8 +114,9 @@ wxWindow* Make(const Item& item, const frm::ControlModel& control, wxWindow* par
       return new wxTextCtrl(parent, wxID_ANY, label, pos, size,
                             (item.multiline ? wxTE_MULTILINE : 0) | align);
     case WindowClass::Label:
-      return new wxStaticText(parent, wxID_ANY, label, pos, size,
-                              (item.auto_size ? 0 : wxST_NO_AUTORESIZE) | align);
+      return new wxStaticText(
+          parent, wxID_ANY, label, pos, size,
+          (item.auto_size ? 0 : wxST_NO_AUTORESIZE) | align | BorderOf(item.cls, control));
     case WindowClass::Check:
       return new wxCheckBox(parent, wxID_ANY, label, pos, size, align);
     case WindowClass::Radio:
@@ -125,7 +127,7 @@ wxWindow* Make(const Item& item, const frm::ControlModel& control, wxWindow* par
       if (wxWindow* image = MakeImage(control, item, parent)) return image;
       return new wxPanel(parent, wxID_ANY, pos, size);
     case WindowClass::Panel: {
-      auto* panel = new wxPanel(parent, wxID_ANY, pos, size);
+      auto* panel = new wxPanel(parent, wxID_ANY, pos, size, BorderOf(item.cls, control));
       ShowBackground(*panel, BitmapOf(control.file_data, "Picture"));
       return panel;
     }

@@ -162,10 +162,13 @@ TEST(WxFormLooks, PicturesShowOnFormsBoxesImagesAndButtons) {
   EXPECT_EQ(BackgroundOf(*find("Pictures_client")).GetSize(), wxSize(2, 2));
   ASSERT_NE(find("Picture1"), nullptr);
   EXPECT_EQ(BackgroundOf(*find("Picture1")).GetSize(), wxSize(1, 1));
+  // A picture box's border is sunken unless the file says none; an image has none by default.
+  EXPECT_EQ(find("Picture1")->GetBorder(), wxBORDER_SUNKEN);
   // Stretched to the control; at its own size.
   ASSERT_NE(find("Image1"), nullptr);
   EXPECT_EQ(BackgroundOf(*find("Image1")).GetSize(), find("Image1")->GetSize());
   ASSERT_NE(find("Image2"), nullptr);
+  EXPECT_NE(find("Image2")->GetBorder(), wxBORDER_SIMPLE);
   const wxImage plain = BackgroundOf(*find("Image2")).ConvertToImage();
   ASSERT_EQ(plain.GetSize(), wxSize(2, 2));
   EXPECT_EQ(wxColour(plain.GetRed(0, 0), plain.GetGreen(0, 0), plain.GetBlue(0, 0)),
