@@ -13,6 +13,7 @@
 #include "engine_support.h"
 #include "morphel/engine/module.h"
 #include "morphel/engine/resize_pass.h"
+#include "morphel/engine/whole_units.h"
 #include "morphel/sim/runtime.h"
 
 namespace morphel::engine {
@@ -132,6 +133,35 @@ INSTANTIATE_TEST_SUITE_P(Units, CoarseUnitTest,
                                            UnitCase{"centimetres", 7, 1440 / 2.54, 1440 / 2.54},
                                            UnitCase{"user", 0, 820.5, 360}),
                          [](const auto& param) { return param.param.what; });
+
+// What every toolkit's port writes for a planned value: the host's rounding (ties to even), and
+// nothing past what a window takes, or for a negative extent.
+TEST(WholeUnits, RoundsAsTheHostAndRefusesWhatNoWindowTakes) {
+  struct Case {
+    double value;
+    bool extent;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {
+      {2.5, false, 2},
+      {3.5, false, 4},
+      {-2.5, false, -2},
+      {-1, true, std::nullopt},
+      {-1, false, -1},
+      {16'777'215, true, 16'777'215},
+      {16'777'216, true, std::nullopt},
+      {-16'777'216, false, std::nullopt},
+      {1e12, false, std::nullopt},
+      {0, true, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WholeUnits(c.value, c.extent), c.expected) << c.value << (c.extent ? " extent" : "");
+  }
+  Plan plan;
+  plan.steps = 2;
+  EXPECT_EQ(PlannedUnits(plan, 5, false), 2) << "2.5 in steps of a half";
+  EXPECT_EQ(PlannedUnits(plan, std::nullopt, false), std::nullopt);
+}
 
 }  // namespace
 }  // namespace morphel::engine

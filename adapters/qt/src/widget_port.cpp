@@ -16,7 +16,7 @@
 #include "control_watch.h"
 #include "fonts.h"
 #include "geometry_batch.h"
-#include "morphel/host/variant.h"
+#include "morphel/engine/whole_units.h"
 #include "morphel/qt/form.h"
 #include "row_height.h"
 #include "tab_height.h"
@@ -108,22 +108,6 @@ QRect SetLineEnd(const QWidget& line, const QRect& g, Coordinate which, int valu
     return QRect(std::min(e.x1, e.x2), e.y1 - g.height() / 2, std::abs(e.x2 - e.x1), g.height());
   }
   return QRect(e.x1 - g.width() / 2, std::min(e.y1, e.y2), g.width(), std::abs(e.y2 - e.y1));
-}
-
-// A value in the container's units as whole pixels: the host's rounding, and nothing beyond
-// what Qt's rectangles can add up (an extent also nothing when negative).
-std::optional<int> Pixels(double value, bool extent) {
-  auto whole = host::ToLong(value);
-  if (!whole) return std::nullopt;
-  const std::int32_t low = extent ? 0 : -QWIDGETSIZE_MAX;
-  if (*whole < low || *whole > QWIDGETSIZE_MAX) return std::nullopt;
-  return static_cast<int>(*whole);
-}
-
-std::optional<int> Planned(const engine::Plan& plan, std::optional<std::int32_t> value,
-                           bool extent) {
-  if (!value) return std::nullopt;
-  return Pixels(plan.InUnits(*value), extent);
 }
 
 bool IsLineEnd(Coordinate coordinate) {
@@ -346,7 +330,7 @@ std::optional<QRect> WidgetPort::Moved(std::initializer_list<double> values) con
   int v[4] = {rect.x(), rect.y(), rect.width(), rect.height()};
   std::size_t i = 0;
   for (const double value : values) {
-    const auto pixels = Pixels(value, i >= 2);
+    const auto pixels = engine::WholeUnits(value, i >= 2);
     if (!pixels) return std::nullopt;
     v[i++] = *pixels;
   }
@@ -355,15 +339,16 @@ std::optional<QRect> WidgetPort::Moved(std::initializer_list<double> values) con
 
 void WidgetPort::PlaceBars(const engine::Plan& plan) {
   if (shape_ == Shape::Tabs && plan.route != engine::Route::Properties) {
-    if (const auto height = Planned(plan, plan.tab_height, true)) {
+    if (const auto height = engine::PlannedUnits(plan, plan.tab_height, true)) {
       SetTabHeight(static_cast<QTabWidget&>(*widget_), *height);
     }
   }
   if (shape_ != Shape::ToolBar) return;
   auto& bar = static_cast<QToolBar&>(*widget_);
   QSize size = bar.iconSize();
-  if (const auto height = Planned(plan, plan.button_height, true)) size.setHeight(*height);
-  if (const auto width = Planned(plan, plan.button_width, true)) size.setWidth(*width);
+  if (const auto height = engine::PlannedUnits(plan, plan.button_height, true))
+    size.setHeight(*height);
+  if (const auto width = engine::PlannedUnits(plan, plan.button_width, true)) size.setWidth(*width);
   if (size != bar.iconSize()) bar.setIconSize(size);
 }
 
@@ -373,7 +358,7 @@ void WidgetPort::PlaceColumns(const engine::ColumnPlan& plan) {
   for (int j = 0; j < header->count(); ++j) {
     const auto entry = plan.Entry(static_cast<std::size_t>(j));
     if (!entry) continue;
-    const auto width = Pixels(*entry, true);
+    const auto width = engine::WholeUnits(*entry, true);
     if (width && header->sectionSize(j) != *width) header->resizeSection(j, *width);
   }
 }
@@ -393,7 +378,8 @@ void WidgetPort::Place(const engine::Plan& plan) {
         {Coordinate::X2, plan.width},
         {Coordinate::Y2, plan.height}};
     for (const auto& [end, value] : ends) {
-      if (const auto pixels = Planned(plan, value, false)) rect = SetLineEnd(w, rect, end, *pixels);
+      if (const auto pixels = engine::PlannedUnits(plan, value, false))
+        rect = SetLineEnd(w, rect, end, *pixels);
     }
     if (rect != Rect()) PlaceRect(rect);
     return;
@@ -406,10 +392,11 @@ void WidgetPort::Place(const engine::Plan& plan) {
     // Each value on its own: one the widget refuses leaves the others.
     if (!line && !PlacedByLayout(w)) {
       QRect rect = Rect();
-      if (const auto left = Planned(plan, plan.left, false)) rect.moveLeft(*left);
-      if (const auto top = Planned(plan, plan.top, false)) rect.moveTop(*top);
-      if (const auto height = Planned(plan, plan.height, true)) rect.setHeight(*height);
-      if (const auto width = Planned(plan, plan.width, true)) rect.setWidth(*width);
+      if (const auto left = engine::PlannedUnits(plan, plan.left, false)) rect.moveLeft(*left);
+      if (const auto top = engine::PlannedUnits(plan, plan.top, false)) rect.moveTop(*top);
+      if (const auto height = engine::PlannedUnits(plan, plan.height, true))
+        rect.setHeight(*height);
+      if (const auto width = engine::PlannedUnits(plan, plan.width, true)) rect.setWidth(*width);
       if (rect != Rect()) PlaceRect(rect);
     }
     PlaceBars(plan);

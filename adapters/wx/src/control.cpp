@@ -6,16 +6,12 @@
 
 #include <cmath>
 
+#include "morphel/engine/whole_units.h"
 #include "morphel/wx/attach.h"
 
 namespace morphel::wx {
 
 namespace {
-
-int Rounded(const engine::Plan& plan, std::int32_t value) {
-  const double units = plan.InUnits(value);
-  return static_cast<int>(std::clamp(std::nearbyint(units), -1e8, 1e8));
-}
 
 void SetPointSize(wxWindow& window, wxGrid* grid, double points, bool header) {
   if (grid != nullptr) {
@@ -166,10 +162,11 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
   wxWindow* window = window_.get();
   if (window == nullptr) return;
   const wxRect now = window->GetRect();
-  const auto or_now = [&](const std::optional<std::int32_t>& value, int current) {
-    return value ? Rounded(plan, *value) : current;
+  // A value past what a window can take leaves the coordinate as it is, as on every toolkit.
+  const auto or_now = [&](const std::optional<std::int32_t>& value, bool extent, int current) {
+    return engine::PlannedUnits(plan, value, extent).value_or(current);
   };
-  const int left = or_now(plan.left, now.x), top = or_now(plan.top, now.y);
+  const int left = or_now(plan.left, false, now.x), top = or_now(plan.top, false, now.y);
   switch (plan.route) {
     case engine::Route::PositionMove:
       if (left != now.x || top != now.y) window->Move(left, top, wxSIZE_ALLOW_MINUS_ONE);
@@ -177,8 +174,8 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
     case engine::Route::EndPoints:
       break;  // no window is a line
     default: {
-      const wxRect wanted(left, top, std::max(0, or_now(plan.width, now.width)),
-                          std::max(0, or_now(plan.height, now.height)));
+      const wxRect wanted(left, top, or_now(plan.width, true, now.width),
+                          or_now(plan.height, true, now.height));
       if (wanted != now) window->SetSize(wanted, wxSIZE_ALLOW_MINUS_ONE);
     }
   }
@@ -195,8 +192,7 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
   if (!plan.columns) return;
   const auto width = [&](std::size_t i) -> std::optional<int> {
     const auto value = plan.column_widths.Entry(i);
-    if (!value) return std::nullopt;
-    return std::max(0, static_cast<int>(std::nearbyint(*value)));
+    return value ? engine::WholeUnits(*value, true) : std::nullopt;
   };
   if (wxGrid* grid = Grid()) {
     for (int i = 0; i < grid->GetNumberCols(); ++i) {
