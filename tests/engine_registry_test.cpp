@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/control_layout.h"
+#include "engine/late_bound.h"
 #include "morphel/engine/module.h"
 #include "morphel/engine/ports.h"
 #include "morphel/engine/registry.h"
@@ -378,6 +380,72 @@ TEST(LayoutRegistryTest, TheColumnListsKeptSideBySideAreTheEntries) {
   again.ColumnWidths = "3,";
   ASSERT_TRUE(registry.AppendControlRecord(std::move(again)));
   EXPECT_EQ(registry.ColumnWidthsAt(0), "3,");
+}
+
+// A control reached by name with nothing but its class; `Bases` put a registry slot before or
+// after the object part, or none.
+template <class... Bases>
+class PlainControl final : public Bases... {
+ public:
+  host::Result<host::Variant> Get(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Status Set(std::string_view, const host::Variant&, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "Plain"; }
+  RegistrySlot& HeldRegistrySlot() { return slot; }
+  RegistrySlot slot;
+};
+using SlotFirst = PlainControl<RegistrySlotHolder, host::Object>;
+using Slotless = PlainControl<host::Object>;
+
+class ListForm final : public host::Form {
+ public:
+  explicit ListForm(std::vector<host::ObjectPtr> controls) : controls_(std::move(controls)) {}
+  host::Result<host::Variant> Get(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Status Set(std::string_view, const host::Variant&, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  host::Result<host::Variant> Call(std::string_view, host::Args = {}) override {
+    return host::Fail(host::kNoSuchMember);
+  }
+  std::string_view ClassName() const override { return "List"; }
+  std::vector<host::ObjectPtr> Controls() override { return controls_; }
+  host::Subscription Subscribe(host::FormEvents) override { return {}; }
+
+ private:
+  std::vector<host::ObjectPtr> controls_;
+};
+
+// The ports over a form's controls find each control's own slot, or none, whatever the kinds
+// and their order: the slot lies elsewhere in each kind of object.
+TEST(RegistrySlotTest, EachPortOverAMixedListHoldsItsOwnControlsSlot) {
+  auto a = std::make_shared<SlottedControl>("a");
+  auto b = std::make_shared<Slotless>();
+  auto c = std::make_shared<SlotFirst>();
+  auto d = std::make_shared<SlottedControl>("d");
+  auto e = std::make_shared<SlotFirst>();
+  auto f = std::make_shared<Slotless>();
+  ListForm form({a, b, c, d, nullptr, e, f, a});
+  LateBoundForm port(form);
+  const auto ports = port.ControlPorts();
+  const std::vector<RegistrySlot*> expected = {&a->slot, nullptr,  &c->slot, &d->slot,
+                                               nullptr,  &e->slot, nullptr,  &a->slot};
+  ASSERT_EQ(ports.size(), expected.size());
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    if (i == 4) {
+      EXPECT_EQ(ports[i], nullptr);
+      continue;
+    }
+    ASSERT_NE(ports[i], nullptr) << i;
+    EXPECT_EQ(ports[i]->Slot(), expected[i]) << i;
+  }
 }
 
 }  // namespace

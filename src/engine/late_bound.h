@@ -35,6 +35,9 @@ class LateBoundControl final : public ControlPort {
  public:
   explicit LateBoundControl(host::Object& control)
       : control_(control), slot_holder_(dynamic_cast<RegistrySlotHolder*>(&control)) {}
+  // With the object's slot holder already found (null: it has none).
+  LateBoundControl(host::Object& control, RegistrySlotHolder* slot_holder)
+      : control_(control), slot_holder_(slot_holder) {}
 
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;
