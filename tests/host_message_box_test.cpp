@@ -51,5 +51,16 @@ TEST(DecodeMessageBox, CodesTheHostDoesNotHaveFailWith5) {
   }
 }
 
+TEST(AboutBoxOf, NamesTheProductItsVersionAndWhatItDoes) {
+  const AboutBox with = AboutBoxOf("Orders", "2.1");
+  EXPECT_EQ(with.title, "About Orders");
+  ASSERT_EQ(with.lines.size(), 3u);
+  EXPECT_EQ(with.lines[0], "Orders");
+  EXPECT_EQ(with.lines[1], "Version 2.1");
+  const AboutBox without = AboutBoxOf("Orders", "");
+  EXPECT_EQ(without.lines.size(), 2u) << "no version line";
+  EXPECT_EQ(without.lines[1], with.lines[2]);
+}
+
 }  // namespace
 }  // namespace morphel::host

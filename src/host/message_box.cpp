@@ -61,4 +61,11 @@ std::string_view CaptionOf(MessageAnswer answer) {
   return {};
 }
 
+AboutBox AboutBoxOf(std::string_view product_name, std::string_view version) {
+  AboutBox box{.title = "About " + std::string(product_name), .lines = {std::string(product_name)}};
+  if (!version.empty()) box.lines.push_back("Version " + std::string(version));
+  box.lines.emplace_back("Keeps a form's layout in proportion to its size.");
+  return box;
+}
+
 }  // namespace morphel::host

@@ -58,12 +58,14 @@ host::Result<std::int32_t> Dialogs::MsgBox(std::string_view prompt, std::int32_t
 
 host::Status Dialogs::ShowAbout(std::string_view product_name, std::string_view version) {
   if (state_->had_parent && !state_->parent) return host::Fail(host::kObjectNotSet);
-  const QString product = ToQString(product_name);
-  QString text = QStringLiteral("<b>%1</b>").arg(product.toHtmlEscaped());
-  if (!version.empty())
-    text += QStringLiteral("<br>Version %1").arg(ToQString(version).toHtmlEscaped());
-  text += QStringLiteral("<br>Keeps a form's layout in proportion to its size.");
-  QMessageBox::about(state_->parent.data(), QStringLiteral("About %1").arg(product), text);
+  const host::AboutBox about = host::AboutBoxOf(product_name, version);
+  QString text;
+  for (const std::string& line : about.lines) {
+    const QString escaped = ToQString(line).toHtmlEscaped();
+    text += text.isEmpty() ? QStringLiteral("<b>%1</b>").arg(escaped)
+                           : QStringLiteral("<br>") + escaped;
+  }
+  QMessageBox::about(state_->parent.data(), ToQString(about.title), text);
   return {};
 }
 

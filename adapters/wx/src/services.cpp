@@ -85,10 +85,10 @@ host::Result<std::int32_t> WindowDialogs::MsgBox(std::string_view prompt, std::i
 }
 
 host::Status WindowDialogs::ShowAbout(std::string_view product_name, std::string_view version) {
-  const std::string text = std::string(product_name) + " " + std::string(version);
-  wxMessageBox(wxString::FromUTF8(text),
-               wxString::FromUTF8(product_name.data(), product_name.size()),
-               wxOK | wxICON_INFORMATION, window_.get());
+  const host::AboutBox about = host::AboutBoxOf(product_name, version);
+  std::string text;
+  for (const std::string& line : about.lines) text += (text.empty() ? "" : "\n") + line;
+  wxMessageBox(FromUtf8(text), FromUtf8(about.title), wxOK | wxICON_INFORMATION, window_.get());
   return {};
 }
 

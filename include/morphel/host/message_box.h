@@ -3,6 +3,7 @@
 // the code it answers; the icon; the default button; the answer of a box closed without one.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,5 +30,13 @@ MORPHEL_EXPORT Result<MessageBoxLayout> DecodeMessageBox(std::int32_t code);
 
 // The English caption of a button ("OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No").
 MORPHEL_EXPORT std::string_view CaptionOf(MessageAnswer answer);
+
+// The component's about box as every toolkit shows it: "About <product>" over the product's
+// name, "Version <version>" (unless `version` is empty) and what the component does.
+struct AboutBox {
+  std::string title;
+  std::vector<std::string> lines;  // the first is the product's name
+};
+MORPHEL_EXPORT AboutBox AboutBoxOf(std::string_view product_name, std::string_view version);
 
 }  // namespace morphel::host
