@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/clntdata.h>
+#include <wx/cursor.h>
 #include <wx/dcclient.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
@@ -161,6 +162,28 @@ long AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& propertie
     default:
       return 0;
   }
+}
+
+void ShowMouseIcon(wxWindow& window, const std::vector<frm::Property>& properties,
+                   const std::vector<frm::FileData>& file_data) {
+  constexpr int kCustomPointer = 99;
+  if (IntOf(properties, "MousePointer") != kCustomPointer) return;
+  const wxBitmap picture = BitmapOf(file_data, "MouseIcon");
+  if (!picture.IsOk()) return;
+  wxImage image = picture.ConvertToImage();
+  const frm::Picture* source = frm::PictureIn(file_data, "MouseIcon");
+  int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
+  if (source->format == frm::PictureFormat::Cursor && source->bytes.size() >= 14) {
+    const auto at = [&](std::size_t i) {
+      return static_cast<unsigned char>(source->bytes[i]) |
+             static_cast<unsigned char>(source->bytes[i + 1]) << 8;
+    };
+    x = std::min(at(10), image.GetWidth() - 1);
+    y = std::min(at(12), image.GetHeight() - 1);
+  }
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, x);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, y);
+  window.SetCursor(wxCursor(image));
 }
 
 long BorderOf(WindowClass cls, const frm::ControlModel& control) {

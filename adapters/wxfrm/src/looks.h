@@ -42,6 +42,11 @@ wxBitmap BitmapOf(const std::vector<frm::FileData>& file_data, std::string_view 
 // boxes); 0 for left, the default.
 long AlignmentStyle(WindowClass cls, const std::vector<frm::Property>& properties);
 
+// MousePointer 99 (custom) with a MouseIcon: that picture is the window's cursor, with a
+// cursor's own hot spot (an icon's is its middle).
+void ShowMouseIcon(wxWindow& window, const std::vector<frm::Property>& properties,
+                   const std::vector<frm::FileData>& file_data);
+
 // The border a control of `cls` takes from the file's BorderStyle: picture boxes (sunken unless
 // 0), labels (sunken with 1) and image controls (a line with 1); 0 for none.
 long BorderOf(WindowClass cls, const frm::ControlModel& control);

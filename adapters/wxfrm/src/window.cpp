@@ -265,6 +265,7 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
   surface->SetName(Text(model.name + "_client"));
   surface->SetFont(FontOf(model.font));
   ApplyColours(*surface, model.properties);
+  ShowMouseIcon(*surface, model.properties, model.file_data);
   ShowBackground(*surface, BitmapOf(model.file_data, "Picture"));
   if (const wxBitmap icon = BitmapOf(model.file_data, "Icon"); icon.IsOk()) {
     wxIcon frame_icon;
@@ -290,6 +291,7 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
     window->SetName(Text(item.name));
     window->SetFont(FontOf(control.font));
     ApplyColours(*window, control.properties);
+    ShowMouseIcon(*window, control.properties, control.file_data);
     // wx gives some controls their best size at creation; the designer's size holds.
     window->SetSize(item.rect.x, item.rect.y, item.rect.width, item.rect.height,
                     wxSIZE_ALLOW_MINUS_ONE);

@@ -4,8 +4,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/fontenum.h>
-#include <wx/image.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -182,6 +182,10 @@ TEST(WxFormLooks, PicturesShowOnFormsBoxesImagesAndButtons) {
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->GetBitmap().GetSize(), wxSize(2, 2));
   EXPECT_EQ(command->GetBitmapPressed().GetSize(), wxSize(1, 1));
+  // MousePointer 99 with a cursor: its own; the others keep the default.
+  ASSERT_NE(find("Option1"), nullptr);
+  EXPECT_TRUE(find("Option1")->GetCursor().IsOk());
+  EXPECT_FALSE(command->GetCursor().IsOk());
 }
 
 TEST(WxFormLooks, ColoursAndAlignmentComeFromTheFile) {
