@@ -263,8 +263,8 @@ TEST(ToolProject, AProjectOfRealShapesConvertsWhole) {
   const ToolRun run = Convert(kFixtures + "_odd/Harbour.vbp", out);
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  for (const char* form :
-       {"frmStart", "frmAbout", "frmAbout_2", "frmInner", "mdiOne", "mdiTwo", "frmChild"}) {
+  for (const char* form : {"frmStart", "frmAbout", "frmAbout_2", "frmInner", "mdiOne", "mdiTwo",
+                           "frmChild", "x_ui_frmChild"}) {
     EXPECT_TRUE(fs::is_regular_file(out / "forms" / (std::string(form) + ".ui"))) << form;
   }
   // Texts in the file's code page reach the Designer file and the comments as UTF-8; a byte the
@@ -327,7 +327,11 @@ TEST(ToolProject, AProjectOfRealShapesConvertsWhole) {
 
   const std::string migration = Slurp(out / "MIGRATION.md");
   for (const char* line :
-       {": 7 forms, 0 forms left out.\n",
+       {": 8 forms, 0 forms left out.\n",
+        // Its header would have stood in front of the one uic writes for frmChild.
+        "## x\\_ui\\_frmChild (",
+        "- Names changed to be C++ identifiers (1): ui\\_frmChild -\\> "
+        "x\\_ui\\_frmChild\n",
         "- modMain; Code\\modMain.bas\n- clsThing; clsThing.cls\n- Controls\\ctlDial.ctl\n"
         "- docPage.dob\n- ppgDial.pag\n- dsrReport.dsr\n- Harbour.RES\n",
         "- Names changed to be C++ identifiers (4): qApp -\\> qApp\\_, qDebug -\\> qDebug\\_, "
@@ -422,7 +426,9 @@ TEST(ToolProject, TheProgramIsNamedByAnIdentifierThatIsNoTargetOfCMakes) {
       // No Name line: the project file's stem.
       {"", "App"},
       // A byte order mark before a first line that names the form, then LF alone.
-      {"\xEF\xBB\xBF" "Form=frmMain.frm\nName=Bom\n", "Bom"},
+      {"\xEF\xBB\xBF"
+       "Form=frmMain.frm\nName=Bom\n",
+       "Bom"},
   };
   int n = 0;
   for (const auto& [line, program] : cases) {

@@ -77,7 +77,9 @@ class Planner {
       plan_.mdi_child = child->value.number != 0 && !plan_.mdi;
     }
     plan_.ui_class = window_.metaObject()->className();
-    plan_.name = classes.Take(form.name);
+    // forms/ui_frmMain.h would stand in front of the header uic writes for frmMain.
+    plan_.name =
+        classes.Take(host::AsciiLower(form.name).starts_with("ui_") ? "x_" + form.name : form.name);
     Rename();
     for (const frm::Block& child : form.children) Walk(child);
     for (const frm::Property& p : form.properties) {
