@@ -43,5 +43,27 @@ TEST(LargestClient, FourDesktopsAtLeastOnePixelWithoutOverflow) {
   EXPECT_EQ(LargestClient({1'000'000'000, 2}), (WindowSize{2147483647, 8})) << "past int";
 }
 
+TEST(ClientLimits, TheFrameComesOffTheMinimumIsCappedTheMaximumNoLess) {
+  const WindowSize frame{10, 30}, cap{4000, 3000};
+  constexpr int kNone = 99999;
+  struct Case {
+    const char* what;
+    WindowSize min_outer, max_outer;
+    SizeLimits expected;
+  };
+  const Case cases[] = {
+      {"none", {0, 0}, {0, 0}, {{0, 0}, {kNone, kNone}}},
+      {"both", {310, 230}, {1010, 830}, {{300, 200}, {1000, 800}}},
+      {"smaller than the frame", {5, 5}, {0, 0}, {{0, 0}, {kNone, kNone}}},
+      {"a damaged minimum", {1'000'000, 230}, {0, 0}, {{4000, 200}, {kNone, kNone}}},
+      {"maximum below the minimum", {510, 230}, {210, 130}, {{500, 200}, {500, 200}}},
+  };
+  for (const Case& c : cases) {
+    const SizeLimits got = ClientLimits(c.min_outer, c.max_outer, frame, cap, kNone);
+    EXPECT_EQ(got.minimum, c.expected.minimum) << c.what;
+    EXPECT_EQ(got.maximum, c.expected.maximum) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace morphel::engine

@@ -83,4 +83,19 @@ WindowSize LargestClient(WindowSize desktop) {
   return {cap(desktop.width), cap(desktop.height)};
 }
 
+SizeLimits ClientLimits(WindowSize min_outer, WindowSize max_outer, WindowSize frame,
+                        WindowSize cap, int unbounded) {
+  const auto inner = [](int outer, int edge) {
+    return outer > 0 ? std::max(outer - edge, 0) : 0;
+  };
+  const WindowSize minimum{std::min(inner(min_outer.width, frame.width), cap.width),
+                           std::min(inner(min_outer.height, frame.height), cap.height)};
+  const auto upper = [&](int outer, int edge, int low) {
+    return outer > 0 ? std::min(std::max(inner(outer, edge), low), unbounded) : unbounded;
+  };
+  return {minimum,
+          {upper(max_outer.width, frame.width, minimum.width),
+           upper(max_outer.height, frame.height, minimum.height)}};
+}
+
 }  // namespace morphel::engine

@@ -177,17 +177,12 @@ void Form::State::TrackFrame() {
 
 void Form::State::ApplyLimits() {
   QWidget& window = *widget;
-  auto inner = [](int outer, int frame) { return outer > 0 ? std::max(outer - frame, 0) : 0; };
-  // A minimum from damaged settings would force a window no screen shows, painted whole.
-  const QSize minimum = QSize(inner(min_outer.width(), frame_size.width()),
-                              inner(min_outer.height(), frame_size.height()))
-                            .boundedTo(LargestClient(window));
-  auto upper = [&](int outer, int frame, int low) {
-    return outer > 0 ? std::min(std::max(inner(outer, frame), low), QWIDGETSIZE_MAX)
-                     : QWIDGETSIZE_MAX;
-  };
-  const QSize maximum(upper(max_outer.width(), frame_size.width(), minimum.width()),
-                      upper(max_outer.height(), frame_size.height(), minimum.height()));
+  const QSize cap = LargestClient(window);
+  const engine::SizeLimits limits = engine::ClientLimits(
+      {min_outer.width(), min_outer.height()}, {max_outer.width(), max_outer.height()},
+      {frame_size.width(), frame_size.height()}, {cap.width(), cap.height()}, QWIDGETSIZE_MAX);
+  const QSize minimum(limits.minimum.width, limits.minimum.height);
+  const QSize maximum(limits.maximum.width, limits.maximum.height);
   if (window.minimumSize() != minimum) window.setMinimumSize(minimum);
   if (window.maximumSize() != maximum) window.setMaximumSize(maximum);
 }

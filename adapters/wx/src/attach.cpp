@@ -2,6 +2,8 @@
 
 #include <wx/toplevel.h>
 
+#include <limits>
+
 #include "form.h"
 #include "morphel/control/window_attachment.h"
 #include "morphel/store/sqlite_settings_store.h"
@@ -64,16 +66,24 @@ Attachment Attach(wxTopLevelWindow* window, AttachOptions options) {
             const wxSize told = shown->GetSize() - shown->GetClientSize();
             return control::WindowFrame{told.x, told.y, true};
           },
-      // wx stops a drag at the component's outer size limits; the component's own checks stay.
+      // wx stops a drag at the component's outer size limits, the minimum within the cap of the
+      // desktop (the rule Qt's windows follow); the component's own checks stay.
       .hand_limits =
           [framed](const control::Morphel& c) {
             wxTopLevelWindow* target = framed.get();
-            const auto limit = [](std::int32_t value) {
-              return value > 0 ? value : wxDefaultCoord;
-            };
             if (target == nullptr) return;
-            target->SetSizeHints(limit(c.MinFormWidth()), limit(c.MinFormHeight()),
-                                 limit(c.MaxFormWidth()), limit(c.MaxFormHeight()));
+            const wxSize edge = target->GetSize() - target->GetClientSize();
+            const engine::SizeLimits limits = engine::ClientLimits(
+                {c.MinFormWidth(), c.MinFormHeight()}, {c.MaxFormWidth(), c.MaxFormHeight()},
+                {edge.x, edge.y}, LargestClientOnDisplays(), std::numeric_limits<int>::max() / 2);
+            // wx's hints are outer sizes: the frame goes back on a limit that is set.
+            const auto outer = [](std::int32_t asked, int inner, int frame_part) {
+              return asked > 0 ? inner + frame_part : wxDefaultCoord;
+            };
+            target->SetSizeHints(outer(c.MinFormWidth(), limits.minimum.width, edge.x),
+                                 outer(c.MinFormHeight(), limits.minimum.height, edge.y),
+                                 outer(c.MaxFormWidth(), limits.maximum.width, edge.x),
+                                 outer(c.MaxFormHeight(), limits.maximum.height, edge.y));
           },
       .frame_assumed = {},
   };

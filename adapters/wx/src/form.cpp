@@ -11,6 +11,8 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "control.h"
@@ -229,19 +231,23 @@ host::Status FormOnWindow::SetOuter(const engine::WindowRect& asked, bool move) 
     }
     outer = engine::FitOnScreens(asked, areas);
   }
-  // The client within the cap of the desktop: all the displays together.
-  wxRect desktop;
-  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
   wxTopLevelWindow& window = *window_.get();
-  if (!desktop.IsEmpty()) {
-    const engine::WindowSize cap = engine::LargestClient({desktop.width, desktop.height});
-    const wxSize frame = window.GetSize() - window.GetClientSize();
-    outer.width = std::min(outer.width, cap.width + frame.x);
-    outer.height = std::min(outer.height, cap.height + frame.y);
-  }
+  const engine::WindowSize cap = LargestClientOnDisplays();
+  const wxSize frame = window.GetSize() - window.GetClientSize();
+  outer.width =
+      static_cast<int>(std::min<std::int64_t>(outer.width, std::int64_t{cap.width} + frame.x));
+  outer.height =
+      static_cast<int>(std::min<std::int64_t>(outer.height, std::int64_t{cap.height} + frame.y));
   window.SetSize(wxRect(outer.left, outer.top, outer.width, outer.height), wxSIZE_ALLOW_MINUS_ONE);
   RaiseResizeIfChanged();
   return {};
+}
+
+engine::WindowSize LargestClientOnDisplays() {
+  wxRect desktop;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) desktop.Union(wxDisplay(i).GetGeometry());
+  if (desktop.IsEmpty()) return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  return engine::LargestClient({desktop.width, desktop.height});
 }
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "morphel/engine/on_screen.h"
 #include "morphel/engine/window_form.h"
 
 class wxTopLevelWindow;
@@ -60,5 +61,8 @@ class FormOnWindow final : public engine::WindowForm {
 };
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window);
+
+// engine::LargestClient of the desktop, all the displays together; unbounded without one.
+engine::WindowSize LargestClientOnDisplays();
 
 }  // namespace morphel::wx

@@ -24,4 +24,14 @@ struct WindowSize {
 // what painting it whole costs (gigabytes, for a size taken from damaged settings). At least 1.
 MORPHEL_EXPORT WindowSize LargestClient(WindowSize desktop);
 
+struct SizeLimits {
+  WindowSize minimum, maximum;
+};
+
+// The client limits a toolkit gives a window for the component's outer limits (0: none) less
+// its `frame`: the minimum within `cap` (one from damaged settings would force a window no
+// screen shows, painted whole), the maximum no less than the minimum and `unbounded` when unset.
+MORPHEL_EXPORT SizeLimits ClientLimits(WindowSize min_outer, WindowSize max_outer, WindowSize frame,
+                                       WindowSize cap, int unbounded);
+
 }  // namespace morphel::engine
