@@ -16,6 +16,10 @@ const Item* FindNamed(const std::vector<Item>& items, std::string_view name) {
 
 }  // namespace
 
+const Property* FindProperty(const std::vector<Property>& properties, std::string_view name) {
+  return FindNamed(properties, name);
+}
+
 const Property* PropertyGroup::Find(std::string_view property_name) const {
   return FindNamed(properties, property_name);
 }

@@ -438,10 +438,7 @@ std::string ControlModel::DisplayName() const {
 }
 
 const Property* ControlModel::Find(std::string_view property_name) const {
-  for (const Property& property : properties) {
-    if (host::SameName(property.name, property_name)) return &property;
-  }
-  return nullptr;
+  return FindProperty(properties, property_name);
 }
 
 const PropertyGroup* ControlModel::FindGroup(std::string_view group_name) const {
@@ -452,10 +449,7 @@ const PropertyGroup* ControlModel::FindGroup(std::string_view group_name) const 
 }
 
 const Property* FormModel::Find(std::string_view property_name) const {
-  for (const Property& property : properties) {
-    if (host::SameName(property.name, property_name)) return &property;
-  }
-  return nullptr;
+  return FindProperty(properties, property_name);
 }
 
 const PropertyGroup* FormModel::FindGroup(std::string_view group_name) const {

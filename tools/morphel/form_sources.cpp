@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "morphel/frm/reader.h"
+#include "trimmed.h"
 
 namespace morphel::tool {
 
@@ -24,16 +25,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
                       return std::tolower(static_cast<unsigned char>(a)) ==
                              std::tolower(static_cast<unsigned char>(b));
                     });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
 }
 
 // The names of each folder a project's lines look into, read once and kept by their lower-case

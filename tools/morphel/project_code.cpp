@@ -5,20 +5,11 @@
 
 #include "morphel/host/names.h"
 #include "terminal_text.h"
+#include "trimmed.h"
 
 namespace morphel::tool {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 // The first word of `text` and the rest after it, trimmed.
 std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {

@@ -14,22 +14,13 @@
 #include "project_files.h"
 #include "project_form.h"
 #include "qt_notes.h"
+#include "trimmed.h"
 
 namespace morphel::tool {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 struct ProjectLines {
   std::string startup;  // as the project has it, quotes taken off

@@ -110,6 +110,13 @@ void AddMenus(const frm::FormModel& model, Layout& layout) {
 
 }  // namespace
 
+int IntOf(const std::vector<frm::Property>& properties, std::string_view name) {
+  const frm::Property* property = frm::FindProperty(properties, name);
+  if (property == nullptr || property->value.form != frm::ValueForm::Number) return 0;
+  const double number = property->value.number;
+  return number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
+}
+
 std::string AccelOf(std::string_view shortcut) {
   std::string accel;
   std::size_t i = 0;

@@ -81,6 +81,9 @@ std::string AccelOf(std::string_view shortcut);
 // Pixels of `twips` at `twips_per_pixel`, held to what a window takes.
 int Pixels(double twips, double twips_per_pixel);
 
+// The whole number a property holds; 0 when it is missing, not a number or past +-1e9.
+int IntOf(const std::vector<frm::Property>& properties, std::string_view name);
+
 // The XRC class of a wx class ("wxButton").
 const char* XrcClassOf(WindowClass cls);
 

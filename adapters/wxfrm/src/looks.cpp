@@ -62,20 +62,6 @@ wxBitmapType TypeOf(frm::PictureFormat format) {
   return wxBITMAP_TYPE_INVALID;
 }
 
-const frm::Property* Find(const std::vector<frm::Property>& properties, std::string_view name) {
-  for (const frm::Property& property : properties) {
-    if (host::SameName(property.name, name)) return &property;
-  }
-  return nullptr;
-}
-
-int IntOf(const std::vector<frm::Property>& properties, std::string_view name) {
-  const frm::Property* property = Find(properties, name);
-  if (property == nullptr || property->value.form != frm::ValueForm::Number) return 0;
-  const double number = property->value.number;
-  return number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
-}
-
 // The window keeps its picture, and owns it.
 struct Background final : wxClientData {
   explicit Background(wxBitmap picture) : bitmap(std::move(picture)) {}
@@ -121,7 +107,7 @@ std::optional<wxColour> ColourOf(double number) {
 
 void ApplyColours(wxWindow& window, const std::vector<frm::Property>& properties) {
   for (const bool fore : {true, false}) {
-    const frm::Property* property = Find(properties, fore ? "ForeColor" : "BackColor");
+    const frm::Property* property = frm::FindProperty(properties, fore ? "ForeColor" : "BackColor");
     if (property == nullptr || property->value.form != frm::ValueForm::Number) continue;
     const auto colour = ColourOf(property->value.number);
     if (!colour) continue;

@@ -9,7 +9,6 @@
 #include "layout.h"
 #include "morphel/frm/designer_looks.h"
 #include "morphel/frm/file_data.h"
-#include "morphel/host/names.h"
 
 namespace morphel::wxfrm {
 
@@ -73,23 +72,9 @@ constexpr std::array<const char*, frm::kSystemColors> kSystemColours = {
     "BTNHIGHLIGHT", "3DDKSHADOW",     "3DLIGHT",       "INFOTEXT",        "INFOBK",
 };
 
-const frm::Property* Find(const std::vector<frm::Property>& properties, std::string_view name) {
-  for (const frm::Property& property : properties) {
-    if (host::SameName(property.name, name)) return &property;
-  }
-  return nullptr;
-}
-
-int IntOf(const std::vector<frm::Property>& properties, std::string_view name) {
-  const frm::Property* property = Find(properties, name);
-  if (property == nullptr || property->value.form != frm::ValueForm::Number) return 0;
-  const double number = property->value.number;
-  return number > -1e9 && number < 1e9 ? static_cast<int>(number) : 0;
-}
-
 // "#RRGGBB", or a system colour by wx's name; empty for a value that is neither.
 std::string ColourText(const std::vector<frm::Property>& properties, std::string_view name) {
-  const frm::Property* property = Find(properties, name);
+  const frm::Property* property = frm::FindProperty(properties, name);
   if (property == nullptr || property->value.form != frm::ValueForm::Number) return {};
   const auto color = frm::DesignerColorOf(property->value.number);
   if (!color) return {};

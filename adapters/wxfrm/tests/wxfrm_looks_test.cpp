@@ -22,6 +22,7 @@
 
 #include "../src/layout.h"
 #include "../src/looks.h"
+#include "form_files.h"
 #include "frx_corpus.h"
 #include "morphel/frm/designer_looks.h"
 #include "morphel/frm/model_builder.h"
@@ -34,37 +35,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> Forms() {
-  std::vector<fs::path> forms;
-  for (const char* folder :
-       {MORPHEL_EXAMPLES, MORPHEL_FIXTURES "/realistic", MORPHEL_FIXTURES "/styles"}) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".frm") forms.push_back(entry.path());
-    }
-  }
-  std::sort(forms.begin(), forms.end());
-  return forms;
-}
-
-frm::FormModel ModelOf(const fs::path& path) {
-  auto document = frm::ReadDocument(path);
-  if (!document) throw std::runtime_error(document.error().Message());
-  auto model = frm::BuildModel(*document, path.string());
-  if (!model) throw std::runtime_error(model.error().Message());
-  return std::move(*model);
-}
-
-std::multimap<std::string, wxWindow*> Named(wxWindow* root) {
-  std::multimap<std::string, wxWindow*> named;
-  std::vector<wxWindow*> todo{root};
-  while (!todo.empty()) {
-    wxWindow* window = todo.back();
-    todo.pop_back();
-    named.emplace(std::string(window->GetName().utf8_str()), window);
-    for (wxWindow* child : window->GetChildren()) todo.push_back(child);
-  }
-  return named;
-}
+using test_forms::Forms;
+using test_forms::ModelOf;
+using test_forms::Named;
 
 std::string Utf8(const wxString& text) {
   return std::string(text.utf8_str());

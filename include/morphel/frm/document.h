@@ -55,6 +55,10 @@ struct FileData {
   std::vector<std::int32_t> item_data;  // ItemData
 };
 
+// The first of `properties` named `name` (compared as the host compares names), or null.
+MORPHEL_EXPORT const Property* FindProperty(const std::vector<Property>& properties,
+                                            std::string_view name);
+
 // BeginProperty NAME [{GUID}] ... EndProperty.
 struct MORPHEL_EXPORT PropertyGroup {
   std::string name;  // Font, ColumnHeader(1), Button1
