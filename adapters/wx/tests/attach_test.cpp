@@ -147,6 +147,14 @@ TEST(WxAttach, FontsGridAndReportColumnsFollow) {
   EXPECT_NEAR(grid->GetColSize(1), 180, 1);
   EXPECT_NEAR(list->GetColumnWidth(0), 200, 1);
   EXPECT_NEAR(list->GetColumnWidth(1), 100, 1);
+  // 150 % wide and 200 % high: fonts follow the smaller percentage, the width's here (10 x 1.5),
+  // columns the width's.
+  w.Resize(600, 600);
+  EXPECT_NEAR(label->GetFont().GetFractionalPointSize(), 15, 0.5);
+  EXPECT_NEAR(grid->GetColSize(0), 90, 1);
+  EXPECT_NEAR(grid->GetColSize(1), 135, 1);
+  EXPECT_NEAR(list->GetColumnWidth(0), 150, 1);
+  EXPECT_NEAR(list->GetColumnWidth(1), 75, 1);
 }
 
 TEST(WxAttach, TagKeywordsExemptTheirParts) {
