@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -231,8 +232,13 @@ class Builder {
       // The file places a tab's controls from the tabbed box's corner; Qt from the page's.
       origin = static_cast<const PageTabs*>(placed_[*control.container]->widget)->PageOrigin();
     }
+    // A control is held to the largest window: it is never seen past one, and painting it whole
+    // costs what its size says (a damaged file's height of billions of twips asks for gigabytes).
+    if (!largest_) largest_ = qt::LargestClient(*window_);
+    const QSize largest = *largest_;
     widget.setGeometry(Pixels(left) - origin.x(), Pixels(place.top) - origin.y(),
-                       std::max(0, Pixels(place.width)), std::max(0, Pixels(place.height)));
+                       std::clamp(Pixels(place.width), 0, largest.width()),
+                       std::clamp(Pixels(place.height), 0, largest.height()));
   }
 
   void PlaceLine(const frm::PlacedControl& place, const frm::Block& block, QWidget& widget) {
@@ -304,6 +310,7 @@ class Builder {
   const frm::FormLayout& layout_;
   double tpp_;
   QWidget* window_ = nullptr;
+  std::optional<QSize> largest_;  // of the window's desktop, read at the first control
   std::vector<const frm::Block*> blocks_;      // beside the model's controls
   std::vector<std::optional<Placed>> placed_;  // beside the model's controls; unset: no widget
   std::vector<std::pair<double, QWidget*>> tab_order_;

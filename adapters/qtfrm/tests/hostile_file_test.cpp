@@ -120,6 +120,39 @@ TEST(HostileFile, PlacesPastWhatAnIntHoldsInPixelsStopAtQtsLargestCoordinate) {
   EXPECT_FALSE(w.grab().isNull());
 }
 
+TEST(HostileFile, AControlIsHeldToTheLargestWindowSoPaintingItCostsNoGigabytes) {
+  // Qt's style paints a button's face into an image of the button's whole size: one 81 pixels
+  // wide and a million high asks for gigabytes.
+  const std::string controls =
+      "   Begin VB.CommandButton cmd\n      Left = 120\n      Top = 120\n      Width = 1215\n"
+      "      Height = 3754294967296\n   End\n"
+      "   Begin VB.TextBox txt\n      Left = 1500\n      Top = 120\n      Width = 4E+10\n"
+      "      Height = 4E+10\n   End\n";
+  const QSize most = QGuiApplication::primaryScreen()->virtualSize() * 4;
+  for (const bool attach : {false, true}) {
+    SCOPED_TRACE(attach ? "attached" : "as built");
+    Opened opened;
+    ASSERT_NO_FATAL_FAILURE(Open(opened, FormWith(kSize, controls), attach));
+    QWidget& w = *opened.window->widget();
+    auto* button = w.findChild<QWidget*>(QStringLiteral("cmd"));
+    auto* text = w.findChild<QWidget*>(QStringLiteral("txt"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(text, nullptr);
+    // Built, each is held to the largest window; the component then scales it with the window,
+    // by no more than the window can grow.
+    const QSize bound = attach ? most * 2 : most;
+    EXPECT_LE(button->height(), bound.height());
+    EXPECT_LE(text->width(), bound.width());
+    EXPECT_LE(text->height(), bound.height());
+    if (!attach) {
+      EXPECT_EQ(button->height(), most.height());
+    }
+    w.resize(w.size() * 3 / 2);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.grab().isNull());
+  }
+}
+
 TEST(HostileFile, TheWindowStaysWithinFourDesktopsWhateverSizeTheFileGives) {
   struct Case {
     const char* what;
