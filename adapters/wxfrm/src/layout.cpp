@@ -47,7 +47,11 @@ std::string_view Unqualified(std::string_view class_name) {
 WindowClass ClassOf(const frm::ControlModel& control) {
   const std::string_view name = Unqualified(control.library_class);
   for (const ClassEntry& entry : kClasses) {
-    if (host::SameName(entry.vb, name)) return entry.cls;
+    if (!host::SameName(entry.vb, name)) continue;
+    // A graphical check or option box is drawn by the designer as a button that stays pressed
+    // while it is on; wx's check and radio boxes cannot show a picture, its toggle button can.
+    const bool box = entry.cls == WindowClass::Check || entry.cls == WindowClass::Radio;
+    return box && IntOf(control.properties, "Style") == 1 ? WindowClass::Toggle : entry.cls;
   }
   return WindowClass::Placeholder;
 }
@@ -168,6 +172,8 @@ const char* XrcClassOf(WindowClass cls) {
       return "wxCheckBox";
     case WindowClass::Radio:
       return "wxRadioButton";
+    case WindowClass::Toggle:
+      return "wxToggleButton";
     case WindowClass::StaticBox:
       return "wxStaticBox";
     case WindowClass::Panel:
@@ -283,6 +289,10 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     }
     if (item.cls == WindowClass::Text) item.multiline = Flag(control, "MultiLine");
     item.auto_size = control.auto_size;
+    if (item.cls == WindowClass::Toggle &&
+        host::SameName(Unqualified(control.library_class), "OptionButton")) {
+      item.option_group = control.container ? static_cast<std::int64_t>(*control.container) + 1 : 0;
+    }
     for (const frm::FileData& data : control.file_data) {
       if (host::SameName(data.property, "List")) item.items = data.items;
     }

@@ -3,6 +3,7 @@
 // class, parent and rectangle in pixels. The window builder and the XRC writer both start from
 // it, so a window and its XRC file agree to the pixel.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ enum class WindowClass {
   Label,
   Check,
   Radio,
+  Toggle,  // a graphical check or option box (Style 1): a button that stays pressed
   StaticBox,
   Panel,
   List,
@@ -49,6 +51,9 @@ struct Item {
   std::string label;                  // caption or text, mnemonics as wx writes them
   bool multiline = false;
   bool auto_size = false;
+  // A toggle of an option box: the group of its container's option boxes (the container's
+  // index in the model plus one, 0 for the form); -1 for any other item.
+  std::int64_t option_group = -1;
   std::vector<std::string> items;                    // list and combo entries
   std::vector<std::string> tabs;                     // a notebook's page titles
   std::vector<std::pair<std::string, int>> columns;  // a report list's headers and widths

@@ -21,6 +21,7 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/host/names.h"
+#include "toggles.h"
 
 namespace morphel::wxfrm {
 
@@ -117,10 +119,23 @@ wxWindow* Make(const Item& item, const frm::ControlModel& control, wxWindow* par
       return new wxStaticText(
           parent, wxID_ANY, label, pos, size,
           (item.auto_size ? 0 : wxST_NO_AUTORESIZE) | align | BorderOf(item.cls, control));
-    case WindowClass::Check:
-      return new wxCheckBox(parent, wxID_ANY, label, pos, size, align);
-    case WindowClass::Radio:
-      return new wxRadioButton(parent, wxID_ANY, label, pos, size);
+    case WindowClass::Check: {
+      // Value: 0 unchecked, 1 checked, 2 grayed.
+      const int value = IntOf(control.properties, "Value");
+      auto* check = new wxCheckBox(parent, wxID_ANY, label, pos, size,
+                                   align | (value == 2 ? wxCHK_3STATE : 0));
+      check->Set3StateValue(value == 1   ? wxCHK_CHECKED
+                            : value == 2 ? wxCHK_UNDETERMINED
+                                         : wxCHK_UNCHECKED);
+      return check;
+    }
+    case WindowClass::Radio: {
+      auto* radio = new wxRadioButton(parent, wxID_ANY, label, pos, size);
+      if (IntOf(control.properties, "Value") != 0) radio->SetValue(true);
+      return radio;
+    }
+    case WindowClass::Toggle:
+      return MakeToggle(item, control, parent);
     case WindowClass::StaticBox:
       return new wxStaticBox(parent, wxID_ANY, label, pos, size);
     case WindowClass::Bitmap:

@@ -231,6 +231,12 @@ class Writer {
       case WindowClass::Bitmap:
         Picture(control, "Picture", "", "bitmap", pad);
         break;
+      case WindowClass::Toggle:
+        // XRC gives a toggle one picture: DownPicture stays with the window builder.
+        prop("label", Label(item.label));
+        if (IntOf(control.properties, "Value") != 0) prop("checked", "1");
+        Picture(control, "Picture", "", "bitmap", pad);
+        break;
       case WindowClass::Check:
       case WindowClass::Radio:
       case WindowClass::StaticBox:

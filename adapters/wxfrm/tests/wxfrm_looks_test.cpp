@@ -10,6 +10,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/xrc/xmlres.h>
 
 #include <unistd.h>
@@ -155,6 +156,13 @@ TEST(WxFormLooks, PicturesShowOnFormsBoxesImagesAndButtons) {
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->GetBitmap().GetSize(), wxSize(2, 2));
   EXPECT_EQ(command->GetBitmapPressed().GetSize(), wxSize(1, 1));
+  // Graphical check and option boxes are toggle buttons that show their pictures.
+  auto* check = dynamic_cast<wxToggleButton*>(find("Check1"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->GetBitmap().GetSize(), wxSize(16, 16));
+  auto* option = dynamic_cast<wxToggleButton*>(find("Option1"));
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->GetBitmap().GetSize(), wxSize(2, 2));
   // MousePointer 99 with a cursor: its own; the others keep the default.
   ASSERT_NE(find("Option1"), nullptr);
   EXPECT_TRUE(find("Option1")->GetCursor().IsOk());
@@ -224,6 +232,98 @@ TEST(WxFormLooks, ColoursAndAlignmentComeFromTheFile) {
   EXPECT_EQ(find("chkLeft")->GetForegroundColour(), fresh.GetForegroundColour());
 }
 
+// Graphical boxes as the designer draws them: pressed in while on, DownPicture then; the option
+// boxes of one container are one group, the check boxes each their own.
+TEST(WxFormLooks, GraphicalCheckAndOptionBoxesShowTheirPicturesAndKeepTheirValues) {
+  using frx_corpus::Line;
+  using frx_corpus::Ref;
+  const Folder folder;
+  frx_corpus::FrxWriter x;
+  const auto up = x.Picture(frx_corpus::Bmp2x2());
+  const auto down = x.Picture(frx_corpus::Gif1x1());
+  const auto icon = x.Picture(frx_corpus::Ico16());
+  const std::string f = "Boxes.frx";
+  const auto box = [&](const char* cls, const char* name, int top, std::string more) {
+    return "   Begin " + std::string(cls) + " " + name + "\n" +
+           Line("Caption", "\"" + std::string(name) + "\"") + Line("Height", "600") +
+           Line("Left", "120") + more + Line("Style", "1  'Graphical") +
+           Line("Top", std::to_string(top)) + Line("Width", "1800") + "   End\n";
+  };
+  std::string frm =
+      "VERSION 5.00\nBegin VB.Form Boxes\n   ClientHeight    =   4800\n"
+      "   ClientWidth     =   6000\n";
+  frm += box("VB.CheckBox", "chkOn", 120,
+             Line("DownPicture", Ref(f, down)) + Line("Picture", Ref(f, up)) +
+                 Line("Value", "1  'Checked"));
+  frm += box("VB.CheckBox", "chkOff", 840,
+             Line("DownPicture", Ref(f, down)) + Line("Picture", Ref(f, up)));
+  frm += box("VB.CheckBox", "chkPlain", 1560, "");
+  frm += box(
+      "VB.OptionButton", "optA", 2280,
+      Line("DownPicture", Ref(f, down)) + Line("Picture", Ref(f, up)) + Line("Value", "-1  'True"));
+  frm += box("VB.OptionButton", "optB", 3000, Line("Picture", Ref(f, icon)));
+  frm +=
+      "   Begin VB.Frame fraOther\n      Caption = \"Other\"\n      Height = 1200\n"
+      "      Left = 3000\n      Top = 120\n      Width = 2800\n";
+  frm += box("VB.OptionButton", "optC", 240,
+             Line("Picture", Ref(f, icon)) + Line("Value", "-1  'True"));
+  frm += "   End\nEnd\n";
+  std::ofstream(folder.path / "Boxes.frm", std::ios::binary) << frm;
+  std::ofstream(folder.path / f, std::ios::binary) << x.bytes();
+  Window window = Built(folder.path / "Boxes.frm");
+  const auto named = Named(window.frame());
+  const auto toggle = [&](const char* name) {
+    const auto it = named.find(name);
+    auto* found = it != named.end() ? dynamic_cast<wxToggleButton*>(it->second) : nullptr;
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  };
+  for (const char* name : {"chkOn", "chkOff", "chkPlain", "optA", "optB", "optC"}) {
+    if (toggle(name) == nullptr) return;
+  }
+  struct State {
+    const char* name;
+    bool on;
+    wxSize picture;  // invalid: none
+  };
+  const auto expect = [&](std::initializer_list<State> states, const char* when) {
+    for (const State& state : states) {
+      wxToggleButton& t = *toggle(state.name);
+      EXPECT_EQ(t.GetValue(), state.on) << when << ": " << state.name;
+      const wxBitmap shown = t.GetBitmap();
+      EXPECT_EQ(shown.IsOk() ? shown.GetSize() : wxDefaultSize, state.picture)
+          << when << ": " << state.name;
+    }
+  };
+  expect({{"chkOn", true, {1, 1}},
+          {"chkOff", false, {2, 2}},
+          {"chkPlain", false, wxDefaultSize},
+          {"optA", true, {1, 1}},
+          {"optB", false, {16, 16}},
+          {"optC", true, {16, 16}}},
+         "as built");
+  // A click as the user makes it: the button flips, then says so.
+  const auto click = [&](const char* name) {
+    wxToggleButton& t = *toggle(name);
+    t.wxToggleButton::SetValue(!t.GetValue());
+    wxCommandEvent event(wxEVT_TOGGLEBUTTON, t.GetId());
+    event.SetEventObject(&t);
+    t.ProcessWindowEvent(event);
+  };
+  click("optB");
+  click("chkOn");
+  click("chkOff");
+  expect({{"chkOn", false, {2, 2}},
+          {"chkOff", true, {1, 1}},
+          {"optA", false, {2, 2}},
+          {"optB", true, {16, 16}},
+          {"optC", true, {16, 16}}},
+         "after clicks");
+  // Clicking the option that is on leaves it on.
+  click("optB");
+  expect({{"optA", false, {2, 2}}, {"optB", true, {16, 16}}}, "clicked again");
+}
+
 // The frame an XRC file (and the pictures beside it) loads; null when it does not load.
 wxFrame* LoadXrc(const fs::path& xrc, const std::string& text, const std::string& frame) {
   std::ofstream(xrc, std::ios::binary) << text;
@@ -291,10 +391,11 @@ TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
     names.push_back(picture.file_name);
     std::ofstream(folder.path / picture.file_name, std::ios::binary) << picture.bytes;
   }
-  // A metafile and a cleared picture are left out; a check box has no picture in wx.
+  // A metafile and a cleared picture are left out.
   EXPECT_EQ(names, (std::vector<std::string>{"Pictures_Pictures_icon.ico", "Pictures_Image1.jpg",
                                              "Pictures_Image2.bmp", "Pictures_Command1.bmp",
-                                             "Pictures_Command1_down.gif"}))
+                                             "Pictures_Command1_down.gif", "Pictures_Check1.ico",
+                                             "Pictures_Option1.bmp"}))
       << xrc;
   // Without pictures asked for, none is named.
   EXPECT_EQ(XrcFile(model).find("<bitmap>"), std::string::npos);
@@ -311,6 +412,9 @@ TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->GetBitmap().GetSize(), wxSize(2, 2));
   EXPECT_EQ(command->GetBitmapPressed().GetSize(), wxSize(1, 1));
+  auto* check = dynamic_cast<wxToggleButton*>(frame->FindWindow("Check1"));
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->GetBitmap().GetSize(), wxSize(16, 16));
   frame->Destroy();
   wxXmlResource::Get()->Unload(wxString::FromUTF8((folder.path / "Pictures.xrc").string()));
 }
