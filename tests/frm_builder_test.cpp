@@ -409,6 +409,20 @@ TEST(FrmBuilder, FilesThatCannotBeBuilt) {
        "F.frm:3: invalid value for 'ClientHeight' of 'F'"},
       {"VERSION 5.00\nBegin VB.Form F\n ClientTop = \"top\"\nEnd\n",
        "F.frm:3: invalid value for 'ClientTop' of 'F'"},
+      // Words where the designer writes numbers are damage, not the default.
+      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  BeginProperty Font\n   Size = NaN\n"
+       "   Charset = 0\n  EndProperty\n End\nEnd\n",
+       "F.frm:5: invalid value for the font size of 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n FontSize = 1.#INF\nEnd\n",
+       "F.frm:3: invalid value for the font size of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n Begin VB.Label L\n  FontSize = \"large\"\n End\nEnd\n",
+       "F.frm:4: invalid value for the font size of 'L'"},
+      {"VERSION 5.00\nBegin VB.Form F\n ScaleWidth = NaN\nEnd\n",
+       "F.frm:3: invalid value for 'ScaleWidth' of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n ScaleMode = vbPixels\nEnd\n",
+       "F.frm:3: invalid value for 'ScaleMode' of 'F'"},
+      {"VERSION 5.00\nBegin VB.Form F\n WindowState = Maximized\nEnd\n",
+       "F.frm:3: invalid value for 'WindowState' of 'F'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -203,9 +203,10 @@ TEST(ToolCheck, BrokenLinksAndProjectsThatAreNotFilesAreRefusedWithWhy) {
             "design size\n");
 }
 
-// A project's line is a file name and nothing else: one that names a device or a pipe, or holds
-// a NUL byte, is refused with why before anything is opened, and the project's other forms are
-// read. Reading such an entry would wait for a terminal or a writer, or read another file.
+// A project's line is a file name and nothing else: one that names a device or a pipe, holds
+// a NUL byte or names the project itself, is refused with why before anything is opened, and the
+// project's other forms are read. Reading such an entry would wait for a terminal or a writer, or
+// read another file.
 TEST(ToolCheck, AProjectLineNamingNoFileIsRefusedBeforeItIsOpened) {
   const auto folder = Scratch("not files");
   fs::create_directories(folder);
@@ -220,7 +221,7 @@ TEST(ToolCheck, AProjectLineNamingNoFileIsRefusedBeforeItIsOpened) {
   fs::create_symlink("/dev/zero", folder / "to-zero.frm");
   std::ofstream(folder / "App.vbp", std::ios::binary)
       << "Type=Exe\r\nForm=/dev/null\r\nForm=pipe.frm\r\nForm=TO-ZERO.FRM\r\n"
-      << std::string("Form=a\0b.frm\r\n", 14) << "Form=good.frm\r\n";
+      << std::string("Form=a\0b.frm\r\n", 14) << "Form=good.frm\r\nForm=app.VBP\r\n";
   const ToolRun run = RunInShell(
       folder.string(), "timeout 60 '" + morphel::tool_test::ToolPath() + "' check App.vbp");
   EXPECT_EQ(run.exit_code, 1);
@@ -231,7 +232,8 @@ TEST(ToolCheck, AProjectLineNamingNoFileIsRefusedBeforeItIsOpened) {
             "refused  to-zero.frm: cannot open the file: it is a device, not a regular file\n"
             "refused  App.vbp:5: the form's file name holds a NUL byte\n"
             "read     good.frm     100% x 100%  9 controls\n"
-            "5 forms: 1 read, 4 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
+            "refused  App.vbp:7: the project names itself as a form\n"
+            "6 forms: 1 read, 5 refused; 0 with findings at 50%, 150%; 0 not at 100% x 100% at "
             "design size\n");
   EXPECT_TRUE(fs::is_fifo(folder / "pipe.frm"));
 }

@@ -142,6 +142,16 @@ TEST(ToolProject, AFolderInUseIsRefusedUnlessForcedAndKeepsWhatItHolds) {
   EXPECT_EQ(file.err,
             "morphel: " + (out / "notes.txt").string() + ": the output is not a folder\n");
   EXPECT_EQ(Slurp(out / "notes.txt"), "mine");
+
+  // Nor is a file where one of its folders would be: it is kept, and the reason is the system's.
+  const fs::path blocked = Scratch("blocked");
+  fs::create_directories(blocked);
+  std::ofstream(blocked / "forms") << "mine";
+  const ToolRun in_the_way = Convert(kFixtures + "/Ledger.vbp", blocked, " --force");
+  EXPECT_EQ(in_the_way.exit_code, 1);
+  EXPECT_EQ(in_the_way.err, "morphel: " + (blocked / "forms").string() +
+                                ": cannot make the folder: not a directory\n");
+  EXPECT_EQ(Slurp(blocked / "forms"), "mine");
 }
 
 TEST(ToolProject, FormsThatCannotBeReadAreLeftOutAndNamedAndTheRestIsConverted) {

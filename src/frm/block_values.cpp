@@ -106,11 +106,12 @@ int TabOfControlEntry(std::string_view name) {
   return NumberIn(name.substr(0, close + 1), "Tab(", ")");
 }
 
-// A font size the host would take: above 0 and at most 2048 points.
+// A font size the host would take: a number above 0 and at most 2048 points (a word such as
+// NaN or 1.#INF is none).
 const Property* BadFontSize(const Block& block) {
   const auto bad = [](const Property* p) {
-    return p != nullptr && p->value.form == ValueForm::Number &&
-           !(p->value.number > 0 && p->value.number <= 2048);
+    return p != nullptr && (p->value.form != ValueForm::Number ||
+                            !(p->value.number > 0 && p->value.number <= 2048));
   };
   for (const PropertyGroup& group : block.groups) {
     if (bad(group.Find("Size")) && group.Find("Charset") != nullptr) return group.Find("Size");

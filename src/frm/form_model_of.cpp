@@ -36,8 +36,10 @@ std::expected<void, ReadError> CheckFormNumbers(const Block& block, std::string_
   };
   for (const auto& [name, limit] : limits) {
     const Property* property = block.Find(name);
-    if (property == nullptr || property->value.form != ValueForm::Number) continue;
-    if (!(std::fabs(property->value.number) <= limit)) {
+    if (property == nullptr) continue;
+    // A word where the designer writes a number is damage, not a default.
+    if (property->value.form != ValueForm::Number ||
+        !(std::fabs(property->value.number) <= limit)) {
       return Fail(ReadErrorCode::BadValue, property->line,
                   "'" + property->name + "' of '" + block.name + "'", file);
     }

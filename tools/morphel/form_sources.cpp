@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "morphel/frm/reader.h"
+#include "output_file.h"
 #include "trimmed.h"
 
 namespace morphel::tool {
@@ -134,6 +135,12 @@ void ProjectForms(const std::string& project, std::uint64_t max_bytes,
     }
     std::replace(file.begin(), file.end(), '\\', '/');
     std::string path = OnDisk(folder, file, index).string();
+    // Read as a form, the project itself would be refused for its own first line.
+    if (std::error_code ignored; fs::equivalent(path, project, ignored)) {
+      const std::string where = project + ":" + std::to_string(line_number);
+      out.push_back({where, where + ": the project names itself as a form"});
+      continue;
+    }
     std::string error = NotAFile(path);
     out.push_back({std::move(path), std::move(error)});
   }
@@ -157,7 +164,7 @@ void FolderForms(const std::string& folder, std::vector<FormSource>& out) {
     }
   }
   if (error) {
-    out.push_back({folder, folder + ": cannot read the folder: " + error.message()});
+    out.push_back({folder, folder + ": cannot read the folder: " + ReasonOf(error)});
   }
   std::sort(found.begin(), found.end());
   for (std::string& path : found) out.push_back({std::move(path), ""});

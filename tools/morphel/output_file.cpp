@@ -11,13 +11,17 @@
 
 namespace morphel::tool {
 
+std::string ReasonOf(const std::error_code& error) {
+  std::string text = error.message();
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 namespace {
 
 // The system's reason, as the tool's other messages are written: "no such file or directory".
 std::string Reason(int error) {
-  std::string text = std::strerror(error);
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-  return text;
+  return ReasonOf(std::error_code(error, std::generic_category()));
 }
 
 // Closes the descriptor and removes the temporary file unless it was renamed into place.

@@ -4,6 +4,7 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace morphel::tool {
@@ -19,5 +20,8 @@ std::expected<void, std::string> WriteOutputFile(const std::string& target,
                                                  std::string_view contents,
                                                  const std::vector<std::string>& inputs,
                                                  std::string_view what);
+
+// The system's reason, as the tool's messages write it: "operation not permitted".
+std::string ReasonOf(const std::error_code& error);
 
 }  // namespace morphel::tool

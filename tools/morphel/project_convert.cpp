@@ -162,7 +162,7 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
     const fs::path parent = (fs::path(folder) / file.path).parent_path();
     fs::create_directories(parent, error);
     if (error)
-      return BadInput(err, parent.string() + ": cannot make the folder: " + error.message());
+      return BadInput(err, parent.string() + ": cannot make the folder: " + ReasonOf(error));
     auto written =
         WriteOutputFile((fs::path(folder) / file.path).string(), file.contents, inputs, "the file");
     if (!written) return BadInput(err, written.error());
