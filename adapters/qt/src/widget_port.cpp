@@ -10,14 +10,15 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeView>
-#include <cmath>
 
 #include "control_list.h"
 #include "control_watch.h"
 #include "fonts.h"
 #include "geometry_batch.h"
 #include "morphel/engine/whole_units.h"
+#include "morphel/engine/widget_rect.h"
 #include "morphel/qt/form.h"
+#include "qt_values.h"
 #include "row_height.h"
 #include "tab_height.h"
 
@@ -62,59 +63,6 @@ bool PlacedByLayout(const QWidget& widget) {
   return InLayout(*parent->layout(), widget);
 }
 
-// A frame line is drawn along the middle of its rectangle: a horizontal one runs from (X1, Y)
-// to (X2, Y), a vertical one from (X, Y1) to (X, Y2).
-struct LineEnds {
-  int x1, y1, x2, y2;
-};
-
-bool IsHorizontal(const QWidget& line) {
-  return static_cast<const QFrame&>(line).frameShape() == QFrame::HLine;
-}
-
-LineEnds EndsOf(const QWidget& line, const QRect& g) {
-  if (IsHorizontal(line)) {
-    const int y = g.y() + g.height() / 2;
-    return {g.x(), y, g.x() + g.width(), y};
-  }
-  const int x = g.x() + g.width() / 2;
-  return {x, g.y(), x, g.y() + g.height()};
-}
-
-// The line's rectangle with one end moved. Only the ends along the line move it lengthwise; a
-// coordinate across it moves the whole line.
-QRect SetLineEnd(const QWidget& line, const QRect& g, Coordinate which, int value) {
-  LineEnds e = EndsOf(line, g);
-  const bool horizontal = IsHorizontal(line);
-  switch (which) {
-    case Coordinate::X1:
-      e.x1 = value;
-      if (!horizontal) e.x2 = value;
-      break;
-    case Coordinate::X2:
-      e.x2 = value;
-      if (!horizontal) e.x1 = value;
-      break;
-    case Coordinate::Y1:
-      e.y1 = value;
-      if (horizontal) e.y2 = value;
-      break;
-    default:
-      e.y2 = value;
-      if (horizontal) e.y1 = value;
-      break;
-  }
-  if (horizontal) {
-    return QRect(std::min(e.x1, e.x2), e.y1 - g.height() / 2, std::abs(e.x2 - e.x1), g.height());
-  }
-  return QRect(e.x1 - g.width() / 2, std::min(e.y1, e.y2), g.width(), std::abs(e.y2 - e.y1));
-}
-
-bool IsLineEnd(Coordinate coordinate) {
-  return coordinate == Coordinate::X1 || coordinate == Coordinate::Y1 ||
-         coordinate == Coordinate::X2 || coordinate == Coordinate::Y2;
-}
-
 }  // namespace
 
 WidgetPort::WidgetPort(QWidget* widget, std::weak_ptr<Form> form,
@@ -134,10 +82,12 @@ WidgetPort::~WidgetPort() {
   if (held_ && batch_) batch_->Forget(*this);
 }
 
-bool WidgetPort::IsLine() const {
-  if (shape_ != Shape::Frame) return false;
+std::optional<engine::LineAxis> WidgetPort::Line() const {
+  if (shape_ != Shape::Frame) return std::nullopt;
   const auto frame_shape = static_cast<const QFrame&>(*widget_).frameShape();
-  return frame_shape == QFrame::HLine || frame_shape == QFrame::VLine;
+  if (frame_shape == QFrame::HLine) return engine::LineAxis::Horizontal;
+  if (frame_shape == QFrame::VLine) return engine::LineAxis::Vertical;
+  return std::nullopt;
 }
 
 QHeaderView* WidgetPort::Header() const {
@@ -147,7 +97,7 @@ QHeaderView* WidgetPort::Header() const {
 }
 
 std::string WidgetPort::NameBase() const {
-  if (IsLine()) return "Line";
+  if (Line()) return "Line";
   std::string base = widget_->metaObject()->className();
   if (base.size() > 1 && base[0] == 'Q' && base[1] >= 'A' && base[1] <= 'Z') base.erase(0, 1);
   return base;
@@ -238,7 +188,7 @@ host::Result<std::int32_t> WidgetPort::Index() {
 engine::ControlKind WidgetPort::LayoutKind() const {
   if (!widget_) return engine::ControlKind::Other;
   if (shape_ == Shape::Label) return engine::ControlKind::Label;
-  return IsLine() ? engine::ControlKind::Line : engine::ControlKind::Other;
+  return Line() ? engine::ControlKind::Line : engine::ControlKind::Other;
 }
 
 host::Result<bool> WidgetPort::AutoSize() {
@@ -267,25 +217,9 @@ host::Status WidgetPort::SetVisible(bool visible) {
 
 host::Result<double> WidgetPort::Geometry(Coordinate coordinate) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
-  // A line has its ends instead of a rectangle.
-  if (IsLineEnd(coordinate) != IsLine()) return host::Fail(host::kNoSuchMember);
-  const QRect rect = Rect();
-  switch (coordinate) {
-    case Coordinate::Left:
-      return rect.x();
-    case Coordinate::Top:
-      return rect.y();
-    case Coordinate::Width:
-      return rect.width();
-    case Coordinate::Height:
-      return rect.height();
-    default:
-      break;
-  }
-  const LineEnds ends = EndsOf(*widget_, rect);
-  if (coordinate == Coordinate::X1) return ends.x1;
-  if (coordinate == Coordinate::Y1) return ends.y1;
-  return coordinate == Coordinate::X2 ? ends.x2 : ends.y2;
+  const auto value = engine::CoordinateOf(ToWindowRect(Rect()), Line(), coordinate);
+  if (!value) return host::Fail(host::kNoSuchMember);
+  return *value;
 }
 
 std::shared_ptr<engine::FormPort> WidgetPort::ParentForm() {
@@ -294,7 +228,7 @@ std::shared_ptr<engine::FormPort> WidgetPort::ParentForm() {
 
 host::Result<double> WidgetPort::FontSize(engine::FontSlot font) {
   if (!widget_) return host::Fail(host::kObjectNotSet);
-  if (font == engine::FontSlot::Font && !IsLine()) {
+  if (font == engine::FontSlot::Font && !Line()) {
     return static_cast<double>(static_cast<float>(PointSize(*widget_)));
   }
   if (font == engine::FontSlot::HeadFont && Header() != nullptr) {
@@ -322,19 +256,6 @@ engine::ColumnReading WidgetPort::Columns() {
   std::vector<double>& widths = shape_ == Shape::Table ? reading.grid : reading.objects;
   for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
   return reading;
-}
-
-std::optional<QRect> WidgetPort::Moved(std::initializer_list<double> values) const {
-  if (PlacedByLayout(*widget_)) return std::nullopt;
-  QRect rect = Rect();
-  int v[4] = {rect.x(), rect.y(), rect.width(), rect.height()};
-  std::size_t i = 0;
-  for (const double value : values) {
-    const auto pixels = engine::WholeUnits(value, i >= 2);
-    if (!pixels) return std::nullopt;
-    v[i++] = *pixels;
-  }
-  return QRect(v[0], v[1], v[2], v[3]);
 }
 
 void WidgetPort::PlaceBars(const engine::Plan& plan) {
@@ -366,65 +287,21 @@ void WidgetPort::PlaceColumns(const engine::ColumnPlan& plan) {
 void WidgetPort::Place(const engine::Plan& plan) {
   if (!widget_) return;
   QuietInPass();
-  using engine::Route;
-  QWidget& w = *widget_;
-  const bool line = IsLine();
-  if (plan.route == Route::EndPoints) {
-    if (!line) return;
-    QRect rect = Rect();
-    const std::pair<Coordinate, std::optional<std::int32_t>> ends[] = {
-        {Coordinate::X1, plan.left},
-        {Coordinate::Y1, plan.top},
-        {Coordinate::X2, plan.width},
-        {Coordinate::Y2, plan.height}};
-    for (const auto& [end, value] : ends) {
-      if (const auto pixels = engine::PlannedUnits(plan, value, false))
-        rect = SetLineEnd(w, rect, end, *pixels);
+  const auto line = Line();
+  const bool properties = plan.route == engine::Route::Properties;
+  if (plan.route != engine::Route::EndPoints) {
+    if (plan.fonts[0] && !line) (void)SetPointSize(*widget_, *plan.fonts[0]);
+    if (plan.fonts[4]) {
+      if (QHeaderView* header = Header()) (void)SetPointSize(*header, *plan.fonts[4]);
     }
-    if (rect != Rect()) PlaceRect(rect);
-    return;
+    if (!properties) PlaceBars(plan);
   }
-  if (plan.fonts[0] && !line) (void)SetPointSize(w, *plan.fonts[0]);
-  if (plan.fonts[4]) {
-    if (QHeaderView* header = Header()) (void)SetPointSize(*header, *plan.fonts[4]);
+  const bool fixed = !line && PlacedByLayout(*widget_);
+  if (const auto rect = engine::PlannedRect(plan, ToWindowRect(Rect()), line, fixed)) {
+    PlaceRect(ToQRect(*rect));
   }
-  if (plan.route == Route::Properties) {
-    // Each value on its own: one the widget refuses leaves the others.
-    if (!line && !PlacedByLayout(w)) {
-      QRect rect = Rect();
-      if (const auto left = engine::PlannedUnits(plan, plan.left, false)) rect.moveLeft(*left);
-      if (const auto top = engine::PlannedUnits(plan, plan.top, false)) rect.moveTop(*top);
-      if (const auto height = engine::PlannedUnits(plan, plan.height, true))
-        rect.setHeight(*height);
-      if (const auto width = engine::PlannedUnits(plan, plan.width, true)) rect.setWidth(*width);
-      if (rect != Rect()) PlaceRect(rect);
-    }
-    PlaceBars(plan);
-  } else {
-    PlaceBars(plan);
-    if (!line) {
-      const double left = plan.InUnits(plan.left.value_or(0));
-      const double top = plan.InUnits(plan.top.value_or(0));
-      const double width = plan.InUnits(plan.width.value_or(0));
-      const double height = plan.InUnits(plan.height.value_or(0));
-      std::optional<QRect> rect;
-      switch (plan.route) {
-        case Route::PositionMove:
-          rect = Moved({left, top});
-          break;
-        case Route::OneMove:
-          rect = Moved({left, top, width, height});
-          break;
-        default:
-          // A size the widget refuses leaves it what it takes: the width, or the position.
-          rect = Moved({left, top, width, height});
-          if (!rect) rect = Moved({left, top, width});
-          if (!rect) rect = Moved({left, top});
-          break;
-      }
-      if (rect) PlaceRect(*rect);
-    }
-  }
+  if (plan.route == engine::Route::EndPoints) return;
+  if (properties) PlaceBars(plan);
   if (plan.columns) PlaceColumns(plan.column_widths);
 }
 

@@ -9,12 +9,12 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "morphel/engine/ports.h"
+#include "morphel/engine/widget_rect.h"
 
 class QHeaderView;
 
@@ -83,7 +83,8 @@ class WidgetPort final : public engine::ControlPort {
   enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
 
  private:
-  bool IsLine() const;
+  // The line's direction for a horizontal or vertical QFrame; nothing for other widgets.
+  std::optional<engine::LineAxis> Line() const;
   QHeaderView* Header() const;
   // Gives the widget `rect`, at once or, while the form's batch holds writes, when it applies.
   void PlaceRect(const QRect& rect);
@@ -92,9 +93,6 @@ class WidgetPort final : public engine::ControlPort {
   // While the form's Resize is dispatched, turns the widget's updates off before the first
   // thing the pass does to it.
   void QuietInPass();
-  // The rectangle of a Move to `values` (left, top, width, height: as many as given); nothing
-  // when the widget refuses it.
-  std::optional<QRect> Moved(std::initializer_list<double> values) const;
   void PlaceBars(const engine::Plan& plan);
   void PlaceColumns(const engine::ColumnPlan& plan);
 

@@ -2,11 +2,13 @@
 
 #include <wx/grid.h>
 #include <wx/listctrl.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 
 #include <cmath>
 
 #include "morphel/engine/whole_units.h"
+#include "morphel/engine/widget_rect.h"
 #include "morphel/wx/attach.h"
 
 namespace morphel::wx {
@@ -37,6 +39,8 @@ ControlOnWindow::ControlOnWindow(wxWindow* window, std::weak_ptr<engine::FormPor
     class_ = Class::Grid;
   } else if (dynamic_cast<wxListCtrl*>(window) != nullptr) {
     class_ = Class::List;
+  } else if (const auto* line = dynamic_cast<wxStaticLine*>(window)) {
+    line_ = line->IsVertical() ? engine::LineAxis::Vertical : engine::LineAxis::Horizontal;
   }
 }
 
@@ -70,6 +74,7 @@ host::Result<std::int32_t> ControlOnWindow::Index() {
 }
 
 engine::ControlKind ControlOnWindow::LayoutKind() const {
+  if (line_) return engine::ControlKind::Line;
   return class_ == Class::Label ? engine::ControlKind::Label : engine::ControlKind::Other;
 }
 
@@ -103,18 +108,10 @@ host::Result<double> ControlOnWindow::Geometry(engine::Coordinate coordinate) {
   const wxWindow* window = window_.get();
   if (window == nullptr) return host::Fail(host::kObjectNotSet);
   const wxRect rect = window->GetRect();
-  switch (coordinate) {
-    case engine::Coordinate::Left:
-      return rect.x;
-    case engine::Coordinate::Top:
-      return rect.y;
-    case engine::Coordinate::Width:
-      return rect.width;
-    case engine::Coordinate::Height:
-      return rect.height;
-    default:
-      return host::Fail(host::kNoSuchMember);  // no window is a line
-  }
+  const auto value =
+      engine::CoordinateOf({rect.x, rect.y, rect.width, rect.height}, line_, coordinate);
+  if (!value) return host::Fail(host::kNoSuchMember);
+  return *value;
 }
 
 host::Result<double> ControlOnWindow::FontSize(engine::FontSlot slot) {
@@ -162,23 +159,12 @@ void ControlOnWindow::Place(const engine::Plan& plan) {
   wxWindow* window = window_.get();
   if (window == nullptr) return;
   const wxRect now = window->GetRect();
-  // A value past what a window can take leaves the coordinate as it is, as on every toolkit.
-  const auto or_now = [&](const std::optional<std::int32_t>& value, bool extent, int current) {
-    return engine::PlannedUnits(plan, value, extent).value_or(current);
-  };
-  const int left = or_now(plan.left, false, now.x), top = or_now(plan.top, false, now.y);
-  switch (plan.route) {
-    case engine::Route::PositionMove:
-      if (left != now.x || top != now.y) window->Move(left, top, wxSIZE_ALLOW_MINUS_ONE);
-      break;
-    case engine::Route::EndPoints:
-      break;  // no window is a line
-    default: {
-      const wxRect wanted(left, top, or_now(plan.width, true, now.width),
-                          or_now(plan.height, true, now.height));
-      if (wanted != now) window->SetSize(wanted, wxSIZE_ALLOW_MINUS_ONE);
-    }
+  if (const auto rect =
+          engine::PlannedRect(plan, {now.x, now.y, now.width, now.height}, line_, false)) {
+    window->SetSize(wxRect(rect->left, rect->top, rect->width, rect->height),
+                    wxSIZE_ALLOW_MINUS_ONE);
   }
+  if (plan.route == engine::Route::EndPoints) return;
   if (const auto& font = plan.fonts[static_cast<std::size_t>(engine::FontSlot::Font)]) {
     WriteFont(*window, engine::FontSlot::Font, *font);
   }

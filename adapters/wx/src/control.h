@@ -1,6 +1,6 @@
 #pragma once
 // A child window of a form as the engine's control port: geometry in the parent's client
-// pixels, the font, wxGrid and report-mode wxListCtrl column widths.
+// pixels (a wxStaticLine's end points), the font, wxGrid and report-mode wxListCtrl column widths.
 
 #include <wx/weakref.h>
 #include <wx/window.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "morphel/engine/ports.h"
+#include "morphel/engine/widget_rect.h"
 
 class wxGrid;
 class wxListCtrl;
@@ -51,6 +52,7 @@ class ControlOnWindow final : public engine::ControlPort {
   std::string name_;
   std::optional<std::int32_t> index_;
   Class class_ = Class::Other;
+  std::optional<engine::LineAxis> line_;  // a wxStaticLine's direction
   engine::RegistrySlot slot_;
   std::array<std::optional<double>, engine::kFontSlots> points_;
 };
