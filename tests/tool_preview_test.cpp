@@ -180,6 +180,25 @@ bool WellFormed(const std::string& xml, std::string& why) {
   return root_seen;
 }
 
+TEST(ToolPreview, PrintedAsReadLikeTheLayoutKeptForAPicture) {
+  // Without --svg the layout is printed as it is read; with it, kept whole for the picture. Both
+  // print the same table and JSON: parked tabs, lines, grids, arrays, an MDI form, clamps.
+  const auto svg = Scratch("printed_as_read.svg");
+  for (const char* form :
+       {"settings.frm", "report.frm", "workbench.frm", "customer.frm", "orders.frm"}) {
+    for (const char* options : {"", " --json", " --scale 150x120", " --scale 40 --json",
+                                " --size 2000x1500 --screen 1280x960"}) {
+      SCOPED_TRACE(std::string(form) + options);
+      const std::string args = std::string("preview ") + form + options;
+      const ToolRun streamed = Tool(args);
+      const ToolRun kept = Tool(args + " --svg '" + svg.string() + "'");
+      ASSERT_EQ(streamed.exit_code, 0) << streamed.err;
+      ASSERT_EQ(kept.exit_code, 0) << kept.err;
+      EXPECT_EQ(streamed.out, kept.out);
+    }
+  }
+}
+
 TEST(ToolPreview, PictureIsWellFormedAndShowsEveryVisibleControl) {
   for (const char* form :
        {"settings.frm", "report.frm", "workbench.frm", "customer.frm", "orders.frm"}) {

@@ -127,14 +127,28 @@ FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names, const sim:
   layout.frame_bottom = frame.bottom;
   if (auto state = form.Peek("WindowState")) layout.window_state = state->ToLong().value_or(0);
   if (!with_controls) return layout;
+  struct Collect final : LayoutSink {
+    explicit Collect(FormLayout& to) : layout(to) {}
+    void Form(const FormLayout&) override {}
+    void Control(ControlLayout&& c) override { layout.controls.push_back(std::move(c)); }
+    FormLayout& layout;
+  } collect(layout);
+  layout.controls.reserve(form.SimControls().size());
+  TakeControls(form, layout, class_names, skip, collect);
+  return layout;
+}
 
+void TakeControls(sim::Form& form, const FormLayout& form_layout, const ClassNames& class_names,
+                  const sim::ControlPtr& skip, LayoutSink& sink) {
   struct Place {
     double left = 0, top = 0;
     bool visible = true;
   };
   std::unordered_map<const sim::Control*, Place> places;  // each container's inner corner
+  // Display names of the parked controls still open as containers: a control inside a parked
+  // one is parked too.
+  std::unordered_set<std::string> parked;
   const std::vector<sim::ControlPtr>& controls = form.SimControls();
-  layout.controls.reserve(controls.size());
   places.reserve(controls.size());
   for (const sim::ControlPtr& control : controls) {
     if (control == skip) continue;
@@ -151,7 +165,7 @@ FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names, const sim:
       c.unit = container->Peek("ScaleMode") ? UnitName(ScaleModeOf(*container)) : "twips";
     } else if (control->Peek("Container")) {
       c.container = form.name();
-      c.unit = layout.unit;
+      c.unit = form_layout.unit;
     }
     c.left = Member(*control, "Left");
     c.top = Member(*control, "Top");
@@ -216,19 +230,14 @@ FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names, const sim:
           to_twips_y(Member(*control, "TabHeight").value_or(Number{300, false}).value);
     }
     places[control.get()] = Place{c.abs_left, c.abs_top, c.drawn_visible && !c.parked};
-    layout.controls.push_back(std::move(c));
-  }
-  // A control inside a parked one is parked too.
-  std::unordered_set<std::string> parked;
-  for (ControlLayout& c : layout.controls) {
     if (c.container && !parked.empty() && parked.contains(*c.container)) c.parked = true;
     if (c.parked) {
       parked.insert(DisplayName(c));
     } else if (!parked.empty()) {
       parked.erase(DisplayName(c));
     }
+    sink.Control(std::move(c));
   }
-  return layout;
 }
 
 }  // namespace morphel::tool

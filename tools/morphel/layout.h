@@ -83,11 +83,25 @@ struct FormLayout {
 
 using ClassNames = std::unordered_map<const sim::Control*, std::string>;
 
+// Takes a layout as it is read, the form's own numbers first and then each control, so that a
+// large form's layout need not be kept whole.
+class LayoutSink {
+ public:
+  virtual ~LayoutSink() = default;
+  virtual void Form(const FormLayout& form) = 0;
+  virtual void Control(ControlLayout&& control) = 0;
+};
+
 // Reads the form and its controls in enumeration order, each named by its class in
 // `class_names` where it has one; `skip` (the component the tool added for a file without one)
 // is left out. Without `with_controls`, only the form's own numbers.
 FormLayout TakeLayout(sim::Form& form, const ClassNames& class_names,
                       const sim::ControlPtr& skip = nullptr, bool with_controls = true);
+
+// The controls as TakeLayout reads them, handed to `sink` one by one instead of kept;
+// `form_layout` is the form's own numbers, as TakeLayout gives them without controls.
+void TakeControls(sim::Form& form, const FormLayout& form_layout, const ClassNames& class_names,
+                  const sim::ControlPtr& skip, LayoutSink& sink);
 
 // Whether the control has a surface the user sees: visible, on a shown tab, with a place and a
 // size (a line: its ends); menus, timers and the component itself have none.

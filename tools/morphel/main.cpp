@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "leave_to_exit.h"
 #include "morphel/version.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     std::cout << "morphel " << morphel::kVersion << "\n";
     return 0;
   }
+  morphel::tool::LeaveObjectsToExit();
   try {
     return morphel::tool::RunCommandLine(args, std::cout, std::cerr);
   } catch (const std::exception& error) {

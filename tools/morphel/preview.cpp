@@ -7,6 +7,7 @@
 #endif
 
 #include "file_details.h"
+#include "leave_to_exit.h"
 #include "morphel/control/morphel.h"
 #include "morphel/frm/form_builder.h"
 #include "morphel/frm/open_form.h"
@@ -151,6 +152,19 @@ std::expected<void, std::string> FormSession::Show() {
 }
 
 std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& request) {
+  auto layout = Size(request, nullptr);
+  if (layout) AddDetails(*layout);
+  return layout;
+}
+
+std::expected<void, std::string> FormSession::SizeTo(const SizeRequest& request, LayoutSink& sink) {
+  auto layout = Size(request, &sink);
+  if (!layout) return std::unexpected(layout.error());
+  return {};
+}
+
+std::expected<FormLayout, std::string> FormSession::Size(const SizeRequest& request,
+                                                         LayoutSink* sink) {
   const frm::OpenedForm& opened = *state_->opened;
   sim::Form& form = opened.form();
   FormLayout layout;
@@ -174,7 +188,7 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
     if (asked) {
       (void)form.UserResize(static_cast<float>(asked->first), static_cast<float>(asked->second));
     }
-    layout = TakeLayout(form, opened.built().class_names, state_->added);
+    layout = TakeLayout(form, opened.built().class_names, state_->added, sink == nullptr);
     if (auto percent = engine::ScaleWidthPercent(state_->module, form)) {
       layout.width_percent = *percent;
     }
@@ -184,11 +198,14 @@ std::expected<FormLayout, std::string> FormSession::SizeTo(const SizeRequest& re
     layout.saved_window_state = design_.saved_window_state;
     layout.size_asked = !request.empty();
     if (asked) layout.clamps = Clamps(opened.component(), *asked, layout);
+    layout.code_page = state_->code_page;
+    if (sink != nullptr) {
+      sink->Form(layout);
+      TakeControls(form, layout, opened.built().class_names, state_->added, *sink);
+    }
   } catch (const host::HostError& error) {
     return std::unexpected(state_->Stopped(error));
   }
-  AddDetails(layout);
-  layout.code_page = state_->code_page;
   return layout;
 }
 
@@ -224,6 +241,20 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
   session->reset();
   if (command.document) result.document = std::move(*document);
   return result;
+}
+
+std::expected<void, std::string> StreamPreview(const PreviewOptions& command, LayoutSink& sink) {
+  auto document = frm::ReadDocument(command.form_file, command.limits);
+  if (!document) return std::unexpected(document.error().Message());
+  PreviewOptions options = command;
+  options.design_controls = false;
+  auto session = FormSession::Open(std::move(*document), options);
+  if (!session) return std::unexpected(session.error());
+  ReturnFreedMemory();
+  if (auto shown = (*session)->Show(); !shown) return std::unexpected(shown.error());
+  auto resized = (*session)->SizeTo(command.request, sink);
+  LeaveToExit(std::move(*session));
+  return resized;
 }
 
 }  // namespace morphel::tool

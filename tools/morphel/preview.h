@@ -54,6 +54,9 @@ class FormSession {
   // Sizes the shown form as asked (a form shown maximized or minimized is first shown normal;
   // an empty request leaves it) and reads where everything is.
   std::expected<FormLayout, std::string> SizeTo(const SizeRequest& request);
+  // The same, the layout handed to `sink` as it is read, without what only the file knows
+  // (pictures, tab and column captions), which only a picture of the form shows.
+  std::expected<void, std::string> SizeTo(const SizeRequest& request, LayoutSink& sink);
   // The layout the component captured.
   std::vector<engine::ControlRecord> Reference() const;
   // Hands the design layout over; the session is done with it after the last SizeTo.
@@ -65,6 +68,7 @@ class FormSession {
   static std::expected<std::unique_ptr<FormSession>, std::string> OpenWith(
       DocumentRef&& document, const PreviewOptions& options);
   explicit FormSession(std::unique_ptr<State> state);
+  std::expected<FormLayout, std::string> Size(const SizeRequest& request, LayoutSink* sink);
   // What only the file knows: tab and column captions, pictures, list items.
   void AddDetails(FormLayout& layout) const;
   std::unique_ptr<State> state_;
@@ -74,5 +78,9 @@ class FormSession {
 // Bad input (unreadable file, a form that cannot be built, a component that refuses its stored
 // properties) gives a one-line message.
 std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command);
+
+// The resized layout alone, handed to `sink` as it is read: what a large form needs least
+// memory for. The session is left to the process's end (see LeaveToExit).
+std::expected<void, std::string> StreamPreview(const PreviewOptions& command, LayoutSink& sink);
 
 }  // namespace morphel::tool

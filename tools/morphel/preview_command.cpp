@@ -36,16 +36,30 @@ int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!options) return UsageError(err, options.error());
   const auto svg_file = arguments.Value("--svg");
   if (svg_file && svg_file->empty()) return UsageError(err, "option --svg needs a file name");
-  options->design_controls = svg_file.has_value();
   options->reference = false;
   options->document = false;
+  if (!svg_file) {
+    // Printed as it is read: a large form's layout is not kept beside its runtime form. What
+    // can fail (reading, building, showing, sizing) is over before the first line goes out.
+    if (arguments.Has("--json")) {
+      LayoutJsonWriter json(out);
+      auto streamed = StreamPreview(*options, json);
+      if (!streamed) return BadInput(err, streamed.error());
+      json.Finish();
+      return kDone;
+    }
+    LayoutTableWriter table;
+    auto streamed = StreamPreview(*options, table);
+    if (!streamed) return BadInput(err, streamed.error());
+    table.WriteTo(out);
+    return kDone;
+  }
+  options->design_controls = true;
   auto preview = RunPreview(*options);
   if (!preview) return BadInput(err, preview.error());
-  if (svg_file) {
-    auto written = WriteOutputFile(*svg_file, LayoutSvg(preview->design, preview->resized),
-                                   {options->form_file}, "the picture");
-    if (!written) return BadInput(err, written.error());
-  }
+  auto written = WriteOutputFile(*svg_file, LayoutSvg(preview->design, preview->resized),
+                                 {options->form_file}, "the picture");
+  if (!written) return BadInput(err, written.error());
   out << (arguments.Has("--json") ? LayoutJson(preview->resized) : LayoutTable(preview->resized));
   return kDone;
 }

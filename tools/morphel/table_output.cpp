@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <vector>
 
 #include "terminal_text.h"
 
 namespace morphel::tool {
+
+struct LayoutTableWriter::Row {
+  std::array<std::string, kColumns> cells;
+  std::string ends;  // a line's "x1,y1 → x2,y2", over the columns left to height
+};
 
 namespace {
 
@@ -51,10 +57,7 @@ enum Column {
 // long name or tag must not pad each line of a large form out to its width.
 constexpr std::size_t kWidestColumn = 60;
 
-struct Row {
-  std::array<std::string, kColumns> cells;
-  std::string ends;  // a line's "x1,y1 → x2,y2", over the columns left to height
-};
+using Row = LayoutTableWriter::Row;
 
 }  // namespace
 
@@ -101,54 +104,92 @@ Row ControlRow(const ControlLayout& c) {
           Ends(c)};
 }
 
-// Calls `each` with the header row, then each control's row: made twice (for the widths, then
-// for the text) rather than kept, since a large form's rows take more memory than its layout.
-template <class Each>
-void ForEachRow(const FormLayout& layout, Each&& each) {
-  each(HeaderRow());
-  for (const ControlLayout& c : layout.controls) each(ControlRow(c));
-}
-
 }  // namespace
 
-std::string LayoutTable(const FormLayout& layout) {
-  std::string out = FormHeader(layout) + "\n\n";
-  std::array<std::size_t, kColumns> widths{};
-  ForEachRow(layout, [&](const Row& row) {
-    for (std::size_t i = 0; i < kColumns; ++i) {
-      if (row.ends.empty() || i < kLeft || i > kHeight) {
-        widths[i] = std::max(widths[i], std::min(Width(row.cells[i]), kWidestColumn));
-      }
+// A row's cells end with this: no cell holds a control character (Printable escapes them).
+constexpr char kCellEnd = '\x1f';
+static_assert(LayoutTableWriter::kColumns == kColumns);
+
+LayoutTableWriter::LayoutTableWriter() {
+  AddRow(HeaderRow());
+}
+
+void LayoutTableWriter::Form(const FormLayout& form) {
+  header_ = FormHeader(form);
+}
+
+void LayoutTableWriter::Add(const ControlLayout& control) {
+  AddRow(ControlRow(control));
+}
+
+void LayoutTableWriter::AddRow(const Row& row) {
+  for (std::size_t i = 0; i < kColumns; ++i) {
+    if (row.ends.empty() || i < kLeft || i > kHeight) {
+      widths_[i] = std::max(widths_[i], std::min(Width(row.cells[i]), kWidestColumn));
     }
-  });
+    cells_ += row.cells[i];
+    cells_ += kCellEnd;
+  }
+  widest_ends_ = std::max(widest_ends_, Width(row.ends));
+  cells_ += row.ends;
+  cells_ += kCellEnd;
+}
+
+void LayoutTableWriter::WriteTo(std::ostream& stream) const {
+  std::string out = header_ + "\n\n";
+  std::array<std::size_t, kColumns> widths = widths_;
   // A line's ends span the four geometry columns; the last of them grows if they need more.
   std::size_t span = widths[kLeft] + widths[kTop] + widths[kWidth] + widths[kHeight] + 6;
-  for (const ControlLayout& c : layout.controls) {
-    if (!c.x1) continue;
-    const std::size_t ends = Width(Ends(c));
-    if (ends > span) {
-      widths[kHeight] += ends - span;
-      span = ends;
-    }
+  if (widest_ends_ > span) {
+    widths[kHeight] += widest_ends_ - span;
+    span = widest_ends_;
   }
-  ForEachRow(layout, [&](const Row& row) {
-    std::string line;
+  std::array<std::string_view, kColumns> cells;
+  std::string_view rest = cells_;
+  const auto next = [&] {
+    const std::size_t end = rest.find(kCellEnd);
+    const std::string_view cell = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+    return cell;
+  };
+  std::string line;
+  while (!rest.empty()) {
+    for (std::string_view& cell : cells) cell = next();
+    const std::string_view ends = next();
+    line.clear();
     for (std::size_t i = 0; i < kColumns; ++i) {
-      if (!row.ends.empty() && i >= kLeft && i <= kHeight) {
-        if (i == kLeft) line += row.ends + std::string(span - Width(row.ends), ' ') + "  ";
+      if (!ends.empty() && i >= kLeft && i <= kHeight) {
+        if (i == kLeft) {
+          line.append(ends).append(span - Width(ends), ' ').append("  ");
+        }
         continue;
       }
       const bool numeric = i >= kLeft && i <= kFont;
-      const std::size_t width = Width(row.cells[i]);
+      const std::size_t width = Width(cells[i]);
       // The last column is not padded: nothing follows it.
-      const std::string pad(i + 1 < kColumns && widths[i] > width ? widths[i] - width : 0, ' ');
-      line += numeric ? pad + row.cells[i] : row.cells[i] + pad;
+      const std::size_t pad = i + 1 < kColumns && widths[i] > width ? widths[i] - width : 0;
+      if (numeric) line.append(pad, ' ');
+      line.append(cells[i]);
+      if (!numeric) line.append(pad, ' ');
       if (i + 1 < kColumns) line += "  ";
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line + "\n";
-  });
-  return out;
+    out.append(line).append("\n");
+    if (out.size() > 1 << 16) {
+      stream << out;
+      out.clear();
+    }
+  }
+  stream << out;
+}
+
+std::string LayoutTable(const FormLayout& layout) {
+  LayoutTableWriter writer;
+  writer.Form(layout);
+  for (const ControlLayout& c : layout.controls) writer.Add(c);
+  std::ostringstream out;
+  writer.WriteTo(out);
+  return std::move(out).str();
 }
 
 }  // namespace morphel::tool
