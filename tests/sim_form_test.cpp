@@ -471,5 +471,35 @@ TEST(SimFormMembers, ControlsEnumerateInCreationOrder) {
   EXPECT_NE(form->FindControl("Text1", 2), nullptr);
 }
 
+TEST(SimFormMembers, SharedControlsAreTheControlsAndFollowEveryChangeOfTheSet) {
+  Runtime rt;
+  auto form = rt.CreateForm({.name = "Form1"});
+  auto frame = form->AddControl("VB.Frame", "Frame1");
+  std::weak_ptr<Control> label = form->AddControl("VB.Label", "Label1", {.container = frame});
+  auto first = form->SharedControls();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(*first, form->Controls());
+  EXPECT_EQ(form->SharedControls(), first);  // kept while the set stays the same
+
+  form->AddControl("VB.TextBox", "Text1");
+  EXPECT_EQ(*form->SharedControls(), form->Controls());
+  EXPECT_EQ(first->size(), 2u);  // a list handed out is never changed
+
+  // Removed, a control lives on in a list still held, and only there.
+  ASSERT_TRUE(form->RemoveControl(frame));
+  frame.reset();
+  EXPECT_EQ(*form->SharedControls(), form->Controls());
+  EXPECT_EQ(form->SharedControls()->size(), 1u);
+  EXPECT_FALSE(label.expired());
+  first.reset();
+  EXPECT_TRUE(label.expired());
+
+  // Unloaded, the form shares no list that holds its controls.
+  std::weak_ptr<host::Object> text = form->SharedControls()->front();
+  form->Unload();
+  EXPECT_TRUE(text.expired());
+  EXPECT_TRUE(form->SharedControls()->empty());
+}
+
 }  // namespace
 }  // namespace morphel::sim

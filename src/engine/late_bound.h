@@ -4,8 +4,10 @@
 // observes exactly the calls it always did. A host object that implements a port itself is
 // driven through that port instead.
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,37 @@
 #include "morphel/host/form.h"
 
 namespace morphel::engine {
+
+// Finds each control's slot holder once per kind of object rather than once per control: the
+// cast searches the object's class graph, which for a form of one kind of control is the same
+// search 100,000 times. The place of the holder within the whole object is fixed by the
+// object's dynamic type and by which of its host::Object parts the pointer names (its offset),
+// so the answer for that pair is the answer for every object of it. Standard casts only.
+class SlotHolderFinder {
+ public:
+  RegistrySlotHolder* Find(host::Object& object) {
+    const std::type_info* type = &typeid(object);
+    const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(&object));
+    const auto* part = reinterpret_cast<const char*>(&object);
+    const std::ptrdiff_t part_offset = part - whole;
+    if (type != type_ || part_offset != part_offset_) {
+      type_ = type;
+      part_offset_ = part_offset;
+      auto* holder = dynamic_cast<RegistrySlotHolder*>(&object);
+      has_holder_ = holder != nullptr;
+      if (holder) holder_offset_ = reinterpret_cast<const char*>(holder) - part;
+      return holder;
+    }
+    if (!has_holder_) return nullptr;
+    return reinterpret_cast<RegistrySlotHolder*>(reinterpret_cast<char*>(&object) + holder_offset_);
+  }
+
+ private:
+  const std::type_info* type_ = nullptr;
+  std::ptrdiff_t part_offset_ = 0;
+  bool has_holder_ = false;
+  std::ptrdiff_t holder_offset_ = 0;
+};
 
 class LateBoundForm final : public FormPort {
  public:
@@ -26,6 +59,10 @@ class LateBoundForm final : public FormPort {
   host::Status SetFontSize(double points) override;
   std::vector<std::shared_ptr<ControlPort>> ControlPorts() override;
   void PaintBackground() override;
+  // The host's controls as it shares them, for a pass that makes each one's port as it goes.
+  std::shared_ptr<const std::vector<host::ObjectPtr>> SharedControls() {
+    return form_.SharedControls();
+  }
 
  private:
   host::Form& form_;
@@ -48,12 +85,18 @@ class LateBoundControl final : public ControlPort {
   // object tells to fetch of its state.
   void Prefetch(PrefetchStep step) override {
     if (step == PrefetchStep::Far) {
-      const auto* object = reinterpret_cast<const char*>(&control_);
-      __builtin_prefetch(object);
-      __builtin_prefetch(object - 8);
+      PrefetchObject(control_);
     } else if (slot_holder_ != nullptr) {
       slot_holder_->PrefetchForPass();
     }
+  }
+  // The object's first bytes and the count before them (where make_shared put it): its
+  // vtable pointer, and the state it points to where an object keeps one.
+  static void PrefetchObject(const host::Object& object) {
+    const auto* start = reinterpret_cast<const char*>(&object);
+    __builtin_prefetch(start - 8);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + 32);
   }
   ControlKind LayoutKind() const override;
   host::Result<bool> AutoSize() override;

@@ -35,39 +35,8 @@ host::Result<double> PictureHandle(const host::Variant& picture) {
 
 // Holds the form object and its control objects for as long as a pass keeps the ports.
 struct ControlsHeld {
-  std::vector<host::ObjectPtr> objects;
+  std::shared_ptr<const std::vector<host::ObjectPtr>> objects;
   std::vector<LateBoundControl> ports;
-};
-
-// Finds each control's slot holder once per kind of object rather than once per control: the
-// cast searches the object's class graph, which for a form of one kind of control is the same
-// search 100,000 times. The place of the holder within the whole object is fixed by the
-// object's dynamic type and by which of its host::Object parts the pointer names (its offset),
-// so the answer for that pair is the answer for every object of it. Standard casts only.
-class SlotHolderFinder {
- public:
-  RegistrySlotHolder* Find(host::Object& object) {
-    const std::type_info* type = &typeid(object);
-    const auto* whole = static_cast<const char*>(dynamic_cast<const void*>(&object));
-    const auto* part = reinterpret_cast<const char*>(&object);
-    const std::ptrdiff_t part_offset = part - whole;
-    if (type != type_ || part_offset != part_offset_) {
-      type_ = type;
-      part_offset_ = part_offset;
-      auto* holder = dynamic_cast<RegistrySlotHolder*>(&object);
-      has_holder_ = holder != nullptr;
-      if (holder) holder_offset_ = reinterpret_cast<const char*>(holder) - part;
-      return holder;
-    }
-    if (!has_holder_) return nullptr;
-    return reinterpret_cast<RegistrySlotHolder*>(reinterpret_cast<char*>(&object) + holder_offset_);
-  }
-
- private:
-  const std::type_info* type_ = nullptr;
-  std::ptrdiff_t part_offset_ = 0;
-  bool has_holder_ = false;
-  std::ptrdiff_t holder_offset_ = 0;
 };
 
 }  // namespace
@@ -100,10 +69,11 @@ host::Status LateBoundForm::SetFontSize(double points) {
 
 std::vector<std::shared_ptr<ControlPort>> LateBoundForm::ControlPorts() {
   auto held = std::make_shared<ControlsHeld>();
-  held->objects = form_.Controls();
-  held->ports.reserve(held->objects.size());
+  held->objects = form_.SharedControls();
+  const std::vector<host::ObjectPtr>& objects = *held->objects;
+  held->ports.reserve(objects.size());
   SlotHolderFinder finder;
-  for (const host::ObjectPtr& object : held->objects) {
+  for (const host::ObjectPtr& object : objects) {
     // A null entry gets a port that is never used: the list below stays null there.
     if (object) {
       held->ports.emplace_back(*object, finder.Find(*object));
@@ -111,9 +81,9 @@ std::vector<std::shared_ptr<ControlPort>> LateBoundForm::ControlPorts() {
       held->ports.emplace_back(form_, nullptr);
     }
   }
-  std::vector<std::shared_ptr<ControlPort>> ports(held->objects.size());
+  std::vector<std::shared_ptr<ControlPort>> ports(objects.size());
   for (std::size_t i = 0; i < ports.size(); ++i) {
-    if (held->objects[i]) ports[i] = std::shared_ptr<ControlPort>(held, &held->ports[i]);
+    if (objects[i]) ports[i] = std::shared_ptr<ControlPort>(held, &held->ports[i]);
   }
   return ports;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "control_members.h"
 #include "control_pool.h"
@@ -312,9 +313,13 @@ engine::RegistrySlot& Control::HeldRegistrySlot() {
   return impl_->engine_slot;
 }
 void Control::PrefetchForPass() const {
-  // The five cache lines of the state that a pass reads (control_impl.h keeps them first).
-  const auto* state = reinterpret_cast<const char*>(impl_.get());
-  for (std::size_t line = 0; line < 5; ++line) __builtin_prefetch(state + line * 64);
+  // The cache lines of the state that a pass reads (control_impl.h keeps them first, up to the
+  // first font): five of them, six where the state does not start at a line.
+  const auto start = reinterpret_cast<std::uintptr_t>(impl_.get());
+  const auto end = reinterpret_cast<std::uintptr_t>(&impl_->more_fonts);
+  for (std::uintptr_t line = start & ~std::uintptr_t{63}; line < end; line += 64) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+  }
 }
 const std::string& Control::name() const {
   return impl_->name;

@@ -206,6 +206,11 @@ float Form::FromScaleY(float units) const {
 std::vector<host::ObjectPtr> Form::Controls() {
   return {impl_->controls.begin(), impl_->controls.end()};
 }
+std::shared_ptr<const std::vector<host::ObjectPtr>> Form::SharedControls() {
+  if (!impl_->shared_controls)
+    impl_->shared_controls = std::make_shared<const std::vector<host::ObjectPtr>>(Controls());
+  return impl_->shared_controls;
+}
 std::vector<ControlPtr> Form::SimControls() const {
   return impl_->controls;
 }
@@ -244,6 +249,7 @@ ControlPtr Form::AddControl(std::string_view class_name, std::string_view name,
   auto control = Control::Impl::Create(s.core, s.core->KindFor(class_name), self, std::string(name),
                                        options.index, options.container, tab);
   s.controls.push_back(control);
+  s.shared_controls.reset();
   auto& slot = s.by_name[std::string(name)];
   if (options.index) {
     slot.AddElement(*options.index, control);
@@ -268,6 +274,7 @@ bool Form::RemoveControl(const ControlPtr& control) {
   // What sits in it goes with it. The removed are released only once the form's lists hold
   // none of them: releasing one may call back into the form.
   std::vector<ControlPtr> removed;
+  const auto shared = std::exchange(impl_->shared_controls, nullptr);
   std::erase_if(list, [&](const ControlPtr& c) {
     for (auto p = c; p; p = p->container()) {
       if (p != control) continue;
@@ -311,6 +318,7 @@ void Form::Unload() {
   s.subscribers.Clear();
   // Taken out first: releasing a component may call back into the form.
   auto controls = std::exchange(s.controls, {});
+  auto shared = std::exchange(s.shared_controls, nullptr);
   s.dockable.clear();
   s.docked = {};
   s.by_name.clear();
@@ -318,6 +326,7 @@ void Form::Unload() {
     c->SetInner(nullptr);
     c->SetResizeHook({});
   }
+  shared.reset();
   controls.clear();
   s.loaded = false;
   s.shown = false;

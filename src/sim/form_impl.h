@@ -75,6 +75,8 @@ struct Form::Impl {
   std::shared_ptr<Font> font;
   std::shared_ptr<Picture> picture;
   std::vector<ControlPtr> controls;
+  // `controls` as last handed out to be shared; dropped whenever the set changes.
+  std::shared_ptr<const std::vector<host::ObjectPtr>> shared_controls;
   DockedEdges docked;
   // The controls that can align, in enumeration order: docking walks these, not the whole form.
   std::vector<Control*> dockable;

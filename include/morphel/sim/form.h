@@ -59,6 +59,7 @@ class MORPHEL_EXPORT Form final : public host::Form {
   host::ObjectKind Kind() const override;
   std::string_view ClassName() const override;
   std::vector<host::ObjectPtr> Controls() override;
+  std::shared_ptr<const std::vector<host::ObjectPtr>> SharedControls() override;
   host::Subscription Subscribe(host::FormEvents events) override;
 
   const std::string& name() const;
