@@ -52,7 +52,6 @@ ControlPtr Control::Impl::Create(std::shared_ptr<RuntimeCore> core, KindPtr kind
   s.name = std::move(name);
   s.index = index;
   s.tab = tab;
-  s.stored = s.kind->stored_defaults;
   s.StoredChanged();
   s.align = s.kind->default_align;
   if (s.kind->font_count > 0) s.font.emplace();
@@ -265,7 +264,7 @@ void Control::Impl::StoredChanged() {
     font_sized_combo = true;
     return;
   }
-  const Variant& value = stored[style->slot];
+  const Variant& value = StoredAt(style->slot);
   font_sized_combo = value.type() != host::VarType::Integer ||
                      frm::ComboSizesToFont(value.ToInteger().value_or(0));
 }
@@ -426,7 +425,7 @@ host::Result<Variant> Control::Get(std::string_view member, host::Args args) {
     case MemberId::AutoSize:
       return Variant::FromBool(s.auto_size);
     case MemberId::Stored:
-      return s.stored[m->slot];
+      return s.StoredAt(m->slot);
     default:
       return Fail(host::kNoSuchMember);
   }
@@ -478,13 +477,13 @@ host::Status Control::Set(std::string_view member, const Variant& value, host::A
       return stored;
     }
     case MemberId::Stored: {
-      auto v = ConvertLike(s.stored[m->slot], value);
+      auto v = ConvertLike(s.StoredAt(m->slot), value);
       if (!v) return host::FailureOf(v);
       if (v->type() == host::VarType::Single) {
         const auto checked = IsExtent(s.kind->stored_names[m->slot]) ? Extent(*v) : Coordinate(*v);
         if (!checked) return host::FailureOf(checked);
       }
-      s.stored[m->slot] = std::move(*v);
+      s.stored.Set(m->slot, std::move(*v));
       s.StoredChanged();
       return {};
     }
@@ -504,9 +503,9 @@ host::Status Control::Poke(std::string_view member, const Variant& value) {
     return {};
   }
   if (m != nullptr && m->id == MemberId::Stored) {
-    auto v = ConvertLike(s.stored[m->slot], value);
+    auto v = ConvertLike(s.StoredAt(m->slot), value);
     if (!v) return host::FailureOf(v);
-    s.stored[m->slot] = std::move(*v);
+    s.stored.Set(m->slot, std::move(*v));
     s.StoredChanged();
     return {};
   }

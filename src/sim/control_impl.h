@@ -15,6 +15,7 @@
 #include "morphel/sim/picture.h"
 #include "morphel/sim/site.h"
 #include "runtime_core.h"
+#include "stored_values.h"
 #include "user_scale.h"
 
 namespace morphel::sim {
@@ -136,7 +137,10 @@ struct Control::Impl {
   Font& FontAt(std::size_t slot) { return slot == 0 ? *font : *more_fonts[slot - 1]; }
   std::shared_ptr<Font> FontObject(std::size_t slot) const;
 
-  std::vector<host::Variant> stored;
+  StoredValues stored;
+  const host::Variant& StoredAt(std::uint16_t slot) const {
+    return stored.At(kind->stored_defaults, slot);
+  }
   std::string name;
   std::optional<int> index;
   std::string caption;

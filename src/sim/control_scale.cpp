@@ -12,7 +12,7 @@ namespace {
 float InnerExtent(const Control::Impl& s, Axis axis) {
   const bool x = axis == Axis::X;
   const bool bordered =
-      s.stored[s.kind->Find("BorderStyle")->slot] != host::Variant(std::int16_t{0});
+      s.StoredAt(s.kind->Find("BorderStyle")->slot) != host::Variant(std::int16_t{0});
   const double border =
       bordered ? 2.0 * (x ? s.core->screen.twips_per_pixel_x() : s.core->screen.twips_per_pixel_y())
                : 0.0;
