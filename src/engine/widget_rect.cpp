@@ -72,25 +72,11 @@ std::optional<WindowRect> Changed(const std::optional<WindowRect>& rect, const W
 
 }  // namespace
 
-std::optional<int> CoordinateOf(WindowRect rect, std::optional<LineAxis> line,
-                                Coordinate coordinate) {
-  switch (coordinate) {
-    case Coordinate::Left:
-      return line ? std::nullopt : std::optional(rect.left);
-    case Coordinate::Top:
-      return line ? std::nullopt : std::optional(rect.top);
-    case Coordinate::Width:
-      return line ? std::nullopt : std::optional(rect.width);
-    case Coordinate::Height:
-      return line ? std::nullopt : std::optional(rect.height);
-    default:
-      break;
-  }
-  if (!line) return std::nullopt;
-  const LineEnds ends = EndsOf(rect, *line);
-  if (coordinate == Coordinate::X1) return ends.x1;
-  if (coordinate == Coordinate::Y1) return ends.y1;
-  return coordinate == Coordinate::X2 ? ends.x2 : ends.y2;
+int LineEnd(WindowRect rect, LineAxis line, Coordinate end) {
+  const LineEnds ends = EndsOf(rect, line);
+  if (end == Coordinate::X1) return ends.x1;
+  if (end == Coordinate::Y1) return ends.y1;
+  return end == Coordinate::X2 ? ends.x2 : ends.y2;
 }
 
 std::optional<WindowRect> PlannedRect(const Plan& plan, WindowRect now,

@@ -9,8 +9,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBox>
-#include <algorithm>
+#include <unordered_set>
 
+#include "morphel/qt/form.h"
 #include "widget_port.h"
 
 namespace morphel::qt {
@@ -24,6 +25,10 @@ bool IsDesignChild(const QWidget& widget) {
          !qobject_cast<const QMdiArea*>(&widget);
 }
 
+QWidget& WidgetAt(engine::ControlTree::Widget widget) {
+  return static_cast<QWidget&>(*static_cast<QObject*>(widget));
+}
+
 }  // namespace
 
 bool IsContainer(const QWidget& widget) {
@@ -35,161 +40,99 @@ bool IsContainer(const QWidget& widget) {
          qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
 }
 
-ControlList::Kind ControlList::KindOf(QWidget& container) {
-  if (qobject_cast<QTabWidget*>(&container)) return Kind::Tabs;
-  if (qobject_cast<QStackedWidget*>(&container)) return Kind::Stack;
-  if (qobject_cast<QSplitter*>(&container)) return Kind::Splitter;
-  if (qobject_cast<QToolBox*>(&container)) return Kind::ToolBox;
-  if (qobject_cast<QScrollArea*>(&container)) return Kind::Scroll;
-  return Kind::Children;
-}
-
-// The widgets Qt lists for a container, before those that are not the form's are left out.
-// Composite widgets are not containers: what Qt builds inside a view, a combo box or a spin box
-// is theirs, not the form's.
-template <class F>
-void ControlList::ForEachSource(QWidget& container, Kind kind, F&& visit) {
-  auto pages = [&](auto& holder) {
-    for (int i = 0; i < holder.count(); ++i) visit(holder.widget(i));
+// The pages a tab or stacked widget, a splitter or a tool box holds, a scroll area's widget,
+// else every child Qt lists, widgets or not (told apart later, for the few that are not
+// controls). Composite widgets are not containers: what Qt builds inside a view, a combo box or a
+// spin box is theirs, not the form's.
+bool ControlList::List(Widget container, std::vector<Widget>& out) {
+  QWidget& widget = WidgetAt(container);
+  const auto pages = [&](auto& holder) {
+    for (int i = 0; i < holder.count(); ++i) out.push_back(static_cast<QObject*>(holder.widget(i)));
+    return false;
   };
-  switch (kind) {
-    case Kind::Tabs:
-      return pages(static_cast<QTabWidget&>(container));
-    case Kind::Stack:
-      return pages(static_cast<QStackedWidget&>(container));
-    case Kind::Splitter:
-      return pages(static_cast<QSplitter&>(container));
-    case Kind::ToolBox:
-      return pages(static_cast<QToolBox&>(container));
-    case Kind::Scroll:
-      if (QWidget* widget = static_cast<QScrollArea&>(container).widget()) visit(widget);
-      return;
-    case Kind::Children:
-      for (QObject* child : container.children()) {
-        if (child->isWidgetType()) visit(static_cast<QWidget*>(child));
-      }
-      return;
+  if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) return pages(*tabs);
+  if (auto* stack = qobject_cast<QStackedWidget*>(&widget)) return pages(*stack);
+  if (auto* splitter = qobject_cast<QSplitter*>(&widget)) return pages(*splitter);
+  if (auto* box = qobject_cast<QToolBox*>(&widget)) return pages(*box);
+  if (auto* scroll = qobject_cast<QScrollArea*>(&widget)) {
+    if (scroll->widget() != nullptr) out.push_back(static_cast<QObject*>(scroll->widget()));
+    return false;
   }
+  for (QObject* child : widget.children()) out.push_back(child);
+  return true;
 }
 
-bool ControlList::StillGood(const QWidget& client, std::uint64_t changes) const {
-  if (client_ != &client || changes_ != changes) return false;
-  for (const Walked& walked : walked_) {
-    // Qt's children compared as pointers, without visiting them: after a raise() they lie in
-    // Qt's order, scattered in memory. The same pointers in the same order are the same widgets
-    // (a child deleted leaves its parent's list); only the widgets that were not controls are
-    // looked at again.
-    if (walked.kind == Kind::Children) {
-      const QObjectList& children = walked.container->children();
-      if (!std::equal(children.begin(), children.end(), walked.children.begin(),
-                      walked.children.end())) {
-        return false;
-      }
-      for (const Source& source : walked.sources) {
-        if (source.control == nullptr && IsDesignChild(*source.widget)) return false;
-      }
-      continue;
-    }
-    std::size_t i = 0;
-    bool same = true;
-    ForEachSource(*walked.container, walked.kind, [&](QWidget* widget) {
-      if (!same) return;
-      if (i == walked.sources.size() || walked.sources[i].widget != widget) {
-        same = false;
-        return;
-      }
-      // A control's name changes are counted; what else decides whether a widget is one (being
-      // a window, a name of Qt's) is looked at again, for the controls below.
-      if (walked.sources[i++].control == nullptr) same = !IsDesignChild(*widget);
-    });
-    if (!same || i != walked.sources.size()) return false;
-  }
+bool ControlList::IsControl(Widget widget) {
+  const auto* object = static_cast<const QObject*>(widget);
+  return object->isWidgetType() && IsDesignChild(static_cast<const QWidget&>(*object));
+}
+
+ControlList::Met ControlList::Meet(Widget control) {
+  const Known& known = KnownFor(&WidgetAt(control));
+  return {known.port, known.sequence, known.container};
+}
+
+bool ControlList::StillControls(const engine::ControlTree::Ports& ports) {
   // In the list's order, not Qt's: raise() and lower() reorder Qt's children, and the widgets
-  // would then be read at random. A new widget at a dead one's address has no object yet.
-  for (const auto& port : list_) {
+  // would then be read at random. A new widget at a dead one's address has no port yet.
+  for (const auto& port : ports) {
     const QWidget* widget = static_cast<const WidgetPort&>(*port).widget();
     if (widget == nullptr || widget->isWindow()) return false;
   }
   return true;
 }
 
-void ControlList::Walk(QWidget& container, const PortFor& port_for,
-                       std::vector<WidgetPort*>& unnamed) {
-  const std::size_t first = list_.size();
-  Walked walked{&container, KindOf(container), {}, {}};
-  if (walked.kind == Kind::Children) {
-    walked.children.assign(container.children().begin(), container.children().end());
+std::shared_ptr<WidgetPort> ControlList::PortFor(QWidget* child) {
+  return KnownFor(child).port;
+}
+
+ControlList::Known& ControlList::KnownFor(QWidget* child) {
+  Known& known = known_[child];
+  // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
+  if (!known.port || known.port->widget() != child) {
+    known.port = std::make_shared<WidgetPort>(
+        child, std::static_pointer_cast<Form>(form_.weak_from_this().lock()), batch_, watch_);
+    known.sequence = next_sequence_++;
+    known.container = IsContainer(*child);
   }
-  ForEachSource(container, walked.kind, [&](QWidget* widget) {
-    if (!IsDesignChild(*widget)) {
-      walked.sources.push_back({widget, nullptr});
-      return;
-    }
-    auto control = port_for(widget);
-    walked.sources.push_back({widget, control.get()});
-    list_.push_back(std::move(control));
-  });
-  const bool stacks = walked.kind == Kind::Children;
-  walked_.push_back(std::move(walked));
-  // Raising or lowering a widget changes its place among Qt's children, not among the form's
-  // controls: siblings keep the order in which the form first met them.
-  if (stacks) SortByFirstMeeting(first);
-  auto control_at = [&](std::size_t i) { return static_cast<WidgetPort*>(list_[i].get()); };
-  bool holds_containers = false;
-  for (std::size_t i = first; i < list_.size(); ++i) {
-    holds_containers = holds_containers || control_at(i)->container();
-  }
-  if (!holds_containers) {
-    for (std::size_t i = first; i < list_.size(); ++i) {
-      if (control_at(i)->Unnamed()) unnamed.push_back(control_at(i));
-    }
-    return;
-  }
-  // A container's controls follow it, before its next sibling.
-  Ports siblings(std::make_move_iterator(list_.begin() + first),
-                 std::make_move_iterator(list_.end()));
-  list_.resize(first);
-  for (auto& sibling : siblings) {
-    auto* control = static_cast<WidgetPort*>(sibling.get());
+  return known;
+}
+
+const engine::ControlTree::Ports& ControlList::Of(QWidget& client) {
+  bool walked = false;
+  const auto& ports = tree_.Of(*this, static_cast<QObject*>(&client), watch_->changes(), &walked);
+  if (!walked) return ports;
+  std::vector<WidgetPort*> unnamed;
+  for (const auto& port : ports) {
+    auto* control = static_cast<WidgetPort*>(port.get());
     if (control->Unnamed()) unnamed.push_back(control);
-    list_.push_back(std::move(sibling));
-    if (control->container()) Walk(*control->widget(), port_for, unnamed);
   }
+  if (!unnamed.empty()) NameUnnamed(unnamed);
+  if (known_.size() > ports.size()) {
+    std::erase_if(known_, [](const auto& entry) { return entry.second.port->widget() == nullptr; });
+  }
+  return ports;
 }
 
-// The keys are sorted apart from the controls: in Qt's order after a raise() the controls lie
-// scattered in memory, and a sort comparing them would visit each of them many times.
-void ControlList::SortByFirstMeeting(std::size_t first) {
-  auto sequence_at = [&](std::size_t i) {
-    return static_cast<const WidgetPort&>(*list_[i]).sequence();
-  };
-  bool sorted = true;
-  for (std::size_t i = first + 1; i < list_.size() && sorted; ++i) {
-    sorted = sequence_at(i - 1) <= sequence_at(i);
+// Names in the host's manner: the class without Qt's "Q", numbered from 1 in the order of the
+// form's controls ("PushButton1", "Label2"), skipping names the form already uses. The same
+// design thus gets the same names in every window made from it.
+void ControlList::NameUnnamed(const std::vector<WidgetPort*>& unnamed) {
+  std::unordered_set<std::string> used;
+  for (const auto& [child, known] : known_) {
+    if (known.port->widget() == nullptr) continue;
+    used.insert(child->objectName().isEmpty() ? known.port->assigned_name()
+                                              : child->objectName().toStdString());
   }
-  if (sorted) return;
-  std::vector<std::pair<std::uint64_t, std::size_t>> keys;
-  keys.reserve(list_.size() - first);
-  for (std::size_t i = first; i < list_.size(); ++i) keys.emplace_back(sequence_at(i), i);
-  std::sort(keys.begin(), keys.end());  // sequences are unique: no tie to keep in order
-  Ports sorted_list;
-  sorted_list.reserve(keys.size());
-  for (const auto& key : keys) sorted_list.push_back(std::move(list_[key.second]));
-  std::move(sorted_list.begin(), sorted_list.end(), list_.begin() + first);
-}
-
-const ControlList::Ports& ControlList::Of(QWidget& client, std::uint64_t changes,
-                                          const PortFor& port_for,
-                                          std::vector<WidgetPort*>& unnamed) {
-  if (StillGood(client, changes)) return list_;
-  const std::size_t room = list_.size();
-  list_.clear();
-  list_.reserve(room);
-  walked_.clear();
-  client_ = &client;
-  Walk(client, port_for, unnamed);
-  changes_ = changes;
-  return list_;
+  for (WidgetPort* control : unnamed) {
+    const std::string base = control->NameBase();
+    std::string name;
+    do {
+      name = base + std::to_string(++name_counters_[base]);
+    } while (used.contains(name));
+    used.insert(name);
+    control->AssignName(std::move(name));
+  }
 }
 
 }  // namespace morphel::qt

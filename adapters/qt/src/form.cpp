@@ -10,11 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "control_list.h"
-#include "control_watch.h"
 #include "form_members.h"
 #include "frame.h"
 #include "geometry_batch.h"
@@ -64,19 +61,9 @@ struct Form::State {
   std::unique_ptr<FormEventPump> pump;
   // Holds the controls' geometry while a Resize is dispatched.
   std::shared_ptr<GeometryBatch> batch;
-  // Tells the controls when a widget was renamed or given a dynamic property.
-  std::shared_ptr<ControlWatch> watch = std::make_shared<ControlWatch>();
-  // The controls as last listed, kept while nothing they come from changes.
-  ControlList list;
-  // One port per widget, kept while the widget lives, so that repeated enumerations hand out
-  // the same ports cheaply and the engine's registry slot stays.
-  std::unordered_map<QWidget*, std::shared_ptr<WidgetPort>> controls;
+  std::unique_ptr<ControlList> list;
   // The controls by name for ControlFor().
   engine::PortObjects objects;
-  // Numbers the ports in the order they are made: the form's order of siblings.
-  std::uint64_t next_sequence = 0;
-  // The last number given to an unnamed widget of each class.
-  std::unordered_map<std::string, int> name_counters;
   // The outer geometry last given while the frame was unknown: it went to the client geometry,
   // and goes to the frame once the window system tells the frame.
   std::optional<QRect> pending_frame;
@@ -88,9 +75,6 @@ struct Form::State {
   QSize min_outer, max_outer;
   bool keep_on_screen = false;
 
-  void NameUnnamed(const std::vector<WidgetPort*>& unnamed);
-  std::shared_ptr<WidgetPort> PortFor(QWidget* child);
-  const ControlList::Ports& List();
   void NoteOuterWrite();
   void TrackFrame();
   void WatchFrame();
@@ -103,27 +87,6 @@ struct Form::State {
     owner->RaiseResizeIfChanged(widget->width(), widget->height(), widget->isMinimized() ? 1 : 0);
   }
 };
-
-// Names in the host's manner: the class without Qt's "Q", numbered from 1 in the order of the
-// form's controls ("PushButton1", "Label2"), skipping names the form already uses. The same
-// design thus gets the same names in every window made from it.
-void Form::State::NameUnnamed(const std::vector<WidgetPort*>& unnamed) {
-  std::unordered_set<std::string> used;
-  for (const auto& [child, control] : controls) {
-    if (control->widget() == nullptr) continue;
-    used.insert(child->objectName().isEmpty() ? control->assigned_name()
-                                              : child->objectName().toStdString());
-  }
-  for (WidgetPort* control : unnamed) {
-    const std::string base = control->NameBase();
-    std::string name;
-    do {
-      name = base + std::to_string(++name_counters[base]);
-    } while (used.contains(name));
-    used.insert(name);
-    control->AssignName(std::move(name));
-  }
-}
 
 void Form::State::NoteOuterWrite() {
   if (FrameKnownOf(*widget)) {
@@ -216,6 +179,7 @@ Form::Form(QWidget* widget) : state_(std::make_unique<State>()) {
   state_->widget = widget;
   state_->pump = std::make_unique<FormEventPump>(*state_);
   state_->batch = std::make_shared<GeometryBatch>(widget);
+  state_->list = std::make_unique<ControlList>(*this, state_->batch);
   if (widget == nullptr) return;
   widget->installEventFilter(state_->pump.get());
   QObject::connect(&state_->frame_watch, &QTimer::timeout, [this] {
@@ -309,37 +273,14 @@ void Form::ApplyHeldGeometry() {
   state_->batch->Apply();
 }
 
-std::shared_ptr<WidgetPort> Form::State::PortFor(QWidget* child) {
-  auto& slot = controls[child];
-  // A dead entry may share the address of a new widget: its guarded pointer tells them apart.
-  if (!slot || slot->widget() != child) {
-    slot = std::make_shared<WidgetPort>(
-        child, std::static_pointer_cast<Form>(owner->weak_from_this().lock()), batch, watch);
-    slot->set_sequence(next_sequence++);
-  }
-  return slot;
-}
-
-const ControlList::Ports& Form::State::List() {
-  std::vector<WidgetPort*> unnamed;
-  const auto& ports = list.Of(
-      ClientOf(*widget), watch->changes(), [this](QWidget* child) { return PortFor(child); },
-      unnamed);
-  if (!unnamed.empty()) NameUnnamed(unnamed);
-  if (controls.size() > ports.size()) {
-    std::erase_if(controls, [](const auto& entry) { return entry.second->widget() == nullptr; });
-  }
-  return ports;
-}
-
 host::ObjectPtr Form::ControlFor(QWidget* child) {
   if (child == nullptr) return nullptr;
-  return state_->objects.For(state_->PortFor(child));
+  return state_->objects.For(state_->list->PortFor(child));
 }
 
 std::vector<std::shared_ptr<engine::ControlPort>> Form::ControlPorts() {
   if (!state_->widget) return {};
-  return state_->List();
+  return state_->list->Of(ClientOf(*state_->widget));
 }
 
 std::shared_ptr<Form> MakeForm(QWidget* widget) {

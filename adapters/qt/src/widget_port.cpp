@@ -11,7 +11,6 @@
 #include <QToolBar>
 #include <QTreeView>
 
-#include "control_list.h"
 #include "control_watch.h"
 #include "fonts.h"
 #include "geometry_batch.h"
@@ -71,7 +70,6 @@ WidgetPort::WidgetPort(QWidget* widget, std::weak_ptr<Form> form,
       prefetch_widget_(widget),
       form_(std::move(form)),
       shape_(ShapeOf(*widget)),
-      container_(IsContainer(*widget)),
       batch_(std::move(batch)),
       watch_(std::move(watch)) {
   if (watch_) watch_->Watch(*widget);

@@ -73,12 +73,6 @@ class WidgetPort final : public engine::ControlPort {
   // The class name a name is made from: Qt's without its "Q", "Line" for a line.
   std::string NameBase() const;
 
-  // Whether the form looks for controls inside this widget; fixed with its class.
-  bool container() const { return container_; }
-  // Where the form first met the widget among its siblings; fixed.
-  std::uint64_t sequence() const { return sequence_; }
-  void set_sequence(std::uint64_t sequence) { sequence_ = sequence; }
-
   // What the widget is, fixed when the port is made (a widget does not change its class).
   enum class Shape { Plain, Label, Frame, Table, Tree, Tabs, ToolBar };
 
@@ -101,7 +95,6 @@ class WidgetPort final : public engine::ControlPort {
   const QWidget* prefetch_widget_;
   std::weak_ptr<Form> form_;
   Shape shape_;
-  bool container_;
   std::string assigned_name_;
   std::shared_ptr<GeometryBatch> batch_;
   std::optional<QRect> held_;
@@ -113,7 +106,6 @@ class WidgetPort final : public engine::ControlPort {
   engine::RegistrySlot engine_slot_;
   QString slot_name_;
   QVariant slot_index_;
-  std::uint64_t sequence_ = 0;
 };
 
 }  // namespace morphel::qt

@@ -25,6 +25,7 @@ class ControlOnWindow final : public engine::ControlPort {
   // The registry knows a control by name and index: windows sharing a name are an array.
   void SetIdentity(std::string name, std::optional<std::int32_t> index);
   std::string WindowName() const;
+  wxWindow* window() const { return window_.get(); }
 
   host::Result<std::string> Name() override;
   host::Result<std::int32_t> Index() override;

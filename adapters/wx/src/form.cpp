@@ -51,6 +51,10 @@ bool HoldsControls(const wxWindow& window) {
          dynamic_cast<const wxBookCtrlBase*>(&window) != nullptr;
 }
 
+bool IsOnForm(const wxWindow& window) {
+  return window.GetParent() != nullptr && IsControl(window, *window.GetParent());
+}
+
 }  // namespace
 
 FormOnWindow::FormOnWindow(wxTopLevelWindow* window) : window_(window) {
@@ -136,49 +140,62 @@ host::Status FormOnWindow::SetFontSize(double points) {
   return {};
 }
 
-void FormOnWindow::Collect(wxWindow* parent,
-                           std::vector<std::shared_ptr<engine::ControlPort>>& out) {
+bool FormOnWindow::Controls::List(Widget container, std::vector<Widget>& out) {
+  auto* parent = static_cast<wxWindow*>(container);
   // A top-level window with one child fills its client area with it (wx's own rule): that
   // child is the form's surface, not a control; what it holds are.
   if (parent->IsTopLevel()) {
-    std::vector<wxWindow*> children;
+    wxWindow* only = nullptr;
+    int count = 0;
     for (wxWindow* child : parent->GetChildren()) {
-      if (IsControl(*child, *parent)) children.push_back(child);
+      if (::morphel::wx::IsControl(*child, *parent) && ++count == 1) only = child;
     }
-    if (children.size() == 1 && HoldsControls(*children.front())) {
-      Collect(children.front(), out);
-      return;
-    }
+    if (count == 1 && ::morphel::wx::HoldsControls(*only)) parent = only;
   }
-  for (wxWindow* child : parent->GetChildren()) {
-    if (child->IsTopLevel()) continue;
-    if (IsControl(*child, *parent)) {
-      auto& port = ports_[child];
-      if (!port) {
-        port = std::make_shared<ControlOnWindow>(
-            child, std::static_pointer_cast<engine::FormPort>(
-                       std::static_pointer_cast<FormOnWindow>(host::Object::shared_from_this())));
-        std::weak_ptr<bool> alive = alive_;
-        child->Bind(wxEVT_DESTROY, [this, alive, child](wxWindowDestroyEvent& event) {
-          event.Skip();
-          if (!alive.expired() && event.GetEventObject() == child) ports_.erase(child);
-        });
-      }
-      out.push_back(port);
-    }
-    if (HoldsControls(*child)) Collect(child, out);
+  for (wxWindow* child : parent->GetChildren()) out.push_back(child);
+  return false;
+}
+
+bool FormOnWindow::Controls::IsControl(Widget widget) {
+  return IsOnForm(*static_cast<const wxWindow*>(widget));
+}
+
+bool FormOnWindow::Controls::HoldsControls(Widget widget) {
+  const auto& window = *static_cast<const wxWindow*>(widget);
+  return !window.IsTopLevel() && ::morphel::wx::HoldsControls(window);
+}
+
+bool FormOnWindow::Controls::StillControls(const engine::ControlTree::Ports& ports) {
+  return std::all_of(ports.begin(), ports.end(), [](const auto& port) {
+    const wxWindow* window = static_cast<const ControlOnWindow&>(*port).window();
+    return window != nullptr && IsOnForm(*window);
+  });
+}
+
+engine::ControlTree::Toolkit::Met FormOnWindow::Controls::Meet(Widget control) {
+  auto* child = static_cast<wxWindow*>(control);
+  auto& port = form.ports_[child];
+  if (!port) {
+    port = std::make_shared<ControlOnWindow>(
+        child, std::static_pointer_cast<engine::FormPort>(
+                   std::static_pointer_cast<FormOnWindow>(form.host::Object::shared_from_this())));
+    std::weak_ptr<bool> alive = form.alive_;
+    child->Bind(wxEVT_DESTROY, [this, alive, child](wxWindowDestroyEvent& event) {
+      event.Skip();
+      if (!alive.expired() && event.GetEventObject() == child) form.ports_.erase(child);
+    });
   }
+  return {port, 0, ::morphel::wx::HoldsControls(*child)};
 }
 
 std::vector<std::shared_ptr<engine::ControlPort>> FormOnWindow::ControlPorts() {
-  std::vector<std::shared_ptr<engine::ControlPort>> ports;
   wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return ports;
-  Collect(window, ports);
+  if (window == nullptr) return {};
+  bool walked = false;
+  const auto& ports = tree_.Of(controls_, window, 0, &walked);
   // The same windows as at the last pass keep the identities they were given then: naming them
   // again would cost the pass a text conversion and two lookups a control.
-  if (ports == last_ports_) return ports;
-  last_ports_ = ports;
+  if (!walked) return ports;
   // Windows that share a name are one control array, indexed in tree order; a name of its own
   // is a plain control.
   std::unordered_map<std::string, std::int32_t, host::NameHash, host::NameEqual> seen;

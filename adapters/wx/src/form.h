@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "morphel/engine/control_tree.h"
 #include "morphel/engine/on_screen.h"
 #include "morphel/engine/window_form.h"
 
@@ -49,14 +50,25 @@ class FormOnWindow final : public engine::WindowForm {
   host::Status SetOuter(const engine::WindowRect& outer, bool move) override;
   host::WindowState CurrentState() const override;
   void ApplyState(host::WindowState state) override;
-  void Collect(wxWindow* parent, std::vector<std::shared_ptr<engine::ControlPort>>& out);
+  // What wx's windows list for the control tree: the children of the window and of the
+  // containers on it, pages included.
+  struct Controls final : engine::ControlTree::Toolkit {
+    explicit Controls(FormOnWindow& owner) : form(owner) {}
+    bool List(Widget container, std::vector<Widget>& out) override;
+    bool IsControl(Widget widget) override;
+    Met Meet(Widget control) override;
+    bool HoldsControls(Widget widget) override;
+    bool StillControls(const engine::ControlTree::Ports& ports) override;
+    FormOnWindow& form;
+  };
   void RaiseResizeIfChanged();
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   wxWeakRef<wxTopLevelWindow> window_;
   // One port per widget, kept while the widget lives, so the engine's registry slot stays.
   std::unordered_map<const wxWindow*, std::shared_ptr<ControlOnWindow>> ports_;
-  std::vector<std::shared_ptr<engine::ControlPort>> last_ports_;  // as named at the last pass
+  Controls controls_{*this};
+  engine::ControlTree tree_;  // the controls as named at the last pass
   bool keep_on_screen_ = false;
 };
 
