@@ -17,7 +17,7 @@ bash scripts/deps.sh
 dir=build/fuzz
 configure "$dir" -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMORPHEL_BUILD_FUZZ=ON -DMORPHEL_BUILD_TESTS=OFF -DMORPHEL_BUILD_BENCH=OFF \
-  -DMORPHEL_BUILD_TOOLS=OFF -DMORPHEL_QT=AUTO >/dev/null
+  -DMORPHEL_BUILD_TOOLS=ON -DMORPHEL_QT=AUTO >/dev/null
 build "$dir" "the fuzz targets"
 
 # Run only when named: a saved layout on a Qt window repeats much of saved_layout at a fifth of
