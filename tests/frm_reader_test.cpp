@@ -323,6 +323,8 @@ TEST(FrmReader, MalformedFilesNameFileAndLine) {
        "err_bad_object.frm:2: malformed 'Object' line: "
        "'Object = {831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0'"},
       {"err_nul.frm", "err_nul.frm:3: NUL byte: this is not a text form file"},
+      {"err_utf16.frm",
+       "err_utf16.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -339,6 +341,13 @@ TEST(FrmReader, SmallInputsFailCleanly) {
   };
   const Case cases[] = {
       {"", "F.frm: not a form file: it does not start with 'VERSION'"},
+      // UTF-16 of either byte order, with or without its mark; a NUL further on is no such text.
+      {std::string_view("V\0E\0R\0", 6),
+       "F.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
+      {std::string_view("\xFE\xFF\0V\0E", 6),
+       "F.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
+      {std::string_view("VERSION 5.00\nV\0", 15),
+       "F.frm:2: NUL byte: this is not a text form file"},
       {"VERSION\n", "F.frm:1: 'VERSION' needs a number, found ''"},
       {"VERSION 5.00\nCaption = 1\n", "F.frm:2: unexpected text before the form: 'Caption = 1'"},
       {"VERSION 5.00\nBegin VB.Form F\n", "F.frm:2: 'Begin VB.Form F' has no 'End'"},

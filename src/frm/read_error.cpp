@@ -63,6 +63,8 @@ std::string_view Template(ReadErrorCode code) {
       return "more than {} controls on one form";
     case ReadErrorCode::MixedArray:
       return "control array '{}' holds two classes";
+    case ReadErrorCode::Utf16:
+      return "UTF-16 text: a form file is read in its code page or as UTF-8";
   }
   return "unreadable form file";
 }

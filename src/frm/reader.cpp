@@ -92,6 +92,12 @@ class Parser {
       marked = true;  // saved again by an editor as UTF-8
     }
     if (const auto nul = bytes_.find('\0'); nul != std::string_view::npos) {
+      // Saved as "Unicode" by an editor: text all the same, which the designer never writes.
+      if (bytes_.starts_with("\xFF\xFE") || bytes_.starts_with("\xFE\xFF") ||
+          bytes_.starts_with(std::string_view("V\0", 2)) ||
+          bytes_.starts_with(std::string_view("\0V", 2))) {
+        return Fail(ReadErrorCode::Utf16, 0, {});
+      }
       return Fail(ReadErrorCode::NulByte, LineOf(nul), {});
     }
     if (auto header = ReadHeader(); !header) return std::unexpected(header.error());

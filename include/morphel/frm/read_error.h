@@ -36,6 +36,7 @@ enum class ReadErrorCode {
   TooLarge,
   TooManyControls,
   MixedArray,
+  Utf16,
 };
 
 struct MORPHEL_EXPORT ReadError {
