@@ -296,3 +296,31 @@ TEST(ToolCheck, WhatTheFrxCouldNotGiveOncePerFile) {
 }
 
 }  // namespace
+
+// A component that stored its form's design inner size as 0 or below places nothing: no
+// percentage is shown for that side, whichever of the two it is, rather than one the pass
+// never works with (-360000%).
+TEST(ToolCheck, AReferenceOfZeroOrBelowShowsNoPercentage) {
+  const auto folder = Scratch("references");
+  fs::create_directories(folder);
+  const std::string form =
+      morphel::tool_test::Slurp(std::string(MORPHEL_EXAMPLES) + "/forms/customer.frm");
+  for (const char* reference : {"0", "-1"}) {
+    std::ofstream(folder / (std::string("height") + reference + ".frm"), std::ios::binary)
+        << std::regex_replace(form, std::regex(R"(FormScaleHeightDT\s*=\s*\d+)"),
+                              std::string("FormScaleHeightDT = ") + reference);
+  }
+  const ToolRun run = RunTool(folder.string(), "check height0.frm height-1.frm");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1) + 1),
+            "read     height0.frm   100% x ?  9 controls  at 50%: 4 outside their containers "
+            "(cmdOK in frmCustomer, txtNotes in frmCustomer, txtCity in frmCustomer, 1 more)\n"
+            "read     height-1.frm  100% x ?  9 controls  at 50%: 4 outside their containers "
+            "(cmdOK in frmCustomer, txtNotes in frmCustomer, txtCity in frmCustomer, 1 more)\n");
+  const ToolRun preview = RunTool(folder.string(), "preview height-1.frm --scale 150");
+  EXPECT_EQ(preview.exit_code, 0) << preview.err;
+  EXPECT_TRUE(
+      preview.out.starts_with("Form frmCustomer: 7320 x 5805 twips outer, inner 7200 x "
+                              "5400 twips\n"))
+      << preview.out.substr(0, 200);
+}

@@ -189,10 +189,12 @@ std::expected<FormLayout, std::string> FormSession::Size(const SizeRequest& requ
       (void)form.UserResize(static_cast<float>(asked->first), static_cast<float>(asked->second));
     }
     layout = TakeLayout(form, opened.built().class_names, state_->added, sink == nullptr);
-    if (auto percent = engine::ScaleWidthPercent(state_->module, form)) {
+    // A reference below 0 gives a percentage below 0, which the pass takes as no reference at
+    // all: it places nothing, as for a reference of 0.
+    if (auto percent = engine::ScaleWidthPercent(state_->module, form); percent && *percent >= 0) {
       layout.width_percent = *percent;
     }
-    if (auto percent = engine::ScaleHeightPercent(state_->module, form)) {
+    if (auto percent = engine::ScaleHeightPercent(state_->module, form); percent && *percent >= 0) {
       layout.height_percent = *percent;
     }
     layout.saved_window_state = design_.saved_window_state;
