@@ -155,13 +155,12 @@ TEST(PortObjects, APortKeepsItsObjectWhileItIsListed) {
 class FakeWindow final : public WindowForm {
  public:
   host::Result<std::string> Name() override { return std::string("Form1"); }
-  bool IsMDI() const override { return false; }
+  bool IsMDI() const override { return mdi; }
   host::Result<double> Extent(FormExtent extent) override {
     return extent == FormExtent::ScaleWidth ? rect.width - 8 : rect.height - 30;
   }
-  host::Result<std::int32_t> ScaleMode() override { return 3; }
-  host::Result<double> FontSize() override { return 9.0; }
-  host::Status SetFontSize(double) override { return {}; }
+  double WindowFontSize() const override { return 9.0; }
+  host::Status SetWindowFontSize(double) override { return {}; }
   std::vector<std::shared_ptr<ControlPort>> ControlPorts() override { return {control}; }
 
   bool Alive() const override { return alive; }
@@ -174,6 +173,8 @@ class FakeWindow final : public WindowForm {
   host::WindowState CurrentState() const override { return state; }
   void ApplyState(host::WindowState to) override { state = to; }
   void HandlerFailed(std::string_view what) override { failures.emplace_back(what); }
+  void PaintWindowBackground() override { ++paints; }
+  std::vector<WindowRect> Screens() const override { return {{0, 0, 800, 600}}; }
 
   using WindowForm::MarkLoaded;
   using WindowForm::RaiseLoad;
@@ -183,7 +184,9 @@ class FakeWindow final : public WindowForm {
   WindowRect rect{5, 6, 408, 330};
   host::WindowState state = host::kWindowNormal;
   bool alive = true;
+  bool mdi = false;
   int moves = 0;
+  int paints = 0;
   std::vector<std::string> failures;
 };
 
@@ -215,6 +218,32 @@ TEST(WindowForm, MembersByNameAreTheWindowsOuterGeometryStateAndInnerSize) {
   form->alive = false;
   EXPECT_EQ(form->Get("Width").error().number, host::kObjectNotSet);
   EXPECT_TRUE(form->Controls().empty());
+}
+
+TEST(WindowForm, MovesLandOnScreenWhenAskedAnMdiFormHasNoScaleFontOrPicture) {
+  auto form = std::make_shared<FakeWindow>();
+  const Variant far[] = {Variant(std::int32_t{5000}), Variant(std::int32_t{-70})};
+  ASSERT_TRUE(form->Call("Move", far));
+  EXPECT_EQ(form->rect, (WindowRect{5000, -70, 408, 330})) << "a layout comes back as saved";
+  form->SetKeepOnScreen(true);
+  ASSERT_TRUE(form->Call("Move", far));
+  EXPECT_EQ(form->rect, (WindowRect{392, 0, 408, 330})) << "fully visible";
+  ASSERT_TRUE(form->Set("Left", Variant(std::int32_t{5000})));
+  EXPECT_EQ(form->rect.left, 5000) << "only Moves are held on screen";
+
+  EXPECT_EQ(form->ScaleMode().value(), 3) << "pixels";
+  EXPECT_EQ(form->FontSize().value(), 9.0);
+  form->PaintBackground();
+  form->mdi = true;
+  EXPECT_EQ(form->ScaleMode().error().number, host::kNoSuchMember);
+  EXPECT_EQ(form->Get("ScaleMode").error().number, host::kNoSuchMember);
+  EXPECT_EQ(form->FontSize().error().number, host::kNoSuchMember);
+  EXPECT_EQ(form->SetFontSize(12).error().number, host::kNoSuchMember);
+  form->PaintBackground();
+  EXPECT_EQ(form->paints, 1) << "an MDI form has no drawing surface";
+  form->alive = false;
+  EXPECT_EQ(form->ScaleMode().error().number, host::kObjectNotSet);
+  EXPECT_EQ(form->FontSize().error().number, host::kObjectNotSet);
 }
 
 TEST(WindowForm, LoadComesOnceAndResizeOnlyForAChangeAHandlersFailureStopsNoOther) {

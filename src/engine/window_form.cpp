@@ -5,7 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "morphel/engine/on_screen.h"
 #include "morphel/host/names.h"
+#include "morphel/host/scale_modes.h"
 
 namespace morphel::engine {
 namespace {
@@ -110,9 +112,32 @@ host::Result<host::Variant> WindowForm::Call(std::string_view member, host::Args
     if (!whole) return std::unexpected(whole.error());
     Side(outer, i) = *whole;
   }
+  if (keep_on_screen_) outer = FitOnScreens(outer, Screens());
   auto moved = SetOuter(outer, true);
   if (!moved) return std::unexpected(moved.error());
   return host::Variant();
+}
+
+host::Result<std::int32_t> WindowForm::ScaleMode() {
+  if (!Alive()) return host::Fail(host::kObjectNotSet);
+  if (IsMDI()) return host::Fail(host::kNoSuchMember);
+  return host::kScalePixels;
+}
+
+host::Result<double> WindowForm::FontSize() {
+  if (!Alive()) return host::Fail(host::kObjectNotSet);
+  if (IsMDI()) return host::Fail(host::kNoSuchMember);
+  return WindowFontSize();
+}
+
+host::Status WindowForm::SetFontSize(double points) {
+  if (!Alive()) return host::Fail(host::kObjectNotSet);
+  if (IsMDI()) return host::Fail(host::kNoSuchMember);
+  return SetWindowFontSize(points);
+}
+
+void WindowForm::PaintBackground() {
+  if (Alive() && !IsMDI()) PaintWindowBackground();
 }
 
 std::vector<host::ObjectPtr> WindowForm::Controls() {

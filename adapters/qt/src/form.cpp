@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +16,7 @@
 #include "geometry_batch.h"
 #include "mdi.h"
 #include "morphel/engine/on_screen.h"
+#include "qt_values.h"
 #include "widget_port.h"
 
 namespace morphel::qt {
@@ -29,18 +29,6 @@ bool FrameKnownOf(const QWidget& window) {
 
 QSize SizeOf(const QMargins& frame) {
   return {frame.left() + frame.right(), frame.top() + frame.bottom()};
-}
-
-// The keep-on-screen rule over the available areas of the screens connected now.
-QRect FitOnConnectedScreens(const QRect& frame) {
-  std::vector<engine::WindowRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect area = screen->availableGeometry();
-    areas.push_back({area.x(), area.y(), area.width(), area.height()});
-  }
-  const auto fitted =
-      engine::FitOnScreens({frame.x(), frame.y(), frame.width(), frame.height()}, areas);
-  return {fitted.left, fitted.top, fitted.width, fitted.height};
 }
 
 }  // namespace
@@ -73,7 +61,6 @@ struct Form::State {
   int watch_ticks = 0;
   int stable_ticks = 0;
   QSize min_outer, max_outer;
-  bool keep_on_screen = false;
 
   void NoteOuterWrite();
   void TrackFrame();
@@ -224,18 +211,9 @@ QWidget* Form::client() const {
 
 host::Status Form::SetOuter(const engine::WindowRect& rect, bool move) {
   QWidget& form = *state_->widget;
-  QRect outer(rect.left, rect.top, rect.width, rect.height);
+  const QRect outer = ToQRect(rect);
   if (move && BelowTheWindowsMinimum(form, outer)) return host::Fail(host::kInvalidPropertyValue);
   SetOuterGeometry(form, outer);
-  if (move && state_->keep_on_screen) {
-    // While the frame is unknown the frame geometry is what was asked for.
-    const QRect asked = OuterGeometry(form);
-    outer = FitOnConnectedScreens(asked);
-    if (outer != asked) {
-      if (BelowTheWindowsMinimum(form, outer)) return host::Fail(host::kInvalidPropertyValue);
-      SetOuterGeometry(form, outer);
-    }
-  }
   state_->NoteOuterWrite();
   return {};
 }
@@ -263,10 +241,6 @@ void Form::SetOuterSizeLimits(QSize minimum, QSize maximum) {
   if (!state_->widget) return;
   if (FrameKnownOf(*state_->widget)) state_->frame_size = FrameSize();
   state_->ApplyLimits();
-}
-
-void Form::SetKeepOnScreen(bool on) {
-  state_->keep_on_screen = on;
 }
 
 void Form::ApplyHeldGeometry() {

@@ -1,14 +1,16 @@
-// A window as the engine's form port: its name, sizes and font, read and written natively.
+// A window as the engine's form port: its name, sizes, font and screens, read and written natively.
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include "fonts.h"
 #include "form_members.h"
 #include "frame.h"
 #include "mdi.h"
-#include "morphel/host/scale_modes.h"
 #include "morphel/qt/form.h"
+#include "qt_values.h"
 
 namespace morphel::qt {
 
@@ -42,27 +44,24 @@ host::Result<double> Form::Extent(engine::FormExtent extent) {
   return extent == engine::FormExtent::ScaleWidth ? inner->width() : inner->height();
 }
 
-host::Result<std::int32_t> Form::ScaleMode() {
-  if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
-  if (IsMDI()) return host::Fail(host::kNoSuchMember);
-  return host::kScalePixels;
-}
-
-host::Result<double> Form::FontSize() {
-  if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
-  if (IsMDI()) return host::Fail(host::kNoSuchMember);
+double Form::WindowFontSize() const {
   return static_cast<double>(static_cast<float>(PointSize(*widget())));
 }
 
-host::Status Form::SetFontSize(double points) {
-  if (widget() == nullptr) return host::Fail(host::kObjectNotSet);
-  if (IsMDI()) return host::Fail(host::kNoSuchMember);
+host::Status Form::SetWindowFontSize(double points) {
   return SetPointSize(*widget(), points, true);
 }
 
-void Form::PaintBackground() {
-  // An MDI form has no drawing surface of its own.
-  if (widget() != nullptr && !IsMDI()) qt::PaintBackground(*widget());
+void Form::PaintWindowBackground() {
+  qt::PaintBackground(*widget());
+}
+
+std::vector<engine::WindowRect> Form::Screens() const {
+  std::vector<engine::WindowRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    areas.push_back(ToWindowRect(screen->availableGeometry()));
+  }
+  return areas;
 }
 
 }  // namespace morphel::qt

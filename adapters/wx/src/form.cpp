@@ -18,7 +18,6 @@
 #include "control.h"
 #include "morphel/engine/on_screen.h"
 #include "morphel/host/names.h"
-#include "morphel/host/scale_modes.h"
 #include "morphel/host/window_states.h"
 
 namespace morphel::wx {
@@ -120,24 +119,26 @@ host::Result<double> FormOnWindow::Extent(engine::FormExtent extent) {
   return host::Fail(host::kNoSuchMember);
 }
 
-host::Result<std::int32_t> FormOnWindow::ScaleMode() {
-  return host::kScalePixels;
+double FormOnWindow::WindowFontSize() const {
+  return static_cast<double>(window_.get()->GetFont().GetFractionalPointSize());
 }
 
-host::Result<double> FormOnWindow::FontSize() {
-  wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return host::Fail(host::kObjectNotSet);
-  return static_cast<double>(window->GetFont().GetFractionalPointSize());
-}
-
-host::Status FormOnWindow::SetFontSize(double points) {
-  wxTopLevelWindow* window = window_.get();
-  if (window == nullptr) return host::Fail(host::kObjectNotSet);
+host::Status FormOnWindow::SetWindowFontSize(double points) {
   if (!(points > 0)) return host::Fail(host::kInvalidPropertyValue);
+  wxTopLevelWindow* window = window_.get();
   wxFont font = window->GetFont();
   font.SetFractionalPointSize(points);
   window->SetFont(font);
   return {};
+}
+
+std::vector<engine::WindowRect> FormOnWindow::Screens() const {
+  std::vector<engine::WindowRect> areas;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxRect area = wxDisplay(i).GetClientArea();
+    areas.push_back({area.x, area.y, area.width, area.height});
+  }
+  return areas;
 }
 
 bool FormOnWindow::Controls::List(Widget container, std::vector<Widget>& out) {
@@ -238,16 +239,8 @@ void FormOnWindow::ApplyState(host::WindowState state) {
   RaiseResizeIfChanged();
 }
 
-host::Status FormOnWindow::SetOuter(const engine::WindowRect& asked, bool move) {
+host::Status FormOnWindow::SetOuter(const engine::WindowRect& asked, bool) {
   engine::WindowRect outer = asked;
-  if (move && keep_on_screen_) {
-    std::vector<engine::WindowRect> areas;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-      const wxRect area = wxDisplay(i).GetClientArea();
-      areas.push_back({area.x, area.y, area.width, area.height});
-    }
-    outer = engine::FitOnScreens(asked, areas);
-  }
   wxTopLevelWindow& window = *window_.get();
   const engine::WindowSize cap = LargestClientOnDisplays();
   const wxSize frame = window.GetSize() - window.GetClientSize();

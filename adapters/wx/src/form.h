@@ -33,16 +33,11 @@ class FormOnWindow final : public engine::WindowForm {
   host::Result<std::string> Name() override;
   bool IsMDI() const override;
   host::Result<double> Extent(engine::FormExtent extent) override;
-  host::Result<std::int32_t> ScaleMode() override;
-  host::Result<double> FontSize() override;
-  host::Status SetFontSize(double points) override;
   std::vector<std::shared_ptr<engine::ControlPort>> ControlPorts() override;
 
   wxTopLevelWindow* window() const { return window_.get(); }
   // Raises Load and the first Resize now, for a window that was shown before it was attached.
   void RaiseShown();
-  // Moves land the window fully visible on the nearest display (the shared rule).
-  void SetKeepOnScreen(bool on) { keep_on_screen_ = on; }
 
  private:
   bool Alive() const override { return window_.get() != nullptr; }
@@ -50,6 +45,10 @@ class FormOnWindow final : public engine::WindowForm {
   host::Status SetOuter(const engine::WindowRect& outer, bool move) override;
   host::WindowState CurrentState() const override;
   void ApplyState(host::WindowState state) override;
+  double WindowFontSize() const override;
+  host::Status SetWindowFontSize(double points) override;
+  // The displays' client areas (without task bars and docks).
+  std::vector<engine::WindowRect> Screens() const override;
   // What wx's windows list for the control tree: the children of the window and of the
   // containers on it, pages included.
   struct Controls final : engine::ControlTree::Toolkit {
@@ -69,7 +68,6 @@ class FormOnWindow final : public engine::WindowForm {
   std::unordered_map<const wxWindow*, std::shared_ptr<ControlOnWindow>> ports_;
   Controls controls_{*this};
   engine::ControlTree tree_;  // the controls as named at the last pass
-  bool keep_on_screen_ = false;
 };
 
 std::shared_ptr<FormOnWindow> MakeForm(wxTopLevelWindow* window);

@@ -41,7 +41,23 @@ class MORPHEL_EXPORT WindowForm : public host::Form, public FormPort {
   std::vector<host::ObjectPtr> Controls() final;
   host::Subscription Subscribe(host::FormEvents events) final;
 
+  // The form port's scale is the toolkit's pixel; an MDI form has no scale, font or drawing
+  // surface of its own (438; nothing painted), and a window gone fails with 91.
+  host::Result<std::int32_t> ScaleMode() final;
+  host::Result<double> FontSize() final;
+  host::Status SetFontSize(double points) final;
+  void PaintBackground() final;
+  // With `on`, every Move of the window lands its frame fully visible on one of Screens().
+  void SetKeepOnScreen(bool on) { keep_on_screen_ = on; }
+
  protected:
+  // The font size of a window that is no MDI form, in points, read and written.
+  virtual double WindowFontSize() const = 0;
+  virtual host::Status SetWindowFontSize(double points) = 0;
+  // Stretches the background picture of a window that is no MDI form, if it has one.
+  virtual void PaintWindowBackground() {}
+  // The available areas of the connected screens, in the window's unit.
+  virtual std::vector<WindowRect> Screens() const { return {}; }
   // Whether the window is still there.
   virtual bool Alive() const = 0;
   virtual WindowRect Outer() const = 0;
@@ -69,6 +85,7 @@ class MORPHEL_EXPORT WindowForm : public host::Form, public FormPort {
   host::EventList<host::FormEvents> listeners_;
   PortObjects objects_;
   bool loaded_ = false;
+  bool keep_on_screen_ = false;
   int reported_width_ = -1, reported_height_ = -1, reported_state_ = -1;
 };
 

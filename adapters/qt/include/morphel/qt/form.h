@@ -33,11 +33,7 @@ class MORPHEL_EXPORT Form final : public engine::WindowForm {
   host::Result<std::string> Name() override;
   bool IsMDI() const override;
   host::Result<double> Extent(engine::FormExtent extent) override;
-  host::Result<std::int32_t> ScaleMode() override;
-  host::Result<double> FontSize() override;
-  host::Status SetFontSize(double points) override;
   std::vector<std::shared_ptr<engine::ControlPort>> ControlPorts() override;
-  void PaintBackground() override;
 
   // The widget, or null once destroyed; a child form's is its QMdiSubWindow, which frames it.
   QWidget* widget() const;
@@ -57,8 +53,6 @@ class MORPHEL_EXPORT Form final : public engine::WindowForm {
   // Outer size limits (0: none) handed to Qt as the window's minimum and maximum size, the
   // frame taken off, and again whenever the frame changes.
   void SetOuterSizeLimits(QSize minimum, QSize maximum);
-  // With `on`, every Move of the window lands its frame fully visible on a connected screen.
-  void SetKeepOnScreen(bool on);
   // Geometry written to the controls while the form's Resize is dispatched is applied when the
   // handlers return, each widget once; this applies it at once.
   void ApplyHeldGeometry();
@@ -72,6 +66,10 @@ class MORPHEL_EXPORT Form final : public engine::WindowForm {
   host::WindowState CurrentState() const override;
   void ApplyState(host::WindowState state) override;
   void HandlerFailed(std::string_view what) override;
+  double WindowFontSize() const override;
+  host::Status SetWindowFontSize(double points) override;
+  void PaintWindowBackground() override;
+  std::vector<engine::WindowRect> Screens() const override;
   std::unique_ptr<State> state_;
 };
 
