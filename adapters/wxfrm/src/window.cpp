@@ -259,6 +259,27 @@ wxMenuBar* MenuBarOf(const Layout& layout) {
   return bar;
 }
 
+#ifdef __WXGTK__
+// The widget in which GTK's port of wx puts a window's children; only a derived class may name it.
+struct ClientArea : wxWindow {
+  static auto Member() { return &ClientArea::m_wxwindow; }
+};
+#endif
+
+// Whether wx can put other windows inside `window`. GTK's own controls (a button, a text box, a
+// list) have no area for children, where wx asserts and then crashes.
+bool HoldsChildren(wxWindow& window) {
+#ifdef __WXGTK__
+  // A frame's box and a notebook take children their own way.
+  if (dynamic_cast<wxStaticBox*>(&window) != nullptr) return true;
+  if (dynamic_cast<wxNotebook*>(&window) != nullptr) return true;
+  return window.*ClientArea::Member() != nullptr;
+#else
+  (void)window;
+  return true;
+#endif
+}
+
 }  // namespace
 
 std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
@@ -299,6 +320,13 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
         parent = book->GetPage(static_cast<std::size_t>(item.page));
       }
     }
+    // A control the file gives children that wx cannot hold: they go on the nearest container
+    // that can, where the file puts them.
+    wxPoint offset;
+    while (!HoldsChildren(*parent) && parent->GetParent() != nullptr) {
+      offset += parent->GetPosition();
+      parent = parent->GetParent();
+    }
     const frm::ControlModel& control = model.controls[item.control];
     wxWindow* window = Make(item, control, parent);
     if (window == nullptr) continue;
@@ -308,8 +336,8 @@ std::expected<Window, std::string> BuildWindow(const frm::FormModel& model,
     ApplyColours(*window, control.properties);
     ShowMouseIcon(*window, control.properties, control.file_data);
     // wx gives some controls their best size at creation; the designer's size holds.
-    window->SetSize(item.rect.x, item.rect.y, item.rect.width, item.rect.height,
-                    wxSIZE_ALLOW_MINUS_ONE);
+    window->SetSize(item.rect.x + offset.x, item.rect.y + offset.y, item.rect.width,
+                    item.rect.height, wxSIZE_ALLOW_MINUS_ONE);
     if (!control.enabled) window->Disable();
     if (!control.visible) window->Hide();
     if (control.tool_tip_text && !control.tool_tip_text->empty()) {

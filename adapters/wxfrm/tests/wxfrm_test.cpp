@@ -115,6 +115,41 @@ TEST(WxFormFiles, TheFilesComponentFollowsAResize) {
   EXPECT_NEAR(ok->GetRect().width, before.width * 1.5, 2);
 }
 
+// GTK's own controls have no room for children: what a file puts in a button or a text box sits
+// on the nearest container that has, where the file puts it, and follows a resize from there.
+TEST(WxFormFiles, ChildrenOfAControlWithoutRoomForThemSitOnTheNearestContainer) {
+  auto document = frm::ParseDocument(
+      "VERSION 5.00\nBegin VB.Form F\n ClientHeight = 3600\n ClientWidth = 4800\n"
+      " Begin VB.CommandButton B\n  Left = 300\n  Top = 150\n  Width = 3000\n  Height = 1500\n"
+      "  Begin VB.TextBox T\n   Left = 150\n   Top = 300\n   Width = 2400\n   Height = 900\n"
+      "   Begin VB.Label L\n    Left = 75\n    Top = 150\n    Width = 600\n    Height = 300\n"
+      "   End\n  End\n End\nEnd\n",
+      "F.frm");
+  ASSERT_TRUE(document) << document.error().Message();
+  auto model = frm::BuildModel(*document, "F.frm");
+  ASSERT_TRUE(model) << model.error().Message();
+  engine::Module module;
+  WindowOptions options;
+  options.module = &module;
+  auto window = BuildWindow(*model, options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  wxFrame* frame = window->frame();
+  wxWindow* button = frame->FindWindow("B");
+  wxWindow* text = frame->FindWindow("T");
+  wxWindow* label = frame->FindWindow("L");
+  ASSERT_TRUE(button != nullptr && text != nullptr && label != nullptr);
+  EXPECT_EQ(text->GetParent(), button->GetParent());
+  EXPECT_EQ(label->GetParent(), button->GetParent());
+  EXPECT_EQ(text->GetRect(), wxRect(30, 30, 160, 60));
+  EXPECT_EQ(label->GetPosition(), wxPoint(35, 40));
+  frame->Show();
+  Settle([&] { return frame->IsShownOnScreen(); });
+  frame->SetClientSize(frame->GetClientSize() * 3 / 2);
+  ASSERT_TRUE(Settle([&] { return label->GetPosition().x > 45; }));
+  EXPECT_NEAR(label->GetPosition().x, 52, 2);
+  EXPECT_NEAR(text->GetRect().width, 240, 2);
+}
+
 TEST(WxFormFiles, ListItemsAndCaptionsComeFromTheFile) {
   // The XRC writer escapes what XML and wx's mnemonics would read otherwise.
   frm::FormModel model;
