@@ -128,6 +128,35 @@ TEST(ToolPreview, LargeFormListsEveryControl) {
   const ToolRun table = Tool("preview orders.frm");
   ASSERT_EQ(table.exit_code, 0) << table.err;
   EXPECT_NE(table.out.find("txtCus(24)"), std::string::npos);
+  // Row by row the table says what the JSON does, where cells repeat the row above and where
+  // they do not: name, kind, container, unit, width and height.
+  const ToolRun listed = Tool("preview orders.frm --json");
+  ASSERT_EQ(listed.exit_code, 0) << listed.err;
+  const Json controls = ParseJson(listed.out)["controls"];
+  const auto number_text = [](double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+  };
+  std::istringstream lines(table.out);
+  std::string line;
+  for (int skipped = 0; skipped < 3 && std::getline(lines, line); ++skipped) {
+  }
+  for (const Json& control : controls.items) {
+    ASSERT_TRUE(std::getline(lines, line));
+    std::istringstream words(line);
+    std::string name, kind, container, unit, left, top, width, height;
+    words >> name >> kind >> container >> unit >> left >> top >> width >> height;
+    const std::string index =
+        control["index"].IsNull() ? "" : "(" + number_text(control["index"].number) + ")";
+    EXPECT_EQ(name, control["name"].text + index) << line;
+    EXPECT_EQ(kind, control["kind"].text) << line;
+    EXPECT_EQ(container, control["container"].text) << line;
+    EXPECT_EQ(unit, control["unit"].text) << line;
+    EXPECT_EQ(width, number_text(control["width"].number)) << line;
+    EXPECT_EQ(height, number_text(control["height"].number)) << line;
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << line;
 }
 
 // Well-formed XML: balanced elements, quoted attributes, only the five entities, one root.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <type_traits>
 #include <unordered_map>
@@ -82,13 +83,14 @@ class LoadableCheck {
   std::expected<void, ReadError> Check(const ControlModel& control, const ControlModel* box,
                                        std::string_view file_name) {
     Slot& slot = by_name_[host::AsciiLower(control.name)];
-    const bool exists = slot.single || !slot.elements.empty();
-    if (exists && (slot.single || !control.index || slot.elements.contains(*control.index))) {
+    const bool exists = slot.single || (slot.elements && !slot.elements->empty());
+    if (exists && (slot.single || !control.index || slot.elements->contains(*control.index))) {
       return std::unexpected(ReadError{ReadErrorCode::DuplicateControl, std::string(file_name),
                                        control.line, control.DisplayName()});
     }
     if (control.index) {
-      slot.elements.insert(*control.index);
+      if (!slot.elements) slot.elements = std::make_unique<std::unordered_set<int>>();
+      slot.elements->insert(*control.index);
     } else {
       slot.single = true;
     }
@@ -104,7 +106,8 @@ class LoadableCheck {
  private:
   struct Slot {
     bool single = false;
-    std::unordered_set<int> elements;
+    // Made for the first element of an array: most names are one control each.
+    std::unique_ptr<std::unordered_set<int>> elements;
   };
   std::unordered_map<std::string, Slot> by_name_;
 };

@@ -3,6 +3,7 @@
 // controls come from here side by side in the order they were made, so a pass that walks them
 // in that order reads memory in sequence.
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,9 @@ class BlockPool {
   struct alignas(Align) Block {
     std::byte bytes[Size];
   };
-  static constexpr std::size_t kBlocksPerChunk = 256;
+  // Chunks of about 16 KB: small enough to fit where the C library has room already (a form
+  // file's parsed blocks, freed as its controls are built), which a larger chunk would not.
+  static constexpr std::size_t kBlocksPerChunk = std::max<std::size_t>(8, (16 << 10) / Size);
   std::mutex mutex_;
   std::vector<std::unique_ptr<Block[]>> chunks_;
   std::size_t used_ = 0;

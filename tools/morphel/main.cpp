@@ -1,6 +1,9 @@
 // morphel: previews how a Visual Basic 6 form file's layout follows the form's size.
 
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -17,6 +20,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   morphel::tool::LeaveObjectsToExit();
+#if defined(__GLIBC__)
+  // A fixed threshold for blocks the C library maps on their own: once a large form file's
+  // bytes were freed it would rise to their size, and the large tables built next (the
+  // registry's, the table's rows) would grow inside the heap, leaving their old storage there.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   try {
     return morphel::tool::RunCommandLine(args, std::cout, std::cerr);
   } catch (const std::exception& error) {

@@ -106,13 +106,20 @@ Row ControlRow(const ControlLayout& c) {
 
 }  // namespace
 
-// A row's cells end with this: no cell holds a control character (Printable escapes them).
+// A row's cells end with kCellEnd; a cell that repeats the one above it is kept as kSame. No
+// cell holds a control character (Printable escapes them).
 constexpr char kCellEnd = '\x1f';
+constexpr char kSame = '\x1e';
+// The rows are kept in chunks of about this size, so that a large table is never copied whole
+// as it grows.
+constexpr std::size_t kChunk = 1 << 20;
 static_assert(LayoutTableWriter::kColumns == kColumns);
 
 LayoutTableWriter::LayoutTableWriter() {
   AddRow(HeaderRow());
 }
+
+LayoutTableWriter::~LayoutTableWriter() = default;
 
 void LayoutTableWriter::Form(const FormLayout& form) {
   header_ = FormHeader(form);
@@ -122,17 +129,31 @@ void LayoutTableWriter::Add(const ControlLayout& control) {
   AddRow(ControlRow(control));
 }
 
-void LayoutTableWriter::AddRow(const Row& row) {
+void LayoutTableWriter::AddRow(Row&& row) {
+  std::string& text = row_text_;
+  text.clear();
+  const auto keep = [&](const std::string& cell, const std::string* above) {
+    if (above != nullptr && !cell.empty() && cell == *above) {
+      text += kSame;
+    } else {
+      text += cell;
+    }
+    text += kCellEnd;
+  };
   for (std::size_t i = 0; i < kColumns; ++i) {
     if (row.ends.empty() || i < kLeft || i > kHeight) {
       widths_[i] = std::max(widths_[i], std::min(Width(row.cells[i]), kWidestColumn));
     }
-    cells_ += row.cells[i];
-    cells_ += kCellEnd;
+    keep(row.cells[i], above_ ? &above_->cells[i] : nullptr);
   }
   widest_ends_ = std::max(widest_ends_, Width(row.ends));
-  cells_ += row.ends;
-  cells_ += kCellEnd;
+  keep(row.ends, above_ ? &above_->ends : nullptr);
+  if (chunks_.empty() || chunks_.back().size() + text.size() > chunks_.back().capacity()) {
+    chunks_.emplace_back().reserve(std::max(kChunk, text.size()));
+  }
+  chunks_.back() += text;
+  if (!above_) above_ = std::make_unique<Row>();
+  *above_ = std::move(row);
 }
 
 void LayoutTableWriter::WriteTo(std::ostream& stream) const {
@@ -144,40 +165,41 @@ void LayoutTableWriter::WriteTo(std::ostream& stream) const {
     widths[kHeight] += widest_ends_ - span;
     span = widest_ends_;
   }
-  std::array<std::string_view, kColumns> cells;
-  std::string_view rest = cells_;
-  const auto next = [&] {
-    const std::size_t end = rest.find(kCellEnd);
-    const std::string_view cell = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-    return cell;
-  };
+  std::array<std::string_view, kColumns + 1> cells;  // the row's, then its ends
   std::string line;
-  while (!rest.empty()) {
-    for (std::string_view& cell : cells) cell = next();
-    const std::string_view ends = next();
-    line.clear();
-    for (std::size_t i = 0; i < kColumns; ++i) {
-      if (!ends.empty() && i >= kLeft && i <= kHeight) {
-        if (i == kLeft) {
-          line.append(ends).append(span - Width(ends), ' ').append("  ");
-        }
-        continue;
+  for (const std::string& chunk : chunks_) {
+    std::string_view rest = chunk;
+    while (!rest.empty()) {
+      for (std::string_view& cell : cells) {
+        const std::size_t end = rest.find(kCellEnd);
+        // A cell kept as kSame is the one above's, which is still in `cells`.
+        if (rest.substr(0, end) != std::string_view(&kSame, 1)) cell = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
       }
-      const bool numeric = i >= kLeft && i <= kFont;
-      const std::size_t width = Width(cells[i]);
-      // The last column is not padded: nothing follows it.
-      const std::size_t pad = i + 1 < kColumns && widths[i] > width ? widths[i] - width : 0;
-      if (numeric) line.append(pad, ' ');
-      line.append(cells[i]);
-      if (!numeric) line.append(pad, ' ');
-      if (i + 1 < kColumns) line += "  ";
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out.append(line).append("\n");
-    if (out.size() > 1 << 16) {
-      stream << out;
-      out.clear();
+      const std::string_view ends = cells[kColumns];
+      line.clear();
+      for (std::size_t i = 0; i < kColumns; ++i) {
+        if (!ends.empty() && i >= kLeft && i <= kHeight) {
+          if (i == kLeft) {
+            line.append(ends).append(span - Width(ends), ' ').append("  ");
+          }
+          continue;
+        }
+        const bool numeric = i >= kLeft && i <= kFont;
+        const std::size_t width = Width(cells[i]);
+        // The last column is not padded: nothing follows it.
+        const std::size_t pad = i + 1 < kColumns && widths[i] > width ? widths[i] - width : 0;
+        if (numeric) line.append(pad, ' ');
+        line.append(cells[i]);
+        if (!numeric) line.append(pad, ' ');
+        if (i + 1 < kColumns) line += "  ";
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      out.append(line).append("\n");
+      if (out.size() > 1 << 16) {
+        stream << out;
+        out.clear();
+      }
     }
   }
   stream << out;

@@ -2,8 +2,10 @@
 // The layout as a table for people: one line per control.
 
 #include <array>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "layout.h"
 
@@ -15,6 +17,7 @@ class LayoutTableWriter final : public LayoutSink {
  public:
   static constexpr std::size_t kColumns = 12;
   LayoutTableWriter();
+  ~LayoutTableWriter() override;
   void Form(const FormLayout& form) override;
   void Control(ControlLayout&& control) override { Add(control); }
   void Add(const ControlLayout& control);
@@ -23,9 +26,11 @@ class LayoutTableWriter final : public LayoutSink {
   struct Row;  // a row's cells
 
  private:
-  void AddRow(const Row& row);
+  void AddRow(Row&& row);
   std::string header_;
-  std::string cells_;
+  std::vector<std::string> chunks_;  // the rows' cells, a chunk holding whole rows
+  std::unique_ptr<Row> above_;       // the row last added
+  std::string row_text_;             // the row being added
   std::array<std::size_t, kColumns> widths_{};
   std::size_t widest_ends_ = 0;  // of a line's "x1,y1 → x2,y2"
 };
