@@ -90,6 +90,10 @@ class LateBoundControl final : public ControlPort {
       slot_holder_->PrefetchForPass();
     }
   }
+  // A step after the near one, for what the near step's memory points to.
+  void PrefetchDeeper() const {
+    if (slot_holder_ != nullptr) slot_holder_->PrefetchDeeperForPass();
+  }
   // The object's first bytes and the count before them (where make_shared put it): its
   // vtable pointer, and the state it points to where an object keeps one.
   static void PrefetchObject(const host::Object& object) {

@@ -25,6 +25,7 @@ class PortList {
   void Prefetch(std::size_t i, PrefetchStep step) {
     if (ports_[i]) ports_[i]->Prefetch(step);
   }
+  void PrefetchDeeper(std::size_t) {}
 
  private:
   std::vector<std::shared_ptr<ControlPort>> ports_;
@@ -55,6 +56,11 @@ class ObjectList {
       LateBoundControl(*object, finder_.Find(*object)).Prefetch(step);
     }
   }
+  void PrefetchDeeper(std::size_t i) {
+    if (host::Object* object = (*objects_)[i].get()) {
+      LateBoundControl(*object, finder_.Find(*object)).PrefetchDeeper();
+    }
+  }
 
  private:
   std::shared_ptr<const std::vector<host::ObjectPtr>> objects_;
@@ -83,14 +89,18 @@ void PlaceAll(Module& module, List& controls, const std::string& form_name,
   }
   // Controls ahead start reading their own memory, which lies apart from the pass's tables
   // and, past the cache (100,000 widgets), would otherwise be waited for control by control:
-  // what the port points to far ahead, what that points to in turn near.
+  // what the port points to far ahead, what that points to in turn near, and for a host
+  // reached by name one step further just ahead (a grid's columns, at 100,000 controls a tenth
+  // of the pass when waited for).
   constexpr std::size_t kFar = 12;
   constexpr std::size_t kNear = 5;
+  constexpr std::size_t kDeeper = 2;
   const auto prefetch = [&](std::size_t i, PrefetchStep step) {
     if (i < count) controls.Prefetch(i, step);
   };
   for (std::size_t i = 0; i < kFar; ++i) prefetch(i, PrefetchStep::Far);
   for (std::size_t i = 0; i < kNear; ++i) prefetch(i, PrefetchStep::Near);
+  for (std::size_t i = 0; i < kDeeper && i < count; ++i) controls.PrefetchDeeper(i);
   // Where the host lists its controls in another order than captured, their entries are
   // read at random: the next control's entry is then fetched while one is placed. In the
   // captured order they are read in sequence and nothing is asked of the next control.
@@ -99,6 +109,7 @@ void PlaceAll(Module& module, List& controls, const std::string& form_name,
   for (std::size_t i = 0; i < count; ++i) {
     prefetch(i + kFar, PrefetchStep::Far);
     prefetch(i + kNear, PrefetchStep::Near);
+    if (i + kDeeper < count) controls.PrefetchDeeper(i + kDeeper);
     if (!in_order && i + 1 < count) {
       controls.With(i + 1,
                     [&](ControlPort& next) { PrefetchControlRecord(module.registry, next); });

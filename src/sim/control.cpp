@@ -320,6 +320,19 @@ void Control::PrefetchForPass() const {
     __builtin_prefetch(reinterpret_cast<const void*>(line));
   }
 }
+void Control::PrefetchDeeperForPass() const {
+  // A grid's column count and widths, the object behind a control (looked at for each member
+  // it lacks) and its resize hook sit in the rarely used part, which lies apart; a Tag longer
+  // than the few characters kept inside the text has memory of its own.
+  const Impl& s = *impl_;
+  if (const Impl::Extra* extra = s.extra.get()) {
+    __builtin_prefetch(&extra->cols);
+    __builtin_prefetch(&extra->col_widths);
+    __builtin_prefetch(&extra->inner);
+    __builtin_prefetch(&extra->resize_hook);
+  }
+  __builtin_prefetch(s.tag.data());
+}
 const std::string& Control::name() const {
   return impl_->name;
 }

@@ -50,6 +50,9 @@ class MORPHEL_EXPORT RegistrySlotHolder {
   // Optional: starts reading what a pass reads of the object, a few controls before the pass
   // reaches it; the object itself has been fetched by then.
   virtual void PrefetchForPass() const {}
+  // Optional: one step further, a few controls later, when what PrefetchForPass asked for has
+  // arrived: what that points to in turn (a grid's columns, a long Tag's text).
+  virtual void PrefetchDeeperForPass() const {}
 };
 
 class MORPHEL_EXPORT FormPort {

@@ -47,6 +47,7 @@ class MORPHEL_EXPORT Control final : public host::Object, public engine::Registr
   // A control's Name and Index are fixed from its creation, so the engine may keep its place.
   engine::RegistrySlot& HeldRegistrySlot() override;
   void PrefetchForPass() const override;
+  void PrefetchDeeperForPass() const override;
 
   const std::string& name() const;
   std::optional<int> index() const;
