@@ -175,6 +175,10 @@ class FakeWindow final : public WindowForm {
   void HandlerFailed(std::string_view what) override { failures.emplace_back(what); }
   void PaintWindowBackground() override { ++paints; }
   std::vector<WindowRect> Screens() const override { return {{0, 0, 800, 600}}; }
+  WindowSize ClientSize() const override { return {rect.width - 8, rect.height - 30}; }
+  WindowFrame Frame() const override { return {8, 30, true}; }
+  bool Shown() const override { return false; }
+  void SetOuterLimits(WindowSize, WindowSize) override {}
 
   using WindowForm::MarkLoaded;
   using WindowForm::RaiseLoad;

@@ -57,8 +57,12 @@ WindowAttachment::WindowAttachment(AttachedWindow window, const Properties& sett
   const auto screen_pixels = [](const host::Result<float>& size) {
     return size ? static_cast<std::int32_t>(*size) : 0;
   };
-  const bool mdi = window.mdi;
-  const int inner_width = window.inner_width, inner_height = window.inner_height;
+  engine::WindowForm& form = *window.form;
+  const bool mdi = form.IsMDI();
+  const engine::WindowSize client = form.ClientSize();
+  const engine::WindowFrame frame_now = form.Frame();
+  const bool shown = form.Shown();
+  const int inner_width = client.width, inner_height = client.height;
   // What the designer would have recorded for this window on this screen.
   Properties given = settings;
   const auto or_else = [](std::int32_t& value, std::int32_t measured) {
@@ -66,8 +70,8 @@ WindowAttachment::WindowAttachment(AttachedWindow window, const Properties& sett
   };
   or_else(given.ScreenHeightDT, screen_pixels(window.screen->Height()));
   or_else(given.ScreenWidthDT, screen_pixels(window.screen->Width()));
-  or_else(given.FormHeightDT, inner_height + window.frame.height);
-  or_else(given.FormWidthDT, inner_width + window.frame.width);
+  or_else(given.FormHeightDT, inner_height + frame_now.height);
+  or_else(given.FormWidthDT, inner_width + frame_now.width);
   or_else(given.FormScaleHeightDT, mdi ? given.FormHeightDT : inner_height);
   or_else(given.FormScaleWidthDT, mdi ? given.FormWidthDT : inner_width);
   // A window attached in code is designed on the screen it starts on, and classed as that one.
@@ -96,8 +100,8 @@ WindowAttachment::WindowAttachment(AttachedWindow window, const Properties& sett
   // it is its inner size. The first show knows the frame: the outer sizes are completed then,
   // before the component's Load handler reads them (this subscription comes first).
   auto frame_assumed = std::make_shared<bool>(false);
-  const bool at_show =
-      !window.shown && window.frame_at_show && (!width_given || !height_given || complete);
+  const bool at_show = !shown && (!width_given || !height_given || complete);
+  const std::weak_ptr<engine::WindowForm> weak_form = window.form;
   if (at_show) {
     // The bag is read now only: which sizes it gave is noted now; those have their frame.
     std::vector<std::string_view> stored_sizes;
@@ -106,10 +110,11 @@ WindowAttachment::WindowAttachment(AttachedWindow window, const Properties& sett
     }
     std::weak_ptr<Morphel> weak = component_;
     outer_size_at_load_ = window.form->Subscribe(
-        {[=, frame_at_show = window.frame_at_show] {
+        {[=] {
            auto c = weak.lock();
-           if (!c) return;
-           const WindowFrame frame = frame_at_show();
+           auto f = weak_form.lock();
+           if (!c || !f) return;
+           const engine::WindowFrame frame = f->Frame();
            *frame_assumed = !frame.known && frame.width == 0 && frame.height == 0;
            const auto plus = [&](std::int32_t inner, bool width) {
              return PlusFrame(inner, width ? frame.width : frame.height);
@@ -141,19 +146,30 @@ WindowAttachment::WindowAttachment(AttachedWindow window, const Properties& sett
   }
 
   component_->ReadProperties(bag);
-  if (window.frame_assumed && at_show) {
-    after_load_ = window.form->Subscribe({[frame_assumed, then = window.frame_assumed] {
-                                            if (*frame_assumed) then();
+  if (at_show) {
+    after_load_ = window.form->Subscribe({[frame_assumed, weak_form] {
+                                            auto f = weak_form.lock();
+                                            if (f && *frame_assumed) f->KeepClientGeometry();
                                           },
                                           {}});
   }
-  if (window.hand_limits) {
-    window.hand_limits(*component_);
-    site_->OnPropertyChanged([weak = std::weak_ptr<Morphel>(component_),
-                              hand = window.hand_limits](std::string_view name) {
-      auto c = weak.lock();
-      if (c && IsSizeLimit(name)) hand(*c);
-    });
+  // The toolkit stops a drag at the component's size limits; the component's own checks stay.
+  const auto hand_limits = [weak_form](const Morphel& c) {
+    if (auto f = weak_form.lock()) {
+      f->SetOuterLimits({c.MinFormWidth(), c.MinFormHeight()},
+                        {c.MaxFormWidth(), c.MaxFormHeight()});
+    }
+  };
+  hand_limits(*component_);
+  site_->OnPropertyChanged(
+      [weak = std::weak_ptr<Morphel>(component_), hand_limits](std::string_view name) {
+        auto c = weak.lock();
+        if (c && IsSizeLimit(name)) hand_limits(*c);
+      });
+  if (shown) {
+    Binding binding(*component_);
+    binding.MyParent_Load();
+    binding.MyParent_Resize();
   }
 }
 

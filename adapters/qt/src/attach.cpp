@@ -105,54 +105,24 @@ Attachment Attach(QWidget* window, AttachOptions options) {
     state->own_store = std::make_unique<SettingsStore>();
     store = state->own_store.get();
   }
-  Form* form = state->form.get();
   state->form->SetKeepOnScreen(options.keep_on_screen);
-  // A child form's window is its sub-window; its inner size is its widget's. An MDI form scales
-  // against its outer size, which its bars do not take from.
-  const QSize inner = form->client()->size();
-  const QSize frame = form->FrameSize();
-  control::AttachedWindow attached{
-      .form = state->form,
-      .screen = state->screen.get(),
-      .dialogs = state->dialogs.get(),
-      .store = store,
-      .module = options.module,
-      .product_name = std::move(options.product_name),
-      .inner_width = inner.width(),
-      .inner_height = inner.height(),
-      .frame = {frame.width(), frame.height(), form->FrameKnown()},
-      .mdi = form->IsMDIForm(),
-      .shown = form->widget()->isVisible(),
-      .outer_sizes_are_inner = options.outer_sizes_are_inner,
-      .frame_at_show =
-          [form] {
-            const QSize told = form->FrameSize();
-            return control::WindowFrame{told.width(), told.height(), form->FrameKnown()};
-          },
-      // Qt stops a drag at the component's size limits; the component's own checks stay.
-      .hand_limits =
-          [weak = std::weak_ptr<Form>(state->form)](const control::Morphel& c) {
-            if (auto target = weak.lock()) {
-              target->SetOuterSizeLimits({c.MinFormWidth(), c.MinFormHeight()},
-                                         {c.MaxFormWidth(), c.MaxFormHeight()});
-            }
-          },
-      .frame_assumed = [form] { form->KeepClientGeometry(); },
-  };
-  const bool shown = attached.shown;
   state->attached = std::make_unique<control::WindowAttachment>(
-      std::move(attached), options.settings, options.properties);
+      control::AttachedWindow{
+          .form = state->form,
+          .screen = state->screen.get(),
+          .dialogs = state->dialogs.get(),
+          .store = store,
+          .module = options.module,
+          .product_name = std::move(options.product_name),
+          .outer_sizes_are_inner = options.outer_sizes_are_inner,
+      },
+      options.settings, options.properties);
   // The form applies the pass's geometry when its Resize is over; the application's handlers of
   // ResizeComplete, which come later in line, see it applied already.
   state->geometry_applied =
       state->attached->component().OnResizeComplete([weak = std::weak_ptr<Form>(state->form)] {
         if (auto f = weak.lock()) f->ApplyHeldGeometry();
       });
-  if (shown) {
-    control::Binding binding(state->attached->component());
-    binding.MyParent_Load();
-    binding.MyParent_Resize();
-  }
   return Attachment(std::move(state));
 }
 

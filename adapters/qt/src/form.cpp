@@ -60,7 +60,7 @@ struct Form::State {
   QTimer frame_watch;
   int watch_ticks = 0;
   int stable_ticks = 0;
-  QSize min_outer, max_outer;
+  engine::WindowSize min_outer, max_outer;
 
   void NoteOuterWrite();
   void TrackFrame();
@@ -128,9 +128,9 @@ void Form::State::TrackFrame() {
 void Form::State::ApplyLimits() {
   QWidget& window = *widget;
   const QSize cap = LargestClient(window);
-  const engine::SizeLimits limits = engine::ClientLimits(
-      {min_outer.width(), min_outer.height()}, {max_outer.width(), max_outer.height()},
-      {frame_size.width(), frame_size.height()}, {cap.width(), cap.height()}, QWIDGETSIZE_MAX);
+  const engine::SizeLimits limits =
+      engine::ClientLimits(min_outer, max_outer, {frame_size.width(), frame_size.height()},
+                           {cap.width(), cap.height()}, QWIDGETSIZE_MAX);
   const QSize minimum(limits.minimum.width, limits.minimum.height);
   const QSize maximum(limits.maximum.width, limits.maximum.height);
   if (window.minimumSize() != minimum) window.setMinimumSize(minimum);
@@ -218,28 +218,41 @@ host::Status Form::SetOuter(const engine::WindowRect& rect, bool move) {
   return {};
 }
 
-QSize Form::FrameSize() const {
-  if (!state_->widget) return state_->frame_size;
-  if (const auto* sub = qobject_cast<QMdiSubWindow*>(state_->widget.data())) {
-    return SubWindowFrame(*sub);
-  }
-  const auto frame = ToldFrame(*state_->widget);
-  return frame ? SizeOf(*frame) : state_->frame_size;
+engine::WindowSize Form::ClientSize() const {
+  const QWidget* inner = client();
+  return inner != nullptr ? engine::WindowSize{inner->width(), inner->height()}
+                          : engine::WindowSize{};
 }
 
-bool Form::FrameKnown() const {
-  return !state_->widget || FrameKnownOf(*state_->widget);
+// As measured, or, while the window system has not told it yet (a window system that frames a
+// window after its show), the last one measured.
+engine::WindowFrame Form::Frame() const {
+  QSize size = state_->frame_size;
+  const bool known = !state_->widget || FrameKnownOf(*state_->widget);
+  if (const auto* sub = qobject_cast<QMdiSubWindow*>(state_->widget.data())) {
+    size = SubWindowFrame(*sub);
+  } else if (const auto frame = state_->widget ? ToldFrame(*state_->widget) : std::nullopt) {
+    size = SizeOf(*frame);
+  }
+  return {size.width(), size.height(), known};
+}
+
+bool Form::Shown() const {
+  return state_->widget && state_->widget->isVisible();
 }
 
 void Form::KeepClientGeometry() {
   state_->pending_frame.reset();
 }
 
-void Form::SetOuterSizeLimits(QSize minimum, QSize maximum) {
+void Form::SetOuterLimits(engine::WindowSize minimum, engine::WindowSize maximum) {
   state_->min_outer = minimum;
   state_->max_outer = maximum;
   if (!state_->widget) return;
-  if (FrameKnownOf(*state_->widget)) state_->frame_size = FrameSize();
+  if (FrameKnownOf(*state_->widget)) {
+    const engine::WindowFrame frame = Frame();
+    state_->frame_size = {frame.width, frame.height};
+  }
   state_->ApplyLimits();
 }
 

@@ -76,9 +76,49 @@ FormOnWindow::FormOnWindow(wxTopLevelWindow* window) : window_(window) {
     event.Skip();
     if (!alive.expired()) RaiseResizeIfChanged();
   });
+  // A window shown before it became a form has had its Load.
+  if (window->IsShown()) {
+    const wxSize client = window->GetClientSize();
+    MarkLoaded(client.x, client.y, StateOf(*window));
+  }
 }
 
 FormOnWindow::~FormOnWindow() = default;
+
+engine::WindowSize FormOnWindow::ClientSize() const {
+  const wxSize client = window_.get()->GetClientSize();
+  return {client.x, client.y};
+}
+
+engine::WindowFrame FormOnWindow::Frame() const {
+  const wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return {};
+  const wxSize frame = window->GetSize() - window->GetClientSize();
+  return {frame.x, frame.y, true};
+}
+
+bool FormOnWindow::Shown() const {
+  return window_.get()->IsShown();
+}
+
+// wx stops a drag at the outer size limits, the minimum within the cap of the desktop (the rule
+// Qt's windows follow).
+void FormOnWindow::SetOuterLimits(engine::WindowSize minimum, engine::WindowSize maximum) {
+  wxTopLevelWindow* window = window_.get();
+  if (window == nullptr) return;
+  const wxSize edge = window->GetSize() - window->GetClientSize();
+  const engine::SizeLimits limits =
+      engine::ClientLimits(minimum, maximum, {edge.x, edge.y}, LargestClientOnDisplays(),
+                           std::numeric_limits<int>::max() / 2);
+  // wx's hints are outer sizes: the frame goes back on a limit that is set.
+  const auto outer = [](std::int32_t asked, int inner, int frame_part) {
+    return asked > 0 ? inner + frame_part : wxDefaultCoord;
+  };
+  window->SetSizeHints(outer(minimum.width, limits.minimum.width, edge.x),
+                       outer(minimum.height, limits.minimum.height, edge.y),
+                       outer(maximum.width, limits.maximum.width, edge.x),
+                       outer(maximum.height, limits.maximum.height, edge.y));
+}
 
 void FormOnWindow::RaiseShown() {
   RaiseLoad();

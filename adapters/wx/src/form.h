@@ -35,9 +35,12 @@ class FormOnWindow final : public engine::WindowForm {
   host::Result<double> Extent(engine::FormExtent extent) override;
   std::vector<std::shared_ptr<engine::ControlPort>> ControlPorts() override;
 
+  engine::WindowSize ClientSize() const override;
+  engine::WindowFrame Frame() const override;  // wx tells the frame at once
+  bool Shown() const override;
+  void SetOuterLimits(engine::WindowSize minimum, engine::WindowSize maximum) override;
+
   wxTopLevelWindow* window() const { return window_.get(); }
-  // Raises Load and the first Resize now, for a window that was shown before it was attached.
-  void RaiseShown();
 
  private:
   bool Alive() const override { return window_.get() != nullptr; }
@@ -61,6 +64,8 @@ class FormOnWindow final : public engine::WindowForm {
     FormOnWindow& form;
   };
   void RaiseResizeIfChanged();
+  // Raises Load and the first Resize, at the first show.
+  void RaiseShown();
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   wxWeakRef<wxTopLevelWindow> window_;

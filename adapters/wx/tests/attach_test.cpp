@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/mdi.h>
 #include <wx/panel.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -104,6 +105,22 @@ TEST(WxAttach, ControlsFollowTheClientSizeInProportion) {
 
 // By name the form lists its controls as the engine sees them, each a by-name object over its
 // port: what is read and written there is the window's.
+// A window attached after its show has had its Load: it follows its size from then on. A line
+// scales its ends and keeps its thickness.
+TEST(WxAttach, AWindowShownFirstFollowsALineKeepsItsThickness) {
+  Window w;
+  auto* ok = w.Add<wxButton>("cmdOK", {300, 250, 80, 30}, "OK");
+  auto* line = new wxStaticLine(w.panel, wxID_ANY, {10, 100}, {200, 2}, wxLI_HORIZONTAL);
+  line->SetName("linTop");
+  const int thickness = line->GetSize().y;
+  w.Show();
+  auto attachment = AttachFresh(w.frame);
+  w.Resize(800, 600);
+  EXPECT_PRED3(Near, ok->GetRect(), wxRect(600, 500, 160, 60), 1);
+  const int middle = 2 * (100 + thickness / 2);
+  EXPECT_PRED3(Near, line->GetRect(), wxRect(20, middle - thickness / 2, 400, thickness), 1);
+}
+
 TEST(WxAttach, TheFormsControlsAreReachedByName) {
   Window w;
   auto* ok = w.Add<wxButton>("cmdOK", {300, 250, 80, 30}, "OK");

@@ -4,53 +4,37 @@
 // frame at the first show, the size limits handed to the toolkit whenever they change, and the
 // component's end with the attachment. The toolkit measures the window and gives its services.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "morphel/control/morphel.h"
 #include "morphel/control/properties.h"
 #include "morphel/control/window_site.h"
+#include "morphel/engine/window_form.h"
 #include "morphel/export.h"
-#include "morphel/host/form.h"
 #include "morphel/host/property_bag.h"
 
 namespace morphel::control {
 
-// A window's frame: what it adds to the inner size, and whether the window system has told it.
-struct WindowFrame {
-  int width = 0, height = 0;
-  bool known = true;
-};
-
-// The window as the toolkit measures it when the component is attached, with its services.
+// The window, which the component measures through its form, with the toolkit's services.
 struct AttachedWindow {
-  std::shared_ptr<host::Form> form;
+  std::shared_ptr<engine::WindowForm> form;
   host::Screen* screen = nullptr;
   host::Dialogs* dialogs = nullptr;
   host::SettingsStore* store = nullptr;
   engine::Module* module = nullptr;  // null: the calling thread's
   std::string product_name = "Morphel";
-  int inner_width = 0, inner_height = 0;  // the client size now
-  WindowFrame frame;                      // as far as it is known now
-  bool mdi = false;                       // an MDI form scales against its outer size
-  bool shown = false;                     // its Load has been; the toolkit raises it at once
   // The outer sizes of the settings (FormWidthDT, FormHeightDT, the four limits, an MDI form's
   // FormScaleWidthDT and FormScaleHeightDT) leave the frame out and get it at the first show.
   bool outer_sizes_are_inner = false;
-  // The frame at the first show.
-  std::function<WindowFrame()> frame_at_show;
-  // Gives the toolkit the component's outer size limits (0: none), at once and at each change.
-  std::function<void(const Morphel&)> hand_limits;
-  // Called after a Load whose frame was not known yet: the load placement stays the client's.
-  std::function<void()> frame_assumed;
 };
 
 class MORPHEL_EXPORT WindowAttachment {
  public:
   // Makes the component and reads its properties: `settings`, with what the window measures for
-  // those left at 0, and `stored` winning where it holds a key. Throws the component's error for
-  // a value it refuses.
+  // those left at 0, and `stored` winning where it holds a key; the window's size limits follow
+  // the component's from then on, and a window shown already gets its Load and Resize at once.
+  // Throws the component's error for a value it refuses.
   WindowAttachment(AttachedWindow window, const Properties& settings, host::PropertyBag* stored);
   // The component's UserControl_Terminate.
   ~WindowAttachment();

@@ -14,11 +14,6 @@ namespace morphel::engine {
 // none. Unchanged when there are no screens.
 MORPHEL_EXPORT WindowRect FitOnScreens(WindowRect frame, std::span<const WindowRect> screens);
 
-struct WindowSize {
-  int width = 0, height = 0;
-  bool operator==(const WindowSize&) const = default;
-};
-
 // The largest client of a top-level window on a desktop (all its screens together) of `desktop`:
 // four desktops, far beyond what a screen shows (a window designed on a larger one), short of
 // what painting it whole costs (gigabytes, for a size taken from damaged settings). At least 1.

@@ -24,6 +24,17 @@ struct WindowRect {
   bool operator==(const WindowRect&) const = default;
 };
 
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// What a window's frame adds to its client size, and whether the window system has told it.
+struct WindowFrame {
+  int width = 0, height = 0;
+  bool known = true;
+};
+
 class MORPHEL_EXPORT WindowForm : public host::Form, public FormPort {
  public:
   // Name, the outer Left, Top, Width and Height, the inner ScaleWidth and ScaleHeight, ScaleMode
@@ -49,6 +60,16 @@ class MORPHEL_EXPORT WindowForm : public host::Form, public FormPort {
   void PaintBackground() final;
   // With `on`, every Move of the window lands its frame fully visible on one of Screens().
   void SetKeepOnScreen(bool on) { keep_on_screen_ = on; }
+
+  // For the component attached to the window: its client size and frame as far as they are known
+  // now, whether it is shown (then its Load has been).
+  virtual WindowSize ClientSize() const = 0;
+  virtual WindowFrame Frame() const = 0;
+  virtual bool Shown() const = 0;
+  // Outer size limits (0: none) that the toolkit holds a drag to, the frame taken off.
+  virtual void SetOuterLimits(WindowSize minimum, WindowSize maximum) = 0;
+  // After a Load whose frame was not known yet: the load placement stays the client's.
+  virtual void KeepClientGeometry() {}
 
  protected:
   // The font size of a window that is no MDI form, in points, read and written.

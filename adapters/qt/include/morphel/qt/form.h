@@ -2,7 +2,6 @@
 // A top-level Qt widget as the host's form and the engine's form port; its widgets are the
 // engine's control ports. The unit is the widget's pixel: the screen reports one twip per pixel.
 
-#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -42,17 +41,17 @@ class MORPHEL_EXPORT Form final : public engine::WindowForm {
   // The control by name for one of the form's widgets (as in Controls()).
   host::ObjectPtr ControlFor(QWidget* child);
 
-  // The frame's share of the outer size: as measured, or, while the window system has not told
-  // it yet (a window system that frames a window after its show), the last one measured.
-  QSize FrameSize() const;
-  // Whether the window system has told the frame of the window as it is shown now.
-  bool FrameKnown() const;
-  // An outer geometry given while the frame is unknown is applied again once the frame is told;
-  // this keeps what was given as the client geometry instead.
-  void KeepClientGeometry();
+  // The client's size; the frame's share of the outer size as measured, or, while the window
+  // system has not told it yet, the last one measured; whether the widget is shown.
+  engine::WindowSize ClientSize() const override;
+  engine::WindowFrame Frame() const override;
+  bool Shown() const override;
   // Outer size limits (0: none) handed to Qt as the window's minimum and maximum size, the
   // frame taken off, and again whenever the frame changes.
-  void SetOuterSizeLimits(QSize minimum, QSize maximum);
+  void SetOuterLimits(engine::WindowSize minimum, engine::WindowSize maximum) override;
+  // An outer geometry given while the frame is unknown is applied again once the frame is told;
+  // this keeps what was given as the client geometry instead.
+  void KeepClientGeometry() override;
   // Geometry written to the controls while the form's Resize is dispatched is applied when the
   // handlers return, each widget once; this applies it at once.
   void ApplyHeldGeometry();
