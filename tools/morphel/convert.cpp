@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
+int Convert(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   const std::string form_file = arguments.operands().front();
   const auto ui_file = arguments.Value("--output");
   if (!ui_file) return UsageError(err, "convert needs -o FORM.ui or -o FORM.xrc");
@@ -38,7 +38,7 @@ int Convert(const Arguments& arguments, std::ostream&, std::ostream& err) {
   auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
   // An XRC file is written from the form's model: no toolkit, no display.
-  if (IsXrcTarget(*ui_file)) return ConvertToXrc(*document, form_file, *ui_file, err);
+  if (IsXrcTarget(*ui_file)) return ConvertToXrc(*document, form_file, *ui_file, out, err);
 
   // The widgets are built, never shown.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");

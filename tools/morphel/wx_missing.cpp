@@ -12,7 +12,8 @@ bool IsXrcTarget(const std::string& target) {
   return target.size() >= 4 && (target.ends_with(".xrc") || target.ends_with(".XRC"));
 }
 
-int ConvertToXrc(const frm::Document&, const std::string&, const std::string&, std::ostream& err) {
+int ConvertToXrc(const frm::Document&, const std::string&, const std::string&, std::ostream&,
+                 std::ostream& err) {
   return BadInput(err, kNoWx);
 }
 

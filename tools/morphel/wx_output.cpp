@@ -23,6 +23,7 @@
 #include "morphel/wxfrm/window.h"
 #include "morphel/wxfrm/xrc_file.h"
 #include "output_file.h"
+#include "terminal_text.h"
 
 namespace morphel::tool {
 
@@ -120,7 +121,7 @@ bool IsXrcTarget(const std::string& target) {
 }
 
 int ConvertToXrc(const frm::Document& document, const std::string& form_file,
-                 const std::string& xrc_file, std::ostream& err) {
+                 const std::string& xrc_file, std::ostream& out, std::ostream& err) {
   auto model = frm::BuildModel(document, form_file);
   if (!model) return BadInput(err, model.error().Message());
   // The pictures go beside the .xrc, named after it: Form1.xrc refers to Form1_Image1.bmp.
@@ -134,6 +135,17 @@ int ConvertToXrc(const frm::Document& document, const std::string& form_file,
   }
   auto written = WriteOutputFile(xrc_file, xrc, {form_file}, "the XRC file");
   if (!written) return BadInput(err, written.error());
+  std::string backgrounds;
+  for (const wxfrm::XrcPicture& picture : pictures) {
+    if (picture.background_of.empty()) continue;
+    backgrounds +=
+        (backgrounds.empty() ? "" : ", ") + picture.file_name + " (" + picture.background_of + ")";
+  }
+  if (!backgrounds.empty()) {
+    out << Printable(xrc_file + ": XRC has no background picture: " + backgrounds +
+                     " written beside it, to draw behind the controls in a paint handler")
+        << "\n";
+  }
   return kDone;
 }
 

@@ -43,6 +43,22 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+// Text inside an XML comment, which may hold neither "--" nor end in "-" (a file name given by
+// the caller can), nor what character data cannot.
+std::string CommentText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '-' && !out.empty() && out.back() == '-') out += ' ';
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out += c;
+    }
+  }
+  if (!out.empty() && out.back() == '-') out += ' ';
+  return out;
+}
+
 // XRC reads "_" as a mnemonic and "&" as an entity: the designer's "&x" is written "_x", its
 // "&&" a plain "&", and a lone "_" doubled.
 std::string Label(std::string_view caption) {
@@ -150,7 +166,7 @@ class PictureFiles {
   // The file name of the picture `property` of `file_data`; empty when pictures are not written
   // or there is none wx can read.
   std::string Add(const std::vector<frm::FileData>& file_data, std::string_view property,
-                  std::string_view owner, std::string_view suffix) {
+                  std::string_view owner, std::string_view suffix, bool background = false) {
     if (out_ == nullptr) return {};
     const frm::Picture* picture = frm::PictureIn(file_data, property);
     if (picture == nullptr || picture->bytes.empty()) return {};
@@ -168,7 +184,7 @@ class PictureFiles {
       name = prefix_ + stem + "_" + std::to_string(n) + extension;
     }
     taken_.insert(host::AsciiLower(name));
-    out_->push_back({name, picture->bytes});
+    out_->push_back({name, picture->bytes, background ? std::string(owner) : std::string()});
     return name;
   }
 
@@ -230,6 +246,9 @@ class Writer {
         break;
       case WindowClass::Bitmap:
         Picture(control, "Picture", "", "bitmap", pad);
+        break;
+      case WindowClass::Panel:
+        Background(control.file_data, control.name, pad + "  ");
         break;
       case WindowClass::Toggle:
         // XRC gives a toggle one picture: DownPicture stays with the window builder.
@@ -296,6 +315,16 @@ class Writer {
       Children(i, -1, depth + 1);
     }
     out += pad + "</object>\n";
+  }
+
+  // A picture drawn behind the controls of a form or picture box: a file beside the XRC file,
+  // which names it in a comment.
+  void Background(const std::vector<frm::FileData>& file_data, std::string_view owner,
+                  const std::string& pad) {
+    const std::string name = pictures_.Add(file_data, "Picture", owner, "_picture", true);
+    if (name.empty()) return;
+    out += pad + "<!-- Picture: " + CommentText(name) +
+           ", drawn behind the controls; XRC has no background picture -->\n";
   }
 
   // <tag>file</tag> for the control's picture `property`; false when it has none to write.
@@ -373,6 +402,7 @@ std::string Write(const frm::FormModel& model, double dpi, std::string_view pref
   out += "      <size>" + std::to_string(layout.client_width) + "," +
          std::to_string(layout.client_height) + "</size>\n";
   writer.Looks(model.font, model.properties, "      ");
+  writer.Background(model.file_data, model.name, "      ");
   writer.Children(std::nullopt, -1, 3);
   out += "    </object>\n";
   out += "  </object>\n";

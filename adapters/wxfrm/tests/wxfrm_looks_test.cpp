@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -392,11 +393,25 @@ TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
     std::ofstream(folder.path / picture.file_name, std::ios::binary) << picture.bytes;
   }
   // A metafile and a cleared picture are left out.
-  EXPECT_EQ(names, (std::vector<std::string>{"Pictures_Pictures_icon.ico", "Pictures_Image1.jpg",
-                                             "Pictures_Image2.bmp", "Pictures_Command1.bmp",
-                                             "Pictures_Command1_down.gif", "Pictures_Check1.ico",
-                                             "Pictures_Option1.bmp"}))
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Pictures_Pictures_icon.ico", "Pictures_Pictures_picture.bmp",
+                       "Pictures_Picture1_picture.gif", "Pictures_Image1.jpg",
+                       "Pictures_Image2.bmp", "Pictures_Command1.bmp", "Pictures_Command1_down.gif",
+                       "Pictures_Check1.ico", "Pictures_Option1.bmp"}))
       << xrc;
+  // The form's and the picture box's backgrounds have no place in XRC: a comment names them.
+  std::vector<std::string> backgrounds;
+  for (const XrcPicture& picture : pictures) {
+    if (!picture.background_of.empty()) backgrounds.push_back(picture.background_of);
+  }
+  EXPECT_EQ(backgrounds, (std::vector<std::string>{"Pictures", "Picture1"}));
+  EXPECT_NE(xrc.find("<!-- Picture: Pictures_Picture1_picture.gif, drawn behind the controls; XRC "
+                     "has no background picture -->"),
+            std::string::npos);
+  // A prefix with "--" (an output file's name) keeps the comment well formed.
+  std::vector<XrcPicture> dashed;
+  EXPECT_NE(XrcFile(model, 96, "a--b-", dashed).find("<!-- Picture: a- -b-Pictures_picture.bmp,"),
+            std::string::npos);
   // Without pictures asked for, none is named.
   EXPECT_EQ(XrcFile(model).find("<bitmap>"), std::string::npos);
 
@@ -417,6 +432,22 @@ TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
   EXPECT_EQ(check->GetBitmap().GetSize(), wxSize(16, 16));
   frame->Destroy();
   wxXmlResource::Get()->Unload(wxString::FromUTF8((folder.path / "Pictures.xrc").string()));
+
+  // The tool says which pictures the XRC file could not carry.
+  const std::string convert = std::string("env -u DISPLAY ") + MORPHEL_TOOL + " convert " +
+                              (folder.path / "Pictures.frm").string() + " -o " +
+                              (folder.path / "Out.xrc").string();
+  FILE* pipe = ::popen(convert.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
+  EXPECT_EQ(::pclose(pipe), 0);
+  EXPECT_EQ(said, (folder.path / "Out.xrc").string() +
+                      ": XRC has no background picture: Out_Pictures_picture.bmp (Pictures), "
+                      "Out_Picture1_picture.gif (Picture1) written beside it, to draw behind the "
+                      "controls in a paint handler\n");
+  EXPECT_TRUE(fs::exists(folder.path / "Out_Picture1_picture.gif"));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace morphel::wxfrm {
 struct XrcPicture {
   std::string file_name;  // as the XRC file names it, relative to it
   std::string bytes;
+  // The form's or a picture box's Picture, drawn behind its controls: XRC has no place for it,
+  // so the file names it only in a comment; the name of the form or box it belongs to.
+  std::string background_of;
 };
 
 // The XRC text of `model` at `dpi` logical dots per inch, with the file's fonts (a list of faces:
@@ -25,7 +28,7 @@ MORPHEL_EXPORT std::string XrcFile(const frm::FormModel& model, double dpi = 96)
 
 // The same with the form's icon, image controls' and graphical buttons' pictures named as files
 // `prefix` + control + suffix + extension (letters, digits and _ only, made unique), added to
-// `pictures` for the caller to write.
+// `pictures` for the caller to write; the form's and picture boxes' Pictures too, as backgrounds.
 MORPHEL_EXPORT std::string XrcFile(const frm::FormModel& model, double dpi, std::string_view prefix,
                                    std::vector<XrcPicture>& pictures);
 
