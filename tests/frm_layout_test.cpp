@@ -117,6 +117,12 @@ TEST(FrmLayout, EveryFormFileIsLaidOutWhereTheRuntimePutsItsControls) {
       if (c.library_class == "VB.PictureBox") {
         ExpectNear(static_cast<float>(p.child_unit_x), control->FromScaleX(1), "unit");
       }
+      // The tabs of a tab dialog: its own TabHeight, or the one the runtime starts it with.
+      if (c.library_class == "TabDlg.SSTab") {
+        ExpectNear(p.tab_height, Number(*control, "TabHeight"), "TabHeight");
+      } else {
+        EXPECT_EQ(p.tab_height, 0);
+      }
       ++compared;
     }
   }
@@ -173,6 +179,11 @@ TEST(FrmLayout, TheRuntimesCatalogAndTheModelsTablesAgree) {
     ASSERT_EQ(DefaultAlignOf(class_name).has_value(), align.has_value());
     if (align) {
       EXPECT_EQ(static_cast<int>(*DefaultAlignOf(class_name)), align->ToLong().value());
+    }
+    const auto tab_height = control->Peek("TabHeight");
+    ASSERT_EQ(tab_height.has_value(), std::string_view(class_name) == "TabDlg.SSTab");
+    if (tab_height) {
+      EXPECT_EQ(tab_height->ToSingle().value(), kDefaultTabHeight);
     }
   }
   EXPECT_FALSE(runtime.HasKind("VB.HScrollBar"));

@@ -189,6 +189,12 @@ FormLayout LayOutForm(const FormModel& model, const LayoutScreen& screen) {
       }
     }
     if (IsClass(c, "VB.PictureBox")) p.child_unit_x = PictureBoxUnitX(c, p.width, tpp);
+    if (IsClass(c, "TabDlg.SSTab")) {
+      const Value* tab_height = NumberOf(c, "TabHeight");
+      p.tab_height = tab_height != nullptr && std::isfinite(tab_height->number)
+                         ? static_cast<float>(tab_height->number)
+                         : kDefaultTabHeight;
+    }
     p.align = AlignOf(c, model.mdi);
     if (p.align != Align::None) {
       bars.push_back({p.align, c.visible, p.left, p.top, p.width, p.height});

@@ -352,7 +352,7 @@ std::vector<KindPtr> BuiltInKinds() {
         .Special(Special::TabbedBox)
         .Add("Tab", MemberId::Tab)
         .Add("Tabs", MemberId::Tabs)
-        .Stored("TabHeight", Variant(300.0f))
+        .Stored("TabHeight", Variant(frm::kDefaultTabHeight))
         .Stored("TabsPerRow", Int(3))
         .Stored("Style", Int(0));
     add(b);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "morphel/frm/layout_rules.h"
 #include "morphel/host/names.h"
 #include "morphel/host/parking.h"
 #include "morphel/host/variant.h"
@@ -226,8 +227,8 @@ void TakeControls(sim::Form& form, const FormLayout& form_layout, const ClassNam
     if (auto tabs = Member(*control, "Tabs")) {
       c.tabs = static_cast<int>(tabs->value);
       c.current_tab = static_cast<int>(Member(*control, "Tab").value_or(Number{}).value);
-      c.abs_tab_height =
-          to_twips_y(Member(*control, "TabHeight").value_or(Number{300, false}).value);
+      c.abs_tab_height = to_twips_y(
+          Member(*control, "TabHeight").value_or(Number{frm::kDefaultTabHeight, false}).value);
     }
     places[control.get()] = Place{c.abs_left, c.abs_top, c.drawn_visible && !c.parked};
     if (c.container && !parked.empty() && parked.contains(*c.container)) c.parked = true;

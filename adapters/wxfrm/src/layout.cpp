@@ -85,9 +85,6 @@ std::vector<std::string> TabsOf(const frm::ControlModel& control) {
   return tabs;
 }
 
-// The height of a tab dialog's tabs where the file does not give it.
-constexpr int kTabHeightTwips = 360;
-
 void AddMenus(const frm::FormModel& model, Layout& layout) {
   std::vector<std::optional<std::size_t>> entry_of(model.controls.size());
   for (std::size_t i = 0; i < model.controls.size(); ++i) {
@@ -267,8 +264,7 @@ Layout LayOut(const frm::FormModel& model, double twips_per_pixel) {
     if (on_tabs) {
       item.page = std::clamp(control.tab, 0,
                              std::max(0, static_cast<int>(layout.items[*parent].tabs.size()) - 1));
-      const frm::ControlModel& box = model.controls[layout.items[*parent].control];
-      dy -= Pixels(Number(box, "TabHeight", kTabHeightTwips), twips_per_pixel);
+      dy -= px(at_load.controls[layout.items[*parent].control].tab_height);
     } else {
       item.page = inherited_page;  // inside a frame on a page: the frame's page
     }

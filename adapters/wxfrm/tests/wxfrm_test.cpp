@@ -72,6 +72,41 @@ TEST(WxFormFiles, EveryControlSitsWhereTheFilePutsIt) {
   }
 }
 
+// The designer places a tab's controls from the tab dialog's corner, wx from its page's below
+// the tabs: a control keeps its distance from the tabs, which are the file's TabHeight high, or
+// the height the runtime starts a tab dialog with.
+TEST(WxFormFiles, ATabsControlsKeepTheirDistanceFromTheTabs) {
+  struct Case {
+    const char* tab_height;  // as the file writes it; empty: not written
+    int y;                   // pixels on the page of a control 600 twips below the corner
+  };
+  const Case cases[] = {{"", (600 - 300) / 15}, {"420", (600 - 420) / 15}, {"600", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab_height);
+    std::string text =
+        "VERSION 5.00\nObject = \"{BDC217C8-ED16-11CD-956C-0000C04E4C0A}#1.1#0\"; "
+        "\"TABCTL32.OCX\"\n"
+        "Begin VB.Form f\n   ClientHeight = 3000\n   ClientWidth = 4000\n"
+        "   Begin TabDlg.SSTab tabs\n      Height = 2400\n      Left = 120\n      Top = 120\n"
+        "      Width = 3600\n      Tabs = 2\n";
+    if (*c.tab_height != '\0') text += "      TabHeight = " + std::string(c.tab_height) + "\n";
+    text +=
+        "      Begin VB.CommandButton cmd\n         Height = 375\n         Left = 150\n"
+        "         Top = 600\n         Width = 1200\n      End\n   End\nEnd\n";
+    auto document = frm::ParseDocument(text, "f.frm");
+    ASSERT_TRUE(document.has_value()) << document.error().Message();
+    auto model = frm::BuildModel(*document, "f.frm");
+    ASSERT_TRUE(model.has_value()) << model.error().Message();
+    const Layout layout = LayOut(*model, 15);
+    const auto cmd = std::find_if(layout.items.begin(), layout.items.end(),
+                                  [](const Item& item) { return item.name == "cmd"; });
+    ASSERT_NE(cmd, layout.items.end());
+    EXPECT_EQ(cmd->rect.y, c.y);
+    EXPECT_EQ(cmd->rect.x, 10);
+    EXPECT_NE(XrcFile(*model).find("<pos>10," + std::to_string(c.y) + "</pos>"), std::string::npos);
+  }
+}
+
 TEST(WxFormFiles, XrcFilesLoadBackWithAnObjectForEveryControl) {
   wxXmlResource::Get()->InitAllHandlers();
   const fs::path out = fs::temp_directory_path() / ("morphel_xrc_" + std::to_string(::getpid()));

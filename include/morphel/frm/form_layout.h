@@ -29,6 +29,7 @@ struct PlacedControl {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends
   Align align = Align::None;             // docked at this edge of the form
   int tab = -1;                          // the tab of a tabbed box it sits on; -1: not on one
+  float tab_height = 0;   // a tab dialog's tabs: its TabHeight, else kDefaultTabHeight; 0: none
   bool has_font = false;  // the host gives it a font: `font`, in its main font member
   FontModel font;
   double child_unit_x = 1;  // twips in one unit its children count in (a picture box's scale)

@@ -109,6 +109,9 @@ MORPHEL_EXPORT bool LeavesFontOut(std::string_view library_class);
 inline constexpr float kDefaultControlWidth = 1215;
 inline constexpr float kDefaultControlHeight = 495;
 inline constexpr int kDefaultTabs = 3;
+// A tab dialog's (TabDlg.SSTab) TabHeight where the file gives none: its tabs' height, above the
+// area its tabs' controls are placed in from the box's corner.
+inline constexpr float kDefaultTabHeight = 300;
 
 // What a grid or a list view starts with where the file does not say: a flex grid's columns
 // and rows and their twips, a data grid's columns and a list view column's width (in the
