@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/statline.h>
@@ -139,6 +140,15 @@ void ControlOnWindow::WriteFont(wxWindow& window, engine::FontSlot slot, double 
   SetPointSize(window, slot == engine::FontSlot::Font ? nullptr : Grid(), points,
                slot == engine::FontSlot::HeadFont);
   known = points;
+  // wx fits a self-sizing static text to its label only when the label changes; the engine
+  // leaves such a label's size to the host, as Qt's labels follow their font. GTK applies a
+  // font at its next style update, so the text is measured with wx's own.
+  if (class_ == Class::Label && !window.HasFlag(wxST_NO_AUTORESIZE)) {
+    wxClientDC dc(&window);
+    dc.SetFont(window.GetFont());
+    const wxSize text = dc.GetMultiLineTextExtent(window.GetLabel());
+    window.SetSize(text + window.GetSize() - window.GetClientSize());
+  }
 }
 
 engine::ColumnReading ControlOnWindow::Columns() {

@@ -4,6 +4,7 @@
 #include <wx/clntdata.h>
 #include <wx/cursor.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/image.h>
@@ -14,6 +15,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -62,6 +65,43 @@ wxBitmapType TypeOf(frm::PictureFormat format) {
   return wxBITMAP_TYPE_INVALID;
 }
 
+const wxString kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+// The width in pixels of the letters A-Z a-z in `face` at `points`, upright and regular: a bold
+// or italic original is as much wider than its regular face as the stand-in's.
+int LettersWidth(const wxString& face, double points) {
+  wxFontInfo info(points);
+  info.FaceName(face);
+  wxScreenDC dc;
+  dc.SetFont(wxFont(info));
+  return dc.GetTextExtent(kLetters).GetWidth();
+}
+
+// wx fonts have no stretch: a stand-in wider than the designer's family (Liberation Sans for MS
+// Sans Serif) is drawn at the point size, in quarter points, that gives its letters the width
+// the stretch Qt draws it with gives them. `points` where the stand-in is not wider.
+double NarrowedPoints(const wxString& face, double points, double letter_ems) {
+  if (!(letter_ems > 0)) return points;
+  static std::mutex mutex;
+  static std::map<std::pair<wxString, double>, double> narrowed;
+  const std::lock_guard lock(mutex);
+  const auto key = std::make_pair(face, points);
+  if (const auto it = narrowed.find(key); it != narrowed.end()) return it->second;
+  double result = points;
+  const double em = points * wxScreenDC().GetPPI().GetHeight() / 72.0;
+  if (const int width = LettersWidth(face, points); width > 0 && em > 0) {
+    const int stretch = frm::StretchFor(width / 52.0 / em, letter_ems);
+    if (stretch < 100) {
+      const double target = width * stretch / 100.0;
+      // Hinting rounds advances: the nearest quarter point at or under the stretched width.
+      result = std::max(points / 2, std::floor(points * stretch / 25.0) / 4);
+      while (result > points / 2 && LettersWidth(face, result) > target) result -= 0.25;
+    }
+  }
+  narrowed.emplace(key, result);
+  return result;
+}
+
 // The window keeps its picture, and owns it.
 struct Background final : wxClientData {
   explicit Background(wxBitmap picture) : bitmap(std::move(picture)) {}
@@ -85,10 +125,15 @@ std::string FaceOf(std::string_view designer_name) {
 }
 
 wxFont FontOf(const frm::FontModel& font) {
-  const double points =
-      font.size > 0 ? std::clamp(static_cast<double>(font.size), 1.0, 500.0) : 8.25;
+  double points = font.size > 0 ? std::clamp(static_cast<double>(font.size), 1.0, 500.0) : 8.25;
+  const wxString face = Text(FaceOf(font.name));
+  if (wxTheApp != nullptr && !Installed(font.name)) {
+    if (const frm::DesignerFamily* family = frm::FindDesignerFamily(font.name)) {
+      points = NarrowedPoints(face, points, family->letter_ems);
+    }
+  }
   wxFontInfo info(points);
-  info.FaceName(Text(FaceOf(font.name)));
+  info.FaceName(face);
   if (font.bold) info.Bold();
   if (font.italic) info.Italic();
   if (font.underline) info.Underlined();

@@ -25,7 +25,9 @@ namespace morphel::wxfrm {
 // the ones wx lists; without a wx application, the family as written.
 std::string FaceOf(std::string_view designer_name);
 
-// The wx font of a form file's font, in the designer's points, drawn by FaceOf's face.
+// The wx font of a form file's font, in the designer's points, drawn by FaceOf's face; where that
+// face is wider than the designer's family, at the smaller size that gives its letters the
+// family's width (wx fonts have no stretch).
 wxFont FontOf(const frm::FontModel& font);
 
 // The colour of a ForeColor or BackColor value; a system colour is the theme's.

@@ -60,9 +60,14 @@ struct Folder {
   ~Folder() { fs::remove_all(path); }
 };
 
+// The designer's points, or fewer where the stand-in is drawn narrower (wx has no stretch).
 bool FontIs(const wxFont& font, const frm::FontModel& want) {
-  return std::abs(font.GetFractionalPointSize() - want.size) < 0.01 &&
-         (font.GetWeight() >= wxFONTWEIGHT_BOLD) == want.bold &&
+  const double points = font.GetFractionalPointSize();
+  const frm::DesignerFamily* family = frm::FindDesignerFamily(want.name);
+  const bool narrowed = family != nullptr && family->letter_ems > 0;
+  const bool size = std::abs(points - want.size) < 0.01 ||
+                    (narrowed && points < want.size && points >= want.size / 2);
+  return size && (font.GetWeight() >= wxFONTWEIGHT_BOLD) == want.bold &&
          (font.GetStyle() == wxFONTSTYLE_ITALIC) == want.italic &&
          font.GetUnderlined() == want.underline && font.GetStrikethrough() == want.strikethrough;
 }
@@ -353,7 +358,9 @@ TEST(WxFormLooks, XrcFilesCarryTheWindowsFontsColoursAndAlignment) {
       const wxWindow& from_window = *it->second;
       const wxFont a = from_window.GetFont(), b = from_file->GetFont();
       EXPECT_EQ(Utf8(a.GetFaceName()), Utf8(b.GetFaceName())) << name;
-      EXPECT_NEAR(a.GetFractionalPointSize(), b.GetFractionalPointSize(), 0.01) << name;
+      // The file keeps the designer's points; the window may draw a wider stand-in smaller.
+      EXPECT_LE(a.GetFractionalPointSize(), b.GetFractionalPointSize() + 0.01) << name;
+      EXPECT_GE(a.GetFractionalPointSize(), b.GetFractionalPointSize() / 2) << name;
       EXPECT_EQ(a.GetWeight(), b.GetWeight()) << name;
       EXPECT_EQ(a.GetStyle(), b.GetStyle()) << name;
       EXPECT_EQ(a.GetUnderlined(), b.GetUnderlined()) << name;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "../src/layout.h"
 #include "form_files.h"
 #include "morphel/engine/module.h"
+#include "morphel/frm/designer_looks.h"
 #include "morphel/frm/model_builder.h"
 #include "morphel/frm/reader.h"
 #include "morphel/wxfrm/window.h"
@@ -183,6 +185,91 @@ TEST(WxFormFiles, ChildrenOfAControlWithoutRoomForThemSitOnTheNearestContainer) 
   ASSERT_TRUE(Settle([&] { return label->GetPosition().x > 45; }));
   EXPECT_NEAR(label->GetPosition().x, 52, 2);
   EXPECT_NEAR(text->GetRect().width, 240, 2);
+}
+
+// Liberation Sans is wider than MS Sans Serif: drawn at the designer's points, a caption sized
+// for the original would be cut ("Customer details" as "Customer" at 150 %).
+TEST(WxFormFiles, CaptionsFitTheirLabelsAtDesignSizeAndAfterAResize) {
+  engine::Module module;
+  WindowOptions options;
+  options.module = &module;
+  auto window = BuildWindow(fs::path(MORPHEL_EXAMPLES) / "customer.frm", options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  wxFrame* frame = window->frame();
+  const wxSize design = frame->GetClientSize();
+  const auto fits = [&](const char* when) {
+    for (const char* name : {"lblHeading", "lblName", "lblCity", "lblNotes"}) {
+      wxWindow* label = frame->FindWindow(name);
+      ASSERT_NE(label, nullptr) << name;
+      const wxSize text = label->GetTextExtent(label->GetLabel());
+      EXPECT_LE(text.x, label->GetClientSize().x) << when << ": " << name;
+      EXPECT_LE(text.y, label->GetClientSize().y + 1) << when << ": " << name;
+    }
+  };
+  frame->Show();
+  Settle([&] { return frame->IsShownOnScreen(); });
+  fits("design size");
+  // The heading sizes itself (AutoSize): it follows its font, which the component sets.
+  auto* heading = frame->FindWindow("lblHeading");
+  const int before = heading->GetPosition().x;
+  frame->SetClientSize(design.x * 3 / 2, design.y * 3 / 2);
+  ASSERT_TRUE(Settle([&] { return heading->GetPosition().x > before * 4 / 3; }));
+  fits("150 %");
+}
+
+// Labels as wide as the designer's MS Sans Serif draws their letters (its published average
+// width), drawn by its wider stand-in: at design size and after the component's resize to 150 %
+// the letters fit, and are not drawn much narrower than the designer drew them.
+TEST(WxFormFiles, CaptionsSizedForTheDesignersFontFitItsStandIn) {
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  const frm::DesignerFamily* family = frm::FindDesignerFamily("MS Sans Serif");
+  ASSERT_NE(family, nullptr);
+  // Regular faces: the stand-in's width is measured upright and regular, as Qt's stretch is.
+  const float cases[] = {8.25f, 9.75f, 12, 13.5f, 18};
+  std::vector<int> widths;  // the designer's, in pixels
+  std::string text =
+      "VERSION 5.00\nBegin VB.Form f\n   ClientHeight = 6000\n   ClientWidth = 9000\n";
+  int top = 120, n = 0;
+  for (const float points : cases) {
+    const int width = static_cast<int>(std::ceil(family->letter_ems * 52 * points * 96 / 72));
+    widths.push_back(width);
+    text += "   Begin VB.Label l" + std::to_string(n++) + "\n      Caption = \"" + letters +
+            "\"\n      BeginProperty Font\n         Name = \"MS Sans Serif\"\n         Size = " +
+            std::to_string(points) +
+            "\n      EndProperty\n      Height = 600\n      Left = 120\n      Top = " +
+            std::to_string(top) + "\n      Width = " + std::to_string(width * 15) + "\n   End\n";
+    top += 720;
+  }
+  text += "End\n";
+  auto document = frm::ParseDocument(text, "f.frm");
+  ASSERT_TRUE(document.has_value()) << document.error().Message();
+  auto model = frm::BuildModel(*document, "f.frm");
+  ASSERT_TRUE(model.has_value()) << model.error().Message();
+  engine::Module module;
+  WindowOptions options;
+  options.module = &module;
+  auto window = BuildWindow(*model, options);
+  ASSERT_TRUE(window.has_value()) << window.error();
+  wxFrame* frame = window->frame();
+  const auto fits = [&](const char* when, double scale) {
+    for (int i = 0; i < n; ++i) {
+      SCOPED_TRACE(testing::Message() << when << ": " << cases[i] << " points");
+      wxWindow* label = frame->FindWindow("l" + std::to_string(i));
+      ASSERT_NE(label, nullptr);
+      const int drawn = label->GetTextExtent(label->GetLabel()).x;
+      EXPECT_LE(drawn, label->GetClientSize().x);
+      EXPECT_GE(drawn, widths[static_cast<std::size_t>(i)] * scale * 0.9);
+    }
+  };
+  frame->Show();
+  Settle([&] { return frame->IsShownOnScreen(); });
+  fits("design size", 1);
+  const wxSize design = frame->GetClientSize();
+  wxWindow* last = frame->FindWindow("l" + std::to_string(n - 1));
+  const int before = last->GetPosition().y;
+  frame->SetClientSize(design.x * 3 / 2, design.y * 3 / 2);
+  ASSERT_TRUE(Settle([&] { return last->GetPosition().y > before * 4 / 3; }));
+  fits("150 %", 1.5);
 }
 
 TEST(WxFormFiles, ListItemsAndCaptionsComeFromTheFile) {
