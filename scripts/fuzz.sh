@@ -35,11 +35,12 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$t" ] && seeds+=("fuzz/seeds/$t")
-  # A form file read into the in-memory runtime (frm) or opened as a Qt window (qtfrm), and a
-  # saved layout restored there (saved_layout) or onto a Qt window (qt_layout).
-  [ "$t" = qtfrm ] && [ -d fuzz/seeds/frm ] && seeds+=(fuzz/seeds/frm)
+  # A form file read into the in-memory runtime (frm), opened as a Qt window (qtfrm) or printed
+  # by the tool (tool_output), and a saved layout restored there (saved_layout) or onto a Qt
+  # window (qt_layout).
+  [[ $t = qtfrm || $t = tool_output ]] && [ -d fuzz/seeds/frm ] && seeds+=(fuzz/seeds/frm)
   [ "$t" = qt_layout ] && [ -d fuzz/seeds/saved_layout ] && seeds+=(fuzz/seeds/saved_layout)
-  if [ "$t" = frm ] || [ "$t" = qtfrm ]; then
+  if [[ $t = frm || $t = qtfrm || $t = tool_output ]]; then
     [ -d examples/forms ] && seeds+=(examples/forms)
     [ -d tests/fixtures/frm ] && seeds+=(tests/fixtures/frm)
     [ -d tests/fixtures/robust ] && seeds+=(tests/fixtures/robust)
@@ -49,8 +50,8 @@ for t in "${targets[@]}"; do
   # The grammar's words, where a target has them, and inputs as large as real files.
   extra=()
   [ -f "fuzz/$t.dict" ] && extra+=(-dict="fuzz/$t.dict")
-  [ "$t" = qtfrm ] && [ -f fuzz/frm.dict ] && extra+=(-dict=fuzz/frm.dict)
-  [ "$t" = frm ] && extra+=(-max_len=65536)
+  [[ $t = qtfrm || $t = tool_output ]] && [ -f fuzz/frm.dict ] && extra+=(-dict=fuzz/frm.dict)
+  [[ $t = frm || $t = tool_output ]] && extra+=(-max_len=65536)
   # A recipe of frm builds and resizes a form of 100,000 controls, some seconds under the
   # sanitizers; a hang is still one that lasts far longer.
   timeout=10
