@@ -167,6 +167,69 @@ TEST(FrmReader, WhatOneFileMayAskForIsBounded) {
   EXPECT_EQ(endless.error().Message(), "/dev/zero: the file is too large: more than 1048576 bytes");
 }
 
+// What a document holds, as one text to compare: every block, property and line number.
+void Describe(const Block& block, std::string& out) {
+  out += block.class_name + " " + block.name + " @" + std::to_string(block.line) + "\n";
+  for (const Property& p : block.properties) {
+    out += p.name + "=" + p.value.raw + "|" + p.value.text + " @" + std::to_string(p.line) + "\n";
+  }
+  for (const PropertyGroup& group : block.groups) out += "group " + group.name + "\n";
+  for (const Block& child : block.children) Describe(child, out);
+  out += "end\n";
+}
+
+// A file on disk is parsed as it is read, a chunk (1 MB) at a time: what it gives is what the
+// whole text gives, with line ends of each kind falling on a chunk's edge, and a fault's line.
+TEST(FrmReader, AFileReadAChunkAtATimeGivesWhatItsWholeTextGives) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("morphel_frm_chunks_" + std::to_string(::getpid()) + ".frm");
+  constexpr std::size_t kChunk = std::size_t{1} << 20;
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    for (const bool marked : {false, true}) {
+      for (const bool broken : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "end " << end.size() << (end[0] == '\r' ? "r" : "n")
+                                        << " marked " << marked << " broken " << broken);
+        std::string text = marked ? "\xEF\xBB\xBF" : "";
+        text += "VERSION 5.00" + end + "Begin VB.Form frmChunks" + end;
+        // A comment that puts the next line end on the first chunk's last byte.
+        const std::size_t edge = (marked ? 3 : 0) + kChunk - 1;
+        text += "'" + std::string(edge - text.size() - 1, 'c') + end;
+        for (int i = 0; i < 9000; ++i) {
+          text += "   Begin VB.Label lbl" + std::to_string(i) + end;
+          text += "      Caption = \"Field " + std::to_string(i) + "\"" + end;
+          text += "      Left = " + std::to_string(i * 15) + end + "      Top = 120" + end;
+          text +=
+              "      Tag = \"" + std::string(static_cast<std::size_t>(i % 97), 't') + "\"" + end;
+          text += "   End" + end;
+        }
+        if (!broken) text += "End" + end + "Attribute VB_Name = \"frmChunks\"" + end;
+        std::ofstream(path, std::ios::binary) << text;
+        auto whole = ParseDocument(text, path.string());
+        auto read = ReadDocument(path);
+        ASSERT_EQ(read.has_value(), whole.has_value());
+        if (!whole) {
+          EXPECT_EQ(read.error().Message(), whole.error().Message());
+          continue;
+        }
+        std::string from_file, from_text;
+        Describe(read->form, from_file);
+        Describe(whole->form, from_text);
+        EXPECT_EQ(read->form.children.size(), 9000u);
+        // The first line that differs, rather than a diff of two long texts.
+        const auto [at_file, at_text] =
+            std::mismatch(from_file.begin(), from_file.end(), from_text.begin(), from_text.end());
+        EXPECT_TRUE(at_file == from_file.end() && at_text == from_text.end())
+            << "from the file: "
+            << from_file.substr(static_cast<std::size_t>(at_file - from_file.begin()), 80)
+            << "\nfrom the text: "
+            << from_text.substr(static_cast<std::size_t>(at_text - from_text.begin()), 80);
+        EXPECT_EQ(read->code_page.code_page, whole->code_page.code_page);
+      }
+    }
+  }
+  std::filesystem::remove(path);
+}
+
 // A file that cannot be opened says why, whatever stands in its place; nothing is read.
 TEST(FrmReader, AFileThatCannotBeOpenedSaysWhy) {
   const auto folder =

@@ -1,13 +1,13 @@
 #include "morphel/frm/reader.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "file_scan.h"
+#include "line_reader.h"
 #include "morphel/frm/code_page.h"
 #include "morphel/frm/code_page_choice.h"
 #include "morphel/frm/file_data.h"
@@ -46,46 +46,20 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-// One line at a time; a line ends at CR LF, LF or a lone CR.
-class LineReader {
- public:
-  explicit LineReader(std::string_view bytes) : bytes_(bytes) {}
-  bool Next(std::string_view& line) {
-    if (position_ >= bytes_.size()) return false;
-    // A plain scan: find_first_of looks up every byte in the set, several times slower here.
-    std::size_t end = position_;
-    while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
-    ++number_;
-    if (end == bytes_.size()) {
-      line = bytes_.substr(position_);
-      position_ = bytes_.size();
-      return true;
-    }
-    line = bytes_.substr(position_, end - position_);
-    position_ = end + 1;
-    if (bytes_[end] == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') {
-      ++position_;
-    }
-    return true;
-  }
-  std::int64_t number() const { return number_; }
-
- private:
-  std::string_view bytes_;
-  std::size_t position_ = 0;
-  std::int64_t number_ = 0;
-};
-
 class Parser {
  public:
   Parser(std::string_view bytes, std::string_view file_name, const ReadLimits& limits)
       : bytes_(bytes), file_(file_name), lines_(bytes), limits_(limits) {}
+  // Lines from `in`, which a scan found within the limits, free of NUL bytes and, with
+  // `marked`, past a byte order mark.
+  Parser(std::istream& in, bool marked, std::string_view file_name, const ReadLimits& limits)
+      : file_(file_name), lines_(in), limits_(limits), marked_(marked) {}
 
   std::expected<Document, ReadError> Run() {
     if (bytes_.size() > limits_.max_bytes) {
       return Fail(ReadErrorCode::TooLarge, 0, std::to_string(limits_.max_bytes));
     }
-    bool marked = false;
+    bool marked = marked_;
     if (bytes_.starts_with("\xEF\xBB\xBF")) {
       bytes_.remove_prefix(3);
       lines_ = LineReader(bytes_);
@@ -419,6 +393,7 @@ class Parser {
   LineReader lines_;
   std::string_view pending_;
   const ReadLimits& limits_;
+  bool marked_ = false;  // read from a stream past its byte order mark
   std::uint64_t controls_ = 0;
   Document document_;
   CodePageConverter converter_;
@@ -431,72 +406,20 @@ std::expected<Document, ReadError> ParseDocument(std::string_view bytes, std::st
   return Parser(bytes, file_name, limits).Run();
 }
 
-namespace {
-
-// Why a file that is not there as a readable file cannot be opened, in the reader's words.
-std::string CannotOpenReason(const std::filesystem::path& path) {
-  std::error_code error;
-  (void)std::filesystem::status(path, error);
-  switch (error.value()) {
-    case 0:
-    case EACCES:
-    case EPERM:
-      return "no permission to read it";
-    case ENOENT:
-    case ENOTDIR:
-      return "no such file";
-    case ELOOP:
-      return "a loop of symbolic links";
-    case ENAMETOOLONG:
-      return "the name is too long";
-    default: {
-      std::string text = error.message();
-      if (!text.empty()) {
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-      }
-      return text;
-    }
-  }
-}
-
-}  // namespace
-
-std::expected<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path,
-                                                    std::uint64_t max_bytes) {
-  const auto cannot = [&](std::string why) {
-    return std::unexpected(ReadError{ReadErrorCode::CannotOpen, path.string(), 0, std::move(why)});
-  };
-  const auto too_large = [&] {
-    return std::unexpected(
-        ReadError{ReadErrorCode::TooLarge, path.string(), 0, std::to_string(max_bytes)});
-  };
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return cannot("it is a folder");
-  // A file's size is known before it is read; a device or a pipe is read only up to the limit.
-  std::uintmax_t size = 0;
-  if (std::filesystem::is_regular_file(path, ignored)) {
-    size = std::filesystem::file_size(path, ignored);
-    if (ignored) size = 0;
-    if (size > max_bytes) return too_large();
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return cannot(CannotOpenReason(path));
-  // Chunk by chunk, so that a stream past the limit is refused before the text grows past it.
-  std::string content;
-  content.reserve(static_cast<std::size_t>(size));
-  std::string chunk(std::size_t{1} << 20, '\0');
-  while (in) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > max_bytes) return too_large();
-    content.append(chunk.data(), got);
-  }
-  if (in.bad()) return cannot("read failed");
-  return content;
-}
-
 std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
                                                 const ReadLimits& limits) {
+  // A plain file is parsed as it is read, never held whole; anything else (a device, a pipe,
+  // a file past the limit, with a NUL byte or that cannot be read) whole, as ParseDocument
+  // reads text, which says what is wrong with it.
+  if (const FileScan scan = ScanFile(path, limits.max_bytes); scan.streamable) {
+    std::ifstream in(path, std::ios::binary);
+    if (scan.marked) in.ignore(3);
+    auto document = Parser(in, scan.marked, path.string(), limits).Run();
+    if (in.is_open() && !in.bad()) {
+      if (document) ResolveFileData(*document, path, limits.max_bytes);
+      return document;
+    }
+  }
   auto content = ReadFileBytes(path, limits.max_bytes);
   if (!content) return std::unexpected(std::move(content.error()));
   auto document = ParseDocument(*content, path.string(), limits);

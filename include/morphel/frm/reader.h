@@ -35,7 +35,8 @@ MORPHEL_EXPORT std::expected<std::string, ReadError> ReadFileBytes(
 
 // Reads a form file from disk and parses it; errors name the path as given. A file past
 // `limits.max_bytes` is refused before it is read (a device or a pipe: once that much was read).
-// The data its properties keep in .frx files beside it is read too (see file_data.h).
+// The data its properties keep in .frx files beside it is read too (see file_data.h). A plain
+// file is parsed as it is read, never held whole.
 MORPHEL_EXPORT std::expected<Document, ReadError> ReadDocument(const std::filesystem::path& path,
                                                                const ReadLimits& limits = {});
 
