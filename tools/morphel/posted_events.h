@@ -11,8 +11,8 @@ namespace morphel::tool {
 // Delivers what Qt has posted so far (each new widget posts its polish request).
 void DeliverPostedEvents();
 
-// Delivers them also when `window` is shown, before its component's first resize: each child
-// shown posts a request to paint it, and each font the resize changes a layout request.
-void DeliverPostedEventsAtShow(QWidget& window);
+// Delivers them also when `window` is shown or resized, before its component's pass: each child
+// shown posts a request to paint it, and each font the pass changes a layout request.
+void DeliverPostedEventsBeforePasses(QWidget& window);
 
 }  // namespace morphel::tool

@@ -118,7 +118,7 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream
   if (!window) return BadInput(err, window.error());
   QWidget& widget = *window->widget();
   DeliverPostedEvents();
-  DeliverPostedEventsAtShow(widget);
+  DeliverPostedEventsBeforePasses(widget);
   // Shown minimized it would show nothing: it opens at its design size, and says why.
   if (window->window_state() == host::kWindowMinimized) {
     out << form_file << ": saved minimized; shown normal at its design size\n";
