@@ -401,4 +401,17 @@ TEST(ToolHostile, QtCommandsSayOnlyTheToolsOwnLines) {
   }
 }
 
+// A limit raised past the memory the process may have, on a device that never ends: the tool
+// says so with the file's name, rather than the library's words for the failed allocation.
+TEST(ToolHostile, AReadPastTheMemoryThereIsSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's shadow needs more address space than the test allows";
+#endif
+  const ToolRun run = RunInShell(".", "ulimit -v 1000000; timeout 60 '" + ToolPath() +
+                                          "' preview /dev/zero --max-file-size 1048576");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "morphel: /dev/zero: not enough memory to read the file\n");
+  EXPECT_EQ(run.out, "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -63,13 +64,18 @@ std::expected<std::string, ReadError> ReadFileBytes(const std::filesystem::path&
   if (!in) return cannot(CannotOpenReason(path));
   // Chunk by chunk, so that a stream past the limit is refused before the text grows past it.
   std::string content;
-  content.reserve(static_cast<std::size_t>(size));
-  std::string chunk(std::size_t{1} << 20, '\0');
-  while (in) {
-    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (content.size() + got > max_bytes) return too_large();
-    content.append(chunk.data(), got);
+  // A limit raised past the memory there is (a device read up to a terabyte) ends here, said.
+  try {
+    content.reserve(static_cast<std::size_t>(size));
+    std::string chunk(std::size_t{1} << 20, '\0');
+    while (in) {
+      in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+      const auto got = static_cast<std::size_t>(in.gcount());
+      if (content.size() + got > max_bytes) return too_large();
+      content.append(chunk.data(), got);
+    }
+  } catch (const std::bad_alloc&) {
+    return std::unexpected(ReadError{ReadErrorCode::OutOfMemory, path.string(), 0, {}});
   }
   if (in.bad()) return cannot("read failed");
   return content;

@@ -65,6 +65,8 @@ std::string_view Template(ReadErrorCode code) {
       return "control array '{}' holds two classes";
     case ReadErrorCode::Utf16:
       return "UTF-16 text: a form file is read in its code page or as UTF-8";
+    case ReadErrorCode::OutOfMemory:
+      return "not enough memory to read the file";
   }
   return "unreadable form file";
 }

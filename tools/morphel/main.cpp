@@ -1,6 +1,7 @@
 // morphel: previews how a Visual Basic 6 form file's layout follows the form's size.
 
 #include <iostream>
+#include <new>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
 #endif
   try {
     return morphel::tool::RunCommandLine(args, std::cout, std::cerr);
+  } catch (const std::bad_alloc&) {
+    return morphel::tool::BadInput(std::cerr, "not enough memory");
   } catch (const std::exception& error) {
     return morphel::tool::BadInput(std::cerr, error.what());
   }

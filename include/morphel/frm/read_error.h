@@ -37,6 +37,7 @@ enum class ReadErrorCode {
   TooManyControls,
   MixedArray,
   Utf16,
+  OutOfMemory,
 };
 
 struct MORPHEL_EXPORT ReadError {
