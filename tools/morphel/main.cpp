@@ -22,10 +22,13 @@ int main(int argc, char** argv) {
   }
   morphel::tool::LeaveObjectsToExit();
 #if defined(__GLIBC__)
-  // A fixed threshold for blocks the C library maps on their own: once a large form file's
-  // bytes were freed it would rise to their size, and the large tables built next (the
-  // registry's, the table's rows) would grow inside the heap, leaving their old storage there.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  // A fixed threshold for blocks the C library maps on their own, for the commands that run a
+  // form in the in-memory runtime: once a large form file's buffers were freed it would rise to
+  // their size, and the large tables built next (the registry's, the table's rows) would grow
+  // inside the heap, leaving their old storage there. Toolkit commands keep the library's own.
+  if (!args.empty() && (args[0] == "preview" || args[0] == "inspect" || args[0] == "check")) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  }
 #endif
   try {
     return morphel::tool::RunCommandLine(args, std::cout, std::cerr);
