@@ -1,14 +1,12 @@
 #include "fonts.h"
 
 #include <QLabel>
-#include <cmath>
+
+#include "morphel/host/font_size.h"
 
 namespace morphel::qt {
 
 namespace {
-
-// The largest size the host's font object takes, in points.
-constexpr double kLargestPointSize = 2160.0;
 
 // A Qt widget takes on its parent's font where it sets none itself; the children keep theirs.
 void KeepChildFonts(QWidget& form) {
@@ -37,9 +35,7 @@ bool IsAutoSizeLabel(const QWidget& widget) {
 }
 
 host::Status SetPointSize(QWidget& widget, double size, bool owns_child_fonts) {
-  if (!std::isfinite(size) || size <= 0 || size > kLargestPointSize) {
-    return host::Fail(host::kInvalidPropertyValue);
-  }
+  if (!host::FontTakes(size)) return host::Fail(host::kInvalidPropertyValue);
   QFont font = widget.font();
   // A pass sets every font again at every resize; an unchanged size must not cost a relayout.
   if (font.pointSizeF() == size) return {};

@@ -17,34 +17,14 @@ Screen::Screen(QWidget* window) : state_(std::make_unique<State>()) {
 
 Screen::~Screen() = default;
 
-namespace {
-
-QScreen* ScreenOf(QWidget* window) {
-  if (window != nullptr && window->screen() != nullptr) return window->screen();
-  return QGuiApplication::primaryScreen();
-}
-
-host::Result<float> Extent(QWidget* window, bool width) {
-  QScreen* screen = ScreenOf(window);
-  if (screen == nullptr) return host::Fail(host::kObjectNotSet);
+std::optional<host::PixelScreen::Size> Screen::Pixels() {
+  QWidget* window = state_->window.data();
+  QScreen* screen = window != nullptr && window->screen() != nullptr
+                        ? window->screen()
+                        : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
   const QRect geometry = screen->geometry();
-  return static_cast<float>(width ? geometry.width() : geometry.height());
-}
-
-}  // namespace
-
-host::Result<float> Screen::Width() {
-  return Extent(state_->window.data(), true);
-}
-host::Result<float> Screen::Height() {
-  return Extent(state_->window.data(), false);
-}
-// The Qt host measures in pixels: one twip per pixel keeps screen and form in the same unit.
-host::Result<float> Screen::TwipsPerPixelX() {
-  return 1.0f;
-}
-host::Result<float> Screen::TwipsPerPixelY() {
-  return 1.0f;
+  return Size{geometry.width(), geometry.height()};
 }
 
 }  // namespace morphel::qt

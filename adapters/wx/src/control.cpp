@@ -10,6 +10,7 @@
 
 #include "morphel/engine/whole_units.h"
 #include "morphel/engine/widget_rect.h"
+#include "morphel/host/font_size.h"
 #include "morphel/wx/attach.h"
 
 namespace morphel::wx {
@@ -136,7 +137,7 @@ host::Result<double> ControlOnWindow::FontSize(engine::FontSlot slot) {
 // the font has already: the size last read or written is kept, and an equal one not written.
 void ControlOnWindow::WriteFont(wxWindow& window, engine::FontSlot slot, double points) {
   std::optional<double>& known = points_[static_cast<std::size_t>(slot)];
-  if (!(points > 0) || (known && std::abs(*known - points) < 1e-3)) return;
+  if (!host::FontTakes(points) || (known && std::abs(*known - points) < 1e-3)) return;
   SetPointSize(window, slot == engine::FontSlot::Font ? nullptr : Grid(), points,
                slot == engine::FontSlot::HeadFont);
   known = points;

@@ -17,6 +17,7 @@
 
 #include "control.h"
 #include "morphel/engine/on_screen.h"
+#include "morphel/host/font_size.h"
 #include "morphel/host/names.h"
 #include "morphel/host/window_states.h"
 
@@ -164,7 +165,7 @@ double FormOnWindow::WindowFontSize() const {
 }
 
 host::Status FormOnWindow::SetWindowFontSize(double points) {
-  if (!(points > 0)) return host::Fail(host::kInvalidPropertyValue);
+  if (!host::FontTakes(points)) return host::Fail(host::kInvalidPropertyValue);
   wxTopLevelWindow* window = window_.get();
   wxFont font = window->GetFont();
   font.SetFractionalPointSize(points);

@@ -14,13 +14,13 @@
 
 namespace morphel::wx {
 
-host::Result<float> WindowScreen::Extent(bool width) {
+std::optional<host::PixelScreen::Size> WindowScreen::Pixels() {
   const wxWindow* window = window_.get();
   const int index = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
   const wxDisplay display(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index));
-  if (!display.IsOk()) return host::Fail(host::kObjectNotSet);
+  if (!display.IsOk()) return std::nullopt;
   const wxRect area = display.GetGeometry();
-  return static_cast<float>(width ? area.width : area.height);
+  return Size{area.width, area.height};
 }
 
 namespace {

@@ -10,16 +10,12 @@
 
 namespace morphel::wx {
 
-class WindowScreen final : public host::Screen {
+class WindowScreen final : public host::PixelScreen {
  public:
   explicit WindowScreen(wxWindow* window) : window_(window) {}
-  host::Result<float> Width() override { return Extent(true); }
-  host::Result<float> Height() override { return Extent(false); }
-  host::Result<float> TwipsPerPixelX() override { return 1.0f; }
-  host::Result<float> TwipsPerPixelY() override { return 1.0f; }
 
  private:
-  host::Result<float> Extent(bool width);
+  std::optional<Size> Pixels() override;
   wxWeakRef<wxWindow> window_;
 };
 

@@ -11,17 +11,14 @@ class QWidget;
 
 namespace morphel::qt {
 
-class MORPHEL_EXPORT Screen final : public host::Screen {
+class MORPHEL_EXPORT Screen final : public host::PixelScreen {
  public:
   // The screen `window` is on; the primary screen when `window` is null or not yet placed.
   explicit Screen(QWidget* window = nullptr);
   ~Screen() override;
-  host::Result<float> Width() override;
-  host::Result<float> Height() override;
-  host::Result<float> TwipsPerPixelX() override;
-  host::Result<float> TwipsPerPixelY() override;
 
  private:
+  std::optional<Size> Pixels() override;
   struct State;
   std::unique_ptr<State> state_;
 };
