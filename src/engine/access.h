@@ -21,8 +21,9 @@ inline host::Result<std::int32_t> GetLong(host::Object& object, std::string_view
   return host::Then(object.Get(member, args), [](const host::Variant& v) { return v.ToLong(); });
 }
 
-// A value read as text: text as the host holds it, any other type converted.
-host::Result<std::string> TextOf(const host::Result<host::Variant>& value);
+// A value read as text: text as the host holds it (moved out, not copied), any other type
+// converted.
+host::Result<std::string> TextOf(host::Result<host::Variant> value);
 
 inline host::Result<bool> GetBool(host::Object& object, std::string_view member) {
   return host::Then(object.Get(member), [](const host::Variant& v) { return v.ToBool(); });

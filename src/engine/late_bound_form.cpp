@@ -41,9 +41,9 @@ struct ControlsHeld {
 
 }  // namespace
 
-host::Result<std::string> TextOf(const host::Result<host::Variant>& value) {
+host::Result<std::string> TextOf(host::Result<host::Variant> value) {
   if (!value) return std::unexpected(value.error());
-  if (const std::string* text = value->AsString()) return *text;
+  if (std::string* text = value->AsString()) return std::move(*text);
   return value->ToText();
 }
 

@@ -65,6 +65,7 @@ class MORPHEL_EXPORT Variant {
 
   // Direct access for callers that already checked the type.
   const std::string* AsString() const { return std::get_if<std::string>(&v_); }
+  std::string* AsString() { return std::get_if<std::string>(&v_); }  // to move the text out
   const ObjectPtr* AsObject() const { return std::get_if<ObjectPtr>(&v_); }
 
   friend bool operator==(const Variant&, const Variant&) = default;
