@@ -194,10 +194,25 @@ class PictureFiles {
   std::set<std::string> taken_;
 };
 
+// Whether wx builds the objects inside an XRC object of the class. It builds none inside a
+// button, a text box or a list: what the file puts in one follows it on its container, where the
+// file puts it, as in the windows wx builds from the file.
+bool HoldsChildren(WindowClass cls) {
+  return cls == WindowClass::Panel || cls == WindowClass::StaticBox ||
+         cls == WindowClass::Notebook || cls == WindowClass::Placeholder;
+}
+
 class Writer {
  public:
   Writer(const frm::FormModel& model, const Layout& layout, PictureFiles& pictures)
-      : model_(model), layout_(layout), pictures_(pictures) {}
+      : model_(model), layout_(layout), pictures_(pictures), children_(layout.items.size() + 1) {
+    // Each container's items listed once, so that a form of 100,000 controls is not searched
+    // once per control.
+    for (std::size_t j = 0; j < layout.items.size(); ++j) {
+      const std::optional<std::size_t> parent = layout.items[j].parent;
+      children_[parent ? *parent + 1 : 0].push_back(j);
+    }
+  }
 
   // The font and colours of the form or a control.
   void Looks(const frm::FontModel& font, const std::vector<frm::Property>& properties,
@@ -218,7 +233,8 @@ class Writer {
     }
   }
 
-  void Object(std::size_t i, int depth) {
+  // Item `i`, `dx` and `dy` pixels further than its rectangle says.
+  void Object(std::size_t i, int depth, int dx = 0, int dy = 0) {
     const Item& item = layout_.items[i];
     const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
     out += pad + "<object class=\"" + XrcClassOf(item.cls) + "\" name=\"" + Escaped(item.name) +
@@ -226,7 +242,7 @@ class Writer {
     const auto prop = [&](std::string_view tag, const std::string& value) {
       out += pad + "  <" + std::string(tag) + ">" + value + "</" + std::string(tag) + ">\n";
     };
-    prop("pos", std::to_string(item.rect.x) + "," + std::to_string(item.rect.y));
+    prop("pos", std::to_string(item.rect.x + dx) + "," + std::to_string(item.rect.y + dy));
     prop("size", std::to_string(item.rect.width) + "," + std::to_string(item.rect.height));
     const frm::ControlModel& control = model_.controls[item.control];
     Looks(control.font, control.properties, pad + "  ");
@@ -311,10 +327,13 @@ class Writer {
         out += pad + "    </object>\n";
         out += pad + "  </object>\n";
       }
-    } else {
+    } else if (HoldsChildren(item.cls)) {
       Children(i, -1, depth + 1);
     }
     out += pad + "</object>\n";
+    if (!HoldsChildren(item.cls)) {
+      Children(i, -1, depth, item.rect.x + dx, item.rect.y + dy);
+    }
   }
 
   // A picture drawn behind the controls of a form or picture box: a file beside the XRC file,
@@ -367,10 +386,9 @@ class Writer {
   }
 
   // The items whose parent is `parent` (on `page` of a notebook), in making order.
-  void Children(std::optional<std::size_t> parent, int page, int depth) {
-    for (std::size_t j = 0; j < layout_.items.size(); ++j) {
-      const Item& child = layout_.items[j];
-      if (child.parent == parent && (page < 0 || child.page == page)) Object(j, depth);
+  void Children(std::optional<std::size_t> parent, int page, int depth, int dx = 0, int dy = 0) {
+    for (const std::size_t j : children_[parent ? *parent + 1 : 0]) {
+      if (page < 0 || layout_.items[j].page == page) Object(j, depth, dx, dy);
     }
   }
 
@@ -380,6 +398,7 @@ class Writer {
   const frm::FormModel& model_;
   const Layout& layout_;
   PictureFiles& pictures_;
+  std::vector<std::vector<std::size_t>> children_;  // [0]: the form's; [i + 1]: item i's
 };
 
 std::string Write(const frm::FormModel& model, double dpi, std::string_view prefix,

@@ -185,6 +185,24 @@ TEST(WxFormFiles, ChildrenOfAControlWithoutRoomForThemSitOnTheNearestContainer) 
   ASSERT_TRUE(Settle([&] { return label->GetPosition().x > 45; }));
   EXPECT_NEAR(label->GetPosition().x, 52, 2);
   EXPECT_NEAR(text->GetRect().width, 240, 2);
+
+  // wx builds nothing inside a button or a text box of an XRC file either: there too they follow
+  // it, at the same places, rather than being dropped as it is loaded.
+  wxXmlResource::Get()->InitAllHandlers();
+  const fs::path xrc =
+      fs::temp_directory_path() / ("morphel_nested_" + std::to_string(::getpid()) + ".xrc");
+  std::ofstream(xrc, std::ios::binary) << XrcFile(*model);
+  ASSERT_TRUE(wxXmlResource::Get()->Load(wxString::FromUTF8(xrc.string())));
+  wxFrame* loaded = wxXmlResource::Get()->LoadFrame(nullptr, "F");
+  ASSERT_NE(loaded, nullptr);
+  wxWindow* loaded_button = loaded->FindWindow("B");
+  wxWindow* loaded_label = loaded->FindWindow("L");
+  ASSERT_TRUE(loaded_button != nullptr && loaded_label != nullptr);
+  EXPECT_EQ(loaded_label->GetParent(), loaded_button->GetParent());
+  EXPECT_EQ(loaded_label->GetPosition(), wxPoint(35, 40));
+  loaded->Destroy();
+  wxXmlResource::Get()->Unload(wxString::FromUTF8(xrc.string()));
+  fs::remove(xrc);
 }
 
 // Liberation Sans is wider than MS Sans Serif: drawn at the designer's points, a caption sized
