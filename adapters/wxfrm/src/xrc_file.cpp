@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -180,8 +181,12 @@ class PictureFiles {
       if (!plain) c = '_';
     }
     std::string name = prefix_ + stem + extension;
-    for (int n = 2; taken_.contains(host::AsciiLower(name)); ++n) {
+    // The numbers a name took before are taken still: a control array of 20,000 pictures is not
+    // numbered from 2 again for each.
+    int& next = next_number_[host::AsciiLower(name)];
+    for (int n = std::max(next, 2); taken_.contains(host::AsciiLower(name)); ++n) {
       name = prefix_ + stem + "_" + std::to_string(n) + extension;
+      next = n + 1;
     }
     taken_.insert(host::AsciiLower(name));
     out_->push_back({name, picture->bytes, background ? std::string(owner) : std::string()});
@@ -192,6 +197,7 @@ class PictureFiles {
   std::string prefix_;
   std::vector<XrcPicture>* out_;
   std::set<std::string> taken_;
+  std::map<std::string, int> next_number_;  // by the name before its number
 };
 
 // Whether wx builds the objects inside an XRC object of the class. It builds none inside a

@@ -422,6 +422,30 @@ TEST(WxFormLooks, XrcFilesNameTheirPicturesAsFilesBesideThem) {
   // Without pictures asked for, none is named.
   EXPECT_EQ(XrcFile(model).find("<bitmap>"), std::string::npos);
 
+  // The members of a control array share a name, numbered from 2 on, past a control that was
+  // given such a name of its own.
+  std::ifstream form_file(folder.path / "Pictures.frm", std::ios::binary);
+  const std::string form_text((std::istreambuf_iterator<char>(form_file)), {});
+  const auto image2 = form_text.find("Image2");
+  const auto ref_start = form_text.find("\"Pictures.frx\":", image2);
+  ASSERT_NE(ref_start, std::string::npos);
+  const std::string ref = form_text.substr(ref_start, form_text.find('\n', ref_start) - ref_start);
+  std::string array = "VERSION 5.00\nBegin VB.Form Array\n";
+  for (const char* member : {"img 0", "img 1", "img_2 -1", "img 2"}) {
+    const std::string text(member);
+    const std::string name = text.substr(0, text.find(' '));
+    const std::string index = text.substr(text.find(' ') + 1);
+    array += " Begin VB.Image " + name + "\n" + (index == "-1" ? "" : "  Index = " + index + "\n") +
+             "  Picture = " + ref + "\n End\n";
+  }
+  std::ofstream(folder.path / "Array.frm", std::ios::binary) << array << "End\n";
+  std::vector<XrcPicture> numbered;
+  (void)XrcFile(ModelOf(folder.path / "Array.frm"), 96, "", numbered);
+  std::vector<std::string> numbered_names;
+  for (const XrcPicture& picture : numbered) numbered_names.push_back(picture.file_name);
+  EXPECT_EQ(numbered_names,
+            (std::vector<std::string>{"img.bmp", "img_2.bmp", "img_2_2.bmp", "img_3.bmp"}));
+
   wxFrame* frame = LoadXrc(folder.path / "Pictures.xrc", xrc, "Pictures");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);
