@@ -1,5 +1,6 @@
 // What a window built from a form file shows, from small files written for each behaviour.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -426,7 +427,9 @@ TEST(Window, AUserScaleOfAnyOriginAndDirectionPlacesControlsFromTheCorner) {
 }
 
 TEST(Window, BadFilesGiveTheRuntimesOneLineAndLeaveNoWindow) {
-  const auto dir = std::filesystem::temp_directory_path() / "morphel_qtfrm_bad";
+  // A folder of this process's own: other runs of the suite on the machine write the same names.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("morphel_qtfrm_bad_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::pair<const char*, const char*> files[] = {
       {"no_version.frm", "Begin VB.Form f\nEnd\n"},
@@ -449,6 +452,7 @@ TEST(Window, BadFilesGiveTheRuntimesOneLineAndLeaveNoWindow) {
   }
   EXPECT_FALSE(BuildWindow(dir / "missing.frm").has_value());
   EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+  std::filesystem::remove_all(dir);
 }
 
 // Every form file of the test suite, hostile ones included: a window and its Designer file, or

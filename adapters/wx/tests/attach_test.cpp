@@ -1,6 +1,7 @@
 // Attach on real wx windows: the layout follows the window's size, fonts and columns follow,
 // Tag keywords exempt, limits reach wx, layouts come back from the store.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/display.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "morphel/engine/module.h"
@@ -237,7 +239,9 @@ TEST(WxAttach, AHugeSizeIsHeldToAFewDesktops) {
 }
 
 TEST(WxAttach, SavedLayoutComesBackThroughTheStore) {
-  const auto folder = std::filesystem::temp_directory_path() / "morphel-wx-store";
+  // A folder of this process's own: other runs of the suite on the machine use the store too.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("morphel-wx-store-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   morphel::store::SqliteSettingsStore store(folder / "settings.sqlite");
   wxRect saved;
