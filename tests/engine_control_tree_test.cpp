@@ -48,7 +48,7 @@ class NodePort final : public ControlPort {
 class FakeToolkit final : public ControlTree::Toolkit {
  public:
   explicit FakeToolkit(bool stacks) : stacks_(stacks) {}
-  bool List(Widget container, std::vector<Widget>& out) override {
+  bool List(Widget container, int, std::vector<Widget>& out) override {
     ++lists;
     for (Node* child : static_cast<Node*>(container)->children) out.push_back(child);
     return stacks_;

@@ -4,15 +4,20 @@
 
 namespace morphel::engine {
 
+bool ControlTree::Toolkit::StillLists(Widget container, int how,
+                                      const std::vector<Widget>& listed) {
+  std::vector<Widget> now;
+  List(container, how, now);
+  return now == listed;
+}
+
 bool ControlTree::StillGood(Toolkit& toolkit) {
   for (const Walked& walked : walked_) {
     // Compared as addresses, without visiting the widgets: after a raise they lie in the
     // toolkit's order, scattered in memory. The same addresses in the same order are the same
     // widgets (one destroyed leaves its container's list); only those that were not controls
     // are looked at again.
-    scratch_.clear();
-    toolkit.List(walked.container, scratch_);
-    if (scratch_ != walked.listed) return false;
+    if (!toolkit.StillLists(walked.container, walked.how, walked.listed)) return false;
     for (const std::size_t i : walked.others) {
       if (toolkit.IsControl(walked.listed[i])) return false;
     }
@@ -25,8 +30,8 @@ void ControlTree::Walk(Toolkit& toolkit, Widget container) {
     Widget widget;
     Toolkit::Met met;
   };
-  Walked walked{container, {}, {}};
-  const bool stacks = toolkit.List(container, walked.listed);
+  Walked walked{container, toolkit.HowListed(container), {}, {}};
+  const bool stacks = toolkit.List(container, walked.how, walked.listed);
   std::vector<Entry> entries;
   for (std::size_t i = 0; i < walked.listed.size(); ++i) {
     Widget widget = walked.listed[i];

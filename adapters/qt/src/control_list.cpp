@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBox>
+#include <algorithm>
 #include <unordered_set>
 
 #include "morphel/qt/form.h"
@@ -40,26 +41,52 @@ bool IsContainer(const QWidget& widget) {
          qobject_cast<const QMainWindow*>(&widget) || qobject_cast<const QDockWidget*>(&widget);
 }
 
+int ControlList::HowListed(Widget container) {
+  QWidget* widget = &WidgetAt(container);
+  if (qobject_cast<QTabWidget*>(widget)) return Tabs;
+  if (qobject_cast<QStackedWidget*>(widget)) return Stack;
+  if (qobject_cast<QSplitter*>(widget)) return Splitter;
+  if (qobject_cast<QToolBox*>(widget)) return ToolBox;
+  if (qobject_cast<QScrollArea*>(widget)) return Scroll;
+  return Children;
+}
+
 // The pages a tab or stacked widget, a splitter or a tool box holds, a scroll area's widget,
 // else every child Qt lists, widgets or not (told apart later, for the few that are not
 // controls). Composite widgets are not containers: what Qt builds inside a view, a combo box or a
 // spin box is theirs, not the form's.
-bool ControlList::List(Widget container, std::vector<Widget>& out) {
+bool ControlList::List(Widget container, int how, std::vector<Widget>& out) {
   QWidget& widget = WidgetAt(container);
   const auto pages = [&](auto& holder) {
     for (int i = 0; i < holder.count(); ++i) out.push_back(static_cast<QObject*>(holder.widget(i)));
     return false;
   };
-  if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) return pages(*tabs);
-  if (auto* stack = qobject_cast<QStackedWidget*>(&widget)) return pages(*stack);
-  if (auto* splitter = qobject_cast<QSplitter*>(&widget)) return pages(*splitter);
-  if (auto* box = qobject_cast<QToolBox*>(&widget)) return pages(*box);
-  if (auto* scroll = qobject_cast<QScrollArea*>(&widget)) {
-    if (scroll->widget() != nullptr) out.push_back(static_cast<QObject*>(scroll->widget()));
-    return false;
+  switch (how) {
+    case Tabs:
+      return pages(static_cast<QTabWidget&>(widget));
+    case Stack:
+      return pages(static_cast<QStackedWidget&>(widget));
+    case Splitter:
+      return pages(static_cast<QSplitter&>(widget));
+    case ToolBox:
+      return pages(static_cast<QToolBox&>(widget));
+    case Scroll:
+      if (QWidget* held = static_cast<QScrollArea&>(widget).widget()) {
+        out.push_back(static_cast<QObject*>(held));
+      }
+      return false;
+    default:
+      for (QObject* child : widget.children()) out.push_back(child);
+      return true;
   }
-  for (QObject* child : widget.children()) out.push_back(child);
-  return true;
+}
+
+// Qt's children compared as they are, without a copy.
+bool ControlList::StillLists(Widget container, int how, const std::vector<Widget>& listed) {
+  if (how != Children) return Toolkit::StillLists(container, how, listed);
+  const QObjectList& children = WidgetAt(container).children();
+  return std::equal(children.begin(), children.end(), listed.begin(), listed.end(),
+                    [](const QObject* child, Widget kept) { return child == kept; });
 }
 
 bool ControlList::IsControl(Widget widget) {

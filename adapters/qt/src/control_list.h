@@ -34,7 +34,9 @@ class ControlList final : public engine::ControlTree::Toolkit {
   // repeated enumerations hand out the same ports and the engine's registry slot stays.
   std::shared_ptr<WidgetPort> PortFor(QWidget* child);
 
-  bool List(Widget container, std::vector<Widget>& out) override;
+  int HowListed(Widget container) override;
+  bool List(Widget container, int how, std::vector<Widget>& out) override;
+  bool StillLists(Widget container, int how, const std::vector<Widget>& listed) override;
   bool IsControl(Widget widget) override;
   Met Meet(Widget control) override;
   bool StillControls(const engine::ControlTree::Ports& ports) override;
@@ -47,6 +49,8 @@ class ControlList final : public engine::ControlTree::Toolkit {
   };
   Known& KnownFor(QWidget* child);
   void NameUnnamed(const std::vector<WidgetPort*>& unnamed);
+  // How a container lists what it holds: its children, or the pages or parts it holds.
+  enum How : int { Children, Tabs, Stack, Splitter, ToolBox, Scroll };
 
   Form& form_;
   std::shared_ptr<GeometryBatch> batch_;

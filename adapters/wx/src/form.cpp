@@ -182,7 +182,7 @@ std::vector<engine::WindowRect> FormOnWindow::Screens() const {
   return areas;
 }
 
-bool FormOnWindow::Controls::List(Widget container, std::vector<Widget>& out) {
+bool FormOnWindow::Controls::List(Widget container, int, std::vector<Widget>& out) {
   auto* parent = static_cast<wxWindow*>(container);
   // A top-level window with one child fills its client area with it (wx's own rule): that
   // child is the form's surface, not a control; what it holds are.

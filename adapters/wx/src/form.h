@@ -56,7 +56,7 @@ class FormOnWindow final : public engine::WindowForm {
   // containers on it, pages included.
   struct Controls final : engine::ControlTree::Toolkit {
     explicit Controls(FormOnWindow& owner) : form(owner) {}
-    bool List(Widget container, std::vector<Widget>& out) override;
+    bool List(Widget container, int how, std::vector<Widget>& out) override;
     bool IsControl(Widget widget) override;
     Met Meet(Widget control) override;
     bool HoldsControls(Widget widget) override;

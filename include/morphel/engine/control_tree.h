@@ -25,10 +25,16 @@ class MORPHEL_EXPORT ControlTree {
    public:
     using Widget = ControlTree::Widget;
     virtual ~Toolkit() = default;
-    // What `container` lists into `out`, in the toolkit's order: its children, or the pages it
-    // holds. True when that order is a stacking order, which raising and lowering a widget
-    // change: siblings then keep the order in which the form first met them.
-    virtual bool List(Widget container, std::vector<Widget>& out) = 0;
+    // How `container` lists what it holds (a number of the toolkit's own), found out once, when
+    // the container is walked: the list is checked every pass, in every container.
+    virtual int HowListed(Widget) { return 0; }
+    // What `container` lists into `out` as `how` says, in the toolkit's order: its children, or
+    // the pages it holds. True when that order is a stacking order, which raising and lowering
+    // a widget change: siblings then keep the order in which the form first met them.
+    virtual bool List(Widget container, int how, std::vector<Widget>& out) = 0;
+    // Whether `container` lists `listed` still (what List gave before), checked for every
+    // container at every pass: a toolkit may compare without making the list again.
+    virtual bool StillLists(Widget container, int how, const std::vector<Widget>& listed);
     // Whether a widget a container lists is one of the form's controls.
     virtual bool IsControl(Widget widget) = 0;
     // A control's port, made on first meeting; `sequence` numbers the ports in the order they
@@ -56,6 +62,7 @@ class MORPHEL_EXPORT ControlTree {
   // holds: the client comes first, and each other container is listed by an earlier one.
   struct Walked {
     Widget container;
+    int how;
     std::vector<Widget> listed;
     std::vector<std::size_t> others;  // the listed widgets that are not controls
   };
@@ -66,7 +73,6 @@ class MORPHEL_EXPORT ControlTree {
   std::uint64_t changes_ = 0;
   bool kept_ = false;
   std::vector<Walked> walked_;
-  std::vector<Widget> scratch_;
   Ports list_;
 };
 
