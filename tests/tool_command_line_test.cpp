@@ -97,6 +97,8 @@ TEST(ToolCommandLine, UsageErrorsSayWhatIsWrong) {
        "option --max-file-size needs whole megabytes from 1 to 1048576, got ''"},
       {"check customer.frm --max-file-size 64MB",
        "option --max-file-size needs whole megabytes from 1 to 1048576, got '64MB'"},
+      {"preview ''", "an empty name is no form file"},
+      {"check customer.frm -- ''", "an empty name is no form file, folder or project"},
       {"help draw", "unknown command 'draw'; try 'morphel --help'"},
       {"--help preview", "--help takes no arguments"},
       {"--version preview", "--version takes no arguments"},

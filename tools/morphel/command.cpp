@@ -95,6 +95,8 @@ std::expected<Parsed, std::string> Parse(const std::vector<std::string>& args) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (operands_only || arg.size() < 2 || arg[0] != '-') {
+      // Opened, it would be refused as ": cannot open the file", with no name to say which.
+      if (arg.empty()) return std::unexpected("an empty name is no " + command.operand);
       if (parsed.arguments.operands().size() == command.max_operands) {
         return std::unexpected("one " + command.operand + " only; '" + arg + "' is one too many");
       }
