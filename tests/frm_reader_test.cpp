@@ -385,7 +385,6 @@ TEST(FrmReader, MalformedFilesNameFileAndLine) {
       {"err_bad_object.frm",
        "err_bad_object.frm:2: malformed 'Object' line: "
        "'Object = {831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0'"},
-      {"err_nul.frm", "err_nul.frm:3: NUL byte: this is not a text form file"},
       {"err_utf16.frm",
        "err_utf16.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
   };
@@ -395,6 +394,71 @@ TEST(FrmReader, MalformedFilesNameFileAndLine) {
     ASSERT_FALSE(document);
     EXPECT_EQ(document.error().Message(), c.message);
   }
+}
+
+// NUL bytes in a string or at the end, as editors and copies leave them, are dropped with a note
+// naming the file and line; on the first line they mean bytes that are no text form file. Line
+// numbers after them stay the file's.
+TEST(FrmReader, NulBytesAreDroppedWithANoteUnlessTheFirstLineHoldsOne) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string caption;  // of the form, when it reads
+    std::vector<std::string> notes;
+    std::string error;  // when it does not
+  };
+  const std::string top = "VERSION 5.00\r\nBegin VB.Form F\r\n";
+  const Case cases[] = {
+      {"in a string",
+       top + "   Caption = \"a\0b\"\r\nEnd\r\n"s,
+       "ab",
+       {"x.frm:3: a NUL byte was dropped"},
+       ""},
+      {"trailing",
+       top + "   Caption = \"ab\"\r\nEnd\r\n\0\0\0"s,
+       "ab",
+       {"x.frm:5: 3 NUL bytes were dropped, the first on this line"},
+       ""},
+      {"here and there",
+       top + "   Caption = \"a\0b\"\r\nEnd\0\r\n"s,
+       "ab",
+       {"x.frm:3: 2 NUL bytes were dropped, the first on this line"},
+       ""},
+      {"on the VERSION line",
+       "VERSION\0 5.00\r\nBegin VB.Form F\r\nEnd\r\n"s,
+       "",
+       {},
+       "x.frm:1: NUL byte: this is not a text form file"},
+      {"before any text",
+       "\r\n\0\0VERSION 5.00\r\n"s,
+       "",
+       {},
+       "x.frm:2: NUL byte: this is not a text form file"},
+      {"a fault after one keeps its line",
+       top + "   Tag = \"\0\r\n   Caption = \"a\"\r\nEnd\r\n"s,
+       "",
+       {},
+       "x.frm:3: string not closed in property 'Tag'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto document = ParseDocument(c.bytes, "x.frm");
+    if (!c.error.empty()) {
+      ASSERT_FALSE(document);
+      EXPECT_EQ(document.error().Message(), c.error);
+      continue;
+    }
+    ASSERT_TRUE(document) << document.error().Message();
+    EXPECT_EQ(document->read_notes, c.notes);
+    const Property* caption = document->form.Find("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->value.text, c.caption);
+  }
+  // The fixture the designer's way: a caption holding one.
+  auto fixture = ParseDocument(Bytes("err_nul.frm"), "err_nul.frm");
+  ASSERT_TRUE(fixture) << fixture.error().Message();
+  EXPECT_EQ(fixture->read_notes, std::vector<std::string>{"err_nul.frm:3: a NUL byte was dropped"});
 }
 
 TEST(FrmReader, SmallInputsFailCleanly) {
@@ -409,8 +473,8 @@ TEST(FrmReader, SmallInputsFailCleanly) {
        "F.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
       {std::string_view("\xFE\xFF\0V\0E", 6),
        "F.frm: UTF-16 text: a form file is read in its code page or as UTF-8"},
-      {std::string_view("VERSION 5.00\nV\0", 15),
-       "F.frm:2: NUL byte: this is not a text form file"},
+      // The NUL is dropped (past the first line); what is left is no form.
+      {std::string_view("VERSION 5.00\nV\0", 15), "F.frm:2: unexpected text before the form: 'V'"},
       {"VERSION\n", "F.frm:1: 'VERSION' needs a number, found ''"},
       {"VERSION 5.00\nCaption = 1\n", "F.frm:2: unexpected text before the form: 'Caption = 1'"},
       {"VERSION 5.00\nBegin VB.Form F\n", "F.frm:2: 'Begin VB.Form F' has no 'End'"},

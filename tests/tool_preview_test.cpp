@@ -433,4 +433,44 @@ TEST(ToolPreview, PicturesAndListsOfTheFrxAreShown) {
   }
 }
 
+// A form holding a NUL byte in a caption is read by every command alike, each saying so once
+// with the file and line; the first line holding one refuses it, as a file that is no text.
+TEST(ToolPreview, EveryCommandReadsAFormWithANulByteAndSaysSo) {
+  const std::filesystem::path folder = Scratch("nul");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Nul.frm", std::ios::binary) << std::string(
+      "VERSION 5.00\r\nBegin VB.Form Nul\r\n   ClientHeight = 1200\r\n   ClientWidth = 2400\r\n"
+      "   Begin VB.Label lbl\r\n      Caption = \"a\0b\"\r\n      Height = 300\r\n"
+      "      Width = 900\r\n   End\r\nEnd\r\n",
+      178);
+  const std::string note = "Nul.frm:6: a NUL byte was dropped";
+  const struct {
+    const char* args;
+    bool note_on_stderr;  // else in the output
+  } cases[] = {
+      {"preview Nul.frm", true},
+      {"preview Nul.frm --json", true},
+      {"convert Nul.frm -o Nul.ui", true},
+      {"show Nul.frm --png Nul.png", true},
+      {"check Nul.frm", false},
+      {"inspect Nul.frm", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = morphel::tool_test::RunTool(folder.string(), c.args);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    if (c.note_on_stderr) {
+      EXPECT_EQ(run.err, "morphel: " + note + "\n");
+    } else {
+      EXPECT_EQ(run.err, "");
+      EXPECT_NE(run.out.find("note: " + note + "\n"), std::string::npos) << run.out;
+    }
+  }
+  EXPECT_NE(Tool("preview " + (folder / "Nul.frm").string()).out.find("lbl"), std::string::npos);
+  std::ofstream(folder / "Bin.frm", std::ios::binary) << std::string("VERSION\0 5.00\r\n", 15);
+  const ToolRun refused = morphel::tool_test::RunTool(folder.string(), "preview Bin.frm");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_EQ(refused.err, "morphel: Bin.frm:1: NUL byte: this is not a text form file\n");
+}
+
 }  // namespace

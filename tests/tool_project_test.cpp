@@ -408,7 +408,7 @@ TEST(ToolProject, TheMdiFormsOfAProjectAreTheFirstOneOrNone) {
   }
 }
 
-TEST(ToolProject, AFormWithANulByteIsLeftOutWithWhy) {
+TEST(ToolProject, AFormWithANulByteIsConvertedWithANote) {
   if (!ToolHasQt()) GTEST_SKIP() << "the tool is built without Qt";
   const fs::path project = Scratch("nul form");
   WriteProject(project, "Form=frmMain.frm\r\nForm=Nul.frm\r\nStartup=\"(None)\"\r\n");
@@ -416,10 +416,13 @@ TEST(ToolProject, AFormWithANulByteIsLeftOutWithWhy) {
       << std::string("VERSION 5.00\r\nBegin VB.Form Nul\r\nEnd\r\n' a \0 b\r\n", 43);
   const fs::path out = project / "out";
   const ToolRun run = Convert((project / "App.vbp").string(), out);
-  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   const std::string nul = (project / "Nul.frm").string();
-  EXPECT_EQ(run.err, "morphel: " + nul + ":4: NUL byte: this is not a text form file\n");
-  EXPECT_NE(Slurp(out / "MIGRATION.md").find(": 1 form, 1 form left out.\n"), std::string::npos);
+  EXPECT_EQ(run.err, "morphel: " + nul + ":4: a NUL byte was dropped\n");
+  const std::string migration = Slurp(out / "MIGRATION.md");
+  EXPECT_NE(migration.find(": 2 forms, 0 forms left out.\n"), std::string::npos) << migration;
+  EXPECT_NE(migration.find("- Left out of the form file (1): "), std::string::npos) << migration;
+  EXPECT_NE(migration.find(":4: a NUL byte was dropped\n"), std::string::npos) << migration;
   // "(None)" names no startup form.
   EXPECT_NE(Slurp(out / "README.md").find("The project names no startup form"), std::string::npos);
 }

@@ -72,7 +72,7 @@ class Parser {
           bytes_.starts_with(std::string_view("\0V", 2))) {
         return Fail(ReadErrorCode::Utf16, 0, {});
       }
-      return Fail(ReadErrorCode::NulByte, LineOf(nul), {});
+      if (auto dropped = DropNuls(nul); !dropped) return std::unexpected(dropped.error());
     }
     if (auto header = ReadHeader(); !header) return std::unexpected(header.error());
     if (auto body = ReadBlocks(); !body) return std::unexpected(body.error());
@@ -107,6 +107,33 @@ class Parser {
       quoted = quoted.substr(0, cut) + "...";
     }
     return std::unexpected(ReadError{code, std::string(file_), line, std::move(quoted)});
+  }
+
+  // A NUL on the first line of text (or before it) means bytes that are no text form file: a
+  // picture, a program, UTF-16 text. Elsewhere, as editors and copies leave them in a string or
+  // at the end, they are dropped, each line left where it was, and the document says so.
+  std::expected<void, ReadError> DropNuls(std::size_t first) {
+    const std::size_t text = bytes_.find_first_not_of(" \t\r\n");
+    const std::size_t first_line_end = bytes_.find_first_of("\r\n", text);
+    const std::int64_t line = LineOf(first);
+    if (first <= first_line_end) return Fail(ReadErrorCode::NulByte, line, {});
+    without_nuls_.reserve(bytes_.size());
+    std::size_t count = 0;
+    for (const char c : bytes_) {
+      if (c == '\0') {
+        ++count;
+      } else {
+        without_nuls_ += c;
+      }
+    }
+    bytes_ = without_nuls_;
+    lines_ = LineReader(bytes_);
+    const std::string where = std::string(file_) + ":" + std::to_string(line) + ": ";
+    document_.read_notes.push_back(count == 1
+                                       ? where + "a NUL byte was dropped"
+                                       : where + std::to_string(count) +
+                                             " NUL bytes were dropped, the first on this line");
+    return {};
   }
 
   std::int64_t LineOf(std::size_t offset) const {
@@ -389,6 +416,7 @@ class Parser {
   }
 
   std::string_view bytes_;
+  std::string without_nuls_;  // what bytes_ views once NULs are dropped
   std::string_view file_;
   LineReader lines_;
   std::string_view pending_;

@@ -135,7 +135,8 @@ FormReport CheckForm(const FormSource& source, const CheckOptions& options) {
   };
   auto document = frm::ReadDocument(source.path, options.limits);
   if (!document) return fail(document.error().Message());
-  report.notes = document->data_notes;
+  report.notes = document->read_notes;
+  report.notes.insert(report.notes.end(), document->data_notes.begin(), document->data_notes.end());
   report.code_page = document->code_page;
   PreviewOptions preview{source.path, options.screen, options.design_screen, {}, options.limits};
   preview.design_controls = false;

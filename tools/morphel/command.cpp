@@ -231,4 +231,8 @@ int BadInput(std::ostream& err, std::string_view message) {
   return Report(err, message, kBadInput);
 }
 
+void Warn(std::ostream& err, std::string_view message) {
+  Report(err, message, kDone);
+}
+
 }  // namespace morphel::tool

@@ -69,5 +69,8 @@ std::string HelpText(const Command* only = nullptr);
 // characters shown escaped. Each returns the exit code that goes with it.
 int UsageError(std::ostream& err, std::string_view message);
 int BadInput(std::ostream& err, std::string_view message);
+// Says what the command did with bad input it went on with ("Form1.frm:12: a NUL byte was
+// dropped"), in one line as BadInput does, without ending the command.
+void Warn(std::ostream& err, std::string_view message);
 
 }  // namespace morphel::tool

@@ -37,6 +37,7 @@ int Convert(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (!limits) return UsageError(err, limits.error());
   auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
+  for (const std::string& note : document->read_notes) Warn(err, note);
   // An XRC file is written from the form's model: no toolkit, no display.
   if (IsXrcTarget(*ui_file)) return ConvertToXrc(*document, form_file, *ui_file, out, err);
 

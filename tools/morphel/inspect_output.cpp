@@ -103,6 +103,7 @@ std::string DocumentTree(const frm::Document& document) {
            (object.file.empty() ? "" : "; " + Printable(object.file)) + "\n";
   }
   Block(out, document.form, "");
+  for (const std::string& note : document.read_notes) out += "note: " + Printable(note) + "\n";
   for (const std::string& note : document.data_notes) out += "note: " + Printable(note) + "\n";
   return out;
 }

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 
+#include "command.h"
 #include "file_details.h"
 #include "leave_to_exit.h"
 #include "morphel/control/morphel.h"
@@ -227,6 +228,9 @@ std::vector<engine::ControlRecord> FormSession::Reference() const {
 std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& command) {
   auto document = frm::ReadDocument(command.form_file, command.limits);
   if (!document) return std::unexpected(document.error().Message());
+  if (command.warnings != nullptr) {
+    for (const std::string& note : document->read_notes) Warn(*command.warnings, note);
+  }
   PreviewResult result;
   // Without the document to show, the form is built from it taken apart: a large form's
   // document and model are not both kept beside the runtime's form.
@@ -248,6 +252,9 @@ std::expected<PreviewResult, std::string> RunPreview(const PreviewOptions& comma
 std::expected<void, std::string> StreamPreview(const PreviewOptions& command, LayoutSink& sink) {
   auto document = frm::ReadDocument(command.form_file, command.limits);
   if (!document) return std::unexpected(document.error().Message());
+  if (command.warnings != nullptr) {
+    for (const std::string& note : document->read_notes) Warn(*command.warnings, note);
+  }
   PreviewOptions options = command;
   options.design_controls = false;
   auto session = FormSession::Open(std::move(*document), options);

@@ -24,6 +24,7 @@ struct PreviewOptions {
   bool design_controls = true;  // the design layout's controls (else only the form's own numbers)
   bool reference = true;        // the layout the component captured
   bool document = true;         // the parsed file
+  std::ostream* warnings = nullptr;  // told what the reader left out of the file
 };
 
 struct PreviewResult {

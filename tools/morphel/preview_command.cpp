@@ -38,6 +38,7 @@ int Preview(const Arguments& arguments, std::ostream& out, std::ostream& err) {
   if (svg_file && svg_file->empty()) return UsageError(err, "option --svg needs a file name");
   options->reference = false;
   options->document = false;
+  options->warnings = &err;
   if (!svg_file) {
     // Printed as it is read: a large form's layout is not kept beside its runtime form. What
     // can fail (reading, building, showing, sizing) is over before the first line goes out.

@@ -132,6 +132,7 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
       plan.left_out.push_back({source.path, form.error()});
       continue;
     }
+    for (const std::string& note : form->read_notes) Warn(err, note);
     plan.forms.push_back(std::move(*form));
   }
   DeliverPostedEvents();

@@ -118,6 +118,7 @@ std::string MigrationText(const ProjectPlan& plan) {
     std::vector<std::string> renamed;
     for (const auto& [from, to] : form.renamed) renamed.push_back(from + " -> " + to);
     List(text, "Names changed to be C++ identifiers", renamed);
+    List(text, "Left out of the form file", form.read_notes);
     List(text, "Data the .frx file could not give", form.data_notes);
     if (!form.other_code.empty()) {
       text += "- Other code kept as comments at the end of forms/" + form.name +

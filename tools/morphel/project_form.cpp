@@ -106,6 +106,7 @@ class Planner {
     }
     Handlers(ReadCodeSection(text));
     plan_.data_notes = document_.data_notes;
+    plan_.read_notes = document_.read_notes;
   }
 
  private:

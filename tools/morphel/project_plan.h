@@ -63,6 +63,7 @@ struct FormPlan {
   std::vector<std::string> unconnected;                      // procedures without a signal
   std::vector<std::pair<std::string, std::string>> renamed;  // as written -> identifier
   std::vector<std::string> data_notes;                       // what the .frx could not give
+  std::vector<std::string> read_notes;  // what the reader left out of the form file
 };
 
 struct LeftOut {

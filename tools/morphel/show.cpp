@@ -96,6 +96,7 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream
   if (toolkit == "wx") {
     auto document = frm::ReadDocument(form_file, *limits);
     if (!document) return BadInput(err, document.error().Message());
+    for (const std::string& note : document->read_notes) Warn(err, note);
     return ShowWithWx(*document, form_file, png_file, *request, out, err);
   }
   if (png_file && std::getenv("QT_QPA_PLATFORM") == nullptr) {
@@ -108,6 +109,7 @@ int ShowOnThisThread(const Arguments& arguments, std::ostream& out, std::ostream
   }
   auto document = frm::ReadDocument(form_file, *limits);
   if (!document) return BadInput(err, document.error().Message());
+  for (const std::string& note : document->read_notes) Warn(err, note);
 
   QuietQtNotes();
   int argc = 1;

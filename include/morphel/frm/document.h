@@ -104,6 +104,9 @@ struct Document {
   // What could not be read from the .frx files, one line per file ("Form1.frx: not found beside
   // the form; 2 properties keep their defaults: Image1.Picture, List1.List").
   std::vector<std::string> data_notes;
+  // What the reader left out of the form file itself, with file and line ("Form1.frm:12: a NUL
+  // byte was dropped").
+  std::vector<std::string> read_notes;
 };
 
 }  // namespace morphel::frm
