@@ -464,5 +464,65 @@ TEST(FrmModel, AFormBuiltAsItIsResolvedReportsTheModelsFaultFirst) {
   EXPECT_EQ(streamed_duplicate.error().Message(), kept_duplicate.error().Message());
 }
 
+// A form that fails to build, from a document taken apart with a fault late in the file or from
+// a whole model with one the runtime meets, leaves the runtime knowing the classes it knew: a
+// class only that form taught it is forgotten, one registered before stays, and no form is left.
+TEST(FrmModel, AFormThatFailsToBuildLeavesTheRuntimeAsItWas) {
+  const std::string head =
+      "VERSION 5.00\nBegin VB.Form F\n Begin Acme.Gauge G\n  BeginProperty Font\n"
+      "   Name = \"Arial\"\n   Size = 9\n  EndProperty\n End\n Begin Acme.Known K\n"
+      "  BeginProperty Font\n   Name = \"Arial\"\n   Size = 9\n  EndProperty\n End\n";
+  struct Case {
+    const char* what;
+    std::string tail;  // what makes the form fail, after the controls of new classes
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a fault of the model", " Begin VB.Label L\n  Index = -1\n End\nEnd\n",
+       "F.frm:16: 'Index' must be a whole number from 0 to 32767 in 'L'"},
+      {"a fault the runtime meets",
+       " Begin MSFlexGridLib.MSFlexGrid Grid\n  Rows = 10000\n  Cols = 200\n End\nEnd\n",
+       "F.frm:17: invalid value for 'Cols' of 'Grid': a form holds at most 1000000 grid cells"},
+  };
+  enum class Way { Document, DocumentTakenApart, Model };
+  for (const Case& c : cases) {
+    for (const Way way : {Way::Document, Way::DocumentTakenApart, Way::Model}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", way " << static_cast<int>(way));
+      sim::Runtime runtime;
+      sim::KindSpec known;
+      known.class_name = "Acme.Known";
+      runtime.RegisterKind(known);
+      auto document = ParseDocument(head + c.tail, "F.frm");
+      ASSERT_TRUE(document.has_value()) << document.error().Message();
+      std::expected<BuiltForm, ReadError> built = std::unexpected(ReadError{});
+      if (way == Way::Model) {
+        auto model = BuildModel(*document, "F.frm");
+        if (!model) continue;  // the model's own fault: nothing reached the runtime
+        built = BuildForm(*model, runtime, "F.frm");
+      } else if (way == Way::Document) {
+        built = BuildForm(*document, runtime, "F.frm");
+      } else {
+        built = BuildForm(std::move(*document), runtime, "F.frm");
+      }
+      ASSERT_FALSE(built.has_value());
+      EXPECT_EQ(built.error().Message(), c.message);
+      EXPECT_FALSE(runtime.HasKind("Acme.Gauge"));
+      EXPECT_TRUE(runtime.HasKind("Acme.Known"));
+      EXPECT_TRUE(runtime.forms().empty());
+      sim::KindSpec again;
+      again.class_name = "Acme.Gauge";
+      EXPECT_NO_THROW(runtime.RegisterKind(again));
+    }
+  }
+  // A form that builds teaches the runtime its classes, as before.
+  sim::Runtime runtime;
+  auto document = ParseDocument(head + "End\n", "F.frm");
+  ASSERT_TRUE(document.has_value());
+  auto built = BuildForm(std::move(*document), runtime, "F.frm");
+  ASSERT_TRUE(built.has_value()) << built.error().Message();
+  EXPECT_TRUE(runtime.HasKind("Acme.Gauge"));
+  EXPECT_TRUE(runtime.HasKind("Acme.Known"));
+}
+
 }  // namespace
 }  // namespace morphel::frm

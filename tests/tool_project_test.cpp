@@ -344,6 +344,10 @@ TEST(ToolProject, AProjectOfRealShapesConvertsWhole) {
         "x\\_ui\\_frmChild\n",
         "- modMain; Code\\modMain.bas\n- clsThing; clsThing.cls\n- Controls\\ctlDial.ctl\n"
         "- docPage.dob\n- ppgDial.pag\n- dsrReport.dsr\n- Harbour.RES\n",
+        // The Object= line: the ActiveX library its controls come from.
+        "\n## ActiveX controls the project uses (1)\n\nIts Object= lines. Their controls are Qt "
+        "widgets where Qt has one of their kind, else placeholders, which each form lists.\n\n"
+        "- MSCOMCTL.OCX ({831FDD16-0C5C-11D2-A9FC-0000F8754DA1}\\#2.0\\#0)\n",
         "- Names changed to be C++ identifiers (4): qApp -\\> qApp\\_, qDebug -\\> qDebug\\_, "
         "emit -\\> emit\\_, INT\\_MAX -\\> INT\\_MAX\\_\n",
         "- Names changed to be C++ identifiers (1): frmAbout -\\> frmAbout\\_2\n", "## mdiTwo (",

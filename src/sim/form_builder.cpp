@@ -104,6 +104,14 @@ class Builder {
  public:
   Builder(sim::Runtime& runtime, std::string_view file_name)
       : runtime_(runtime), file_(file_name) {}
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+  // A form that was not finished takes back the classes it taught the runtime: a failed build
+  // leaves the runtime as it was (its half-built form goes with the builder).
+  ~Builder() {
+    if (finished_) return;
+    for (const std::string& class_name : registered_) runtime_.UnregisterKind(class_name);
+  }
 
   // As large as the .frx's picture (its pixels at 96 dots per inch); an inch where the file
   // does not tell.
@@ -150,6 +158,7 @@ class Builder {
   std::expected<void, ReadError> Add(const ControlModel& model, std::size_t index);
 
   BuiltForm Finish(const FormModel& model) {
+    finished_ = true;
     built_.morphel_bag = model.component_properties;
     return std::move(built_);
   }
@@ -188,6 +197,7 @@ class Builder {
       desc.has_visible = false;
       desc.has_container = false;
       runtime_.RegisterKind(std::move(desc));
+      registered_.push_back(class_name);
     }
     // Any control the file gives children is their container, whatever its class; a class
     // unknown here has a font where any of its controls in the file has one.
@@ -199,6 +209,7 @@ class Builder {
       desc.class_name = class_name;
       desc.has_font = true;
       runtime_.RegisterKind(std::move(desc));
+      registered_.push_back(class_name);
     }
 
     sim::ControlPtr control;
@@ -399,6 +410,8 @@ class Builder {
   BuiltForm built_;
   std::vector<sim::ControlPtr> controls_;  // beside the model's controls
   mutable std::int64_t grid_left_ = kGridBudget;
+  std::vector<std::string> registered_;  // the classes this form registered with the runtime
+  bool finished_ = false;
 };
 
 std::shared_ptr<host::Object> CollectionOf(sim::Control& control, std::string_view name) {

@@ -67,6 +67,11 @@ void Runtime::RegisterKind(KindSpec desc) {
   core_->kinds.insert_or_assign(desc.class_name, MakeKind(desc));
 }
 
+void Runtime::UnregisterKind(std::string_view class_name) {
+  const auto it = core_->kinds.find(class_name);
+  if (it != core_->kinds.end() && !it->second->generic) core_->kinds.erase(it);
+}
+
 bool Runtime::HasKind(std::string_view class_name) const {
   const auto it = core_->kinds.find(class_name);
   return it != core_->kinds.end() && !it->second->generic;

@@ -26,6 +26,7 @@ struct ProjectLines {
   std::string startup;  // as the project has it, quotes taken off
   std::string name;
   std::vector<std::string> not_forms;  // "modMain (modMain.bas)": code the tool does not convert
+  std::vector<std::string> objects;    // "MSCOMCTL.OCX ({831FDD16-...}#2.0#0)"
 };
 
 // The project's Startup= and Name= lines (the forms come from FindForms).
@@ -53,6 +54,16 @@ ProjectLines ReadProjectLines(const std::string& project, std::uint64_t max_byte
       found.not_forms.push_back(value);
     }
     if (key == "name" && found.name.empty()) found.name = value;
+    // Object={831FDD16-0C5C-11D2-A9FC-0000F8754DA1}#2.0#0; MSCOMCTL.OCX
+    if (key == "object" && !value.empty()) {
+      const auto semicolon = value.find(';');
+      const std::string_view file = semicolon == std::string::npos
+                                        ? std::string_view()
+                                        : Trimmed(std::string_view(value).substr(semicolon + 1));
+      const std::string_view id = Trimmed(std::string_view(value).substr(0, semicolon));
+      found.objects.push_back(file.empty() ? std::string(id)
+                                           : std::string(file) + " (" + std::string(id) + ")");
+    }
   }
   return found;
 }
@@ -155,6 +166,7 @@ int ConvertProject(const Arguments& arguments, std::ostream& err) {
       target.Take(lines.name.empty() ? fs::path(project).stem().string() : lines.name, "App");
   ChooseStartup(plan, lines.startup);
   plan.not_converted = lines.not_forms;
+  plan.activex = lines.objects;
 
   std::vector<std::string> inputs{project};
   for (const FormSource& source : sources) inputs.push_back(source.path);

@@ -81,6 +81,12 @@ std::string MigrationText(const ProjectPlan& plan) {
             std::to_string(plan.not_converted.size()) + ")\n\n";
     for (const std::string& file : plan.not_converted) text += "- " + Shown(file) + "\n";
   }
+  if (!plan.activex.empty()) {
+    text += "\n## ActiveX controls the project uses (" + std::to_string(plan.activex.size()) +
+            ")\n\nIts Object= lines. Their controls are Qt widgets where Qt has one of their kind, "
+            "else placeholders, which each form lists.\n\n";
+    for (const std::string& object : plan.activex) text += "- " + Shown(object) + "\n";
+  }
   for (const FormPlan& form : plan.forms) {
     text += "\n## " + Shown(form.name) + " (" + Shown(form.source) + ")\n\n";
     const std::size_t start = text.size();

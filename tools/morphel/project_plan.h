@@ -79,6 +79,8 @@ struct ProjectPlan {
   std::vector<FormPlan> forms;
   std::vector<LeftOut> left_out;
   std::vector<std::string> not_converted;  // the project's other files: modules, classes ...
+  // The ActiveX controls its Object= lines reference: "MSCOMCTL.OCX ({831FDD16-...}#2.0#0)".
+  std::vector<std::string> activex;
 };
 
 }  // namespace morphel::tool

@@ -53,6 +53,10 @@ class MORPHEL_EXPORT Runtime {
   // Makes a control kind known by its class name. Throws HostError(5) for an empty or taken name.
   void RegisterKind(KindSpec desc);
   bool HasKind(std::string_view class_name) const;
+  // Forgets the kind RegisterKind made for `class_name` (controls made of it keep theirs), so
+  // that a form that failed to build leaves the runtime knowing what it knew; a class not
+  // registered is left alone.
+  void UnregisterKind(std::string_view class_name);
 
   // A picture with a fresh non-zero handle.
   std::shared_ptr<Picture> LoadPicture(float width_himetric = 2540, float height_himetric = 2540);
