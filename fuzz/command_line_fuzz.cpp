@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "command.h"
@@ -51,14 +52,29 @@ constexpr std::string_view kProject =
     "Type=Exe\r\nForm=frmMain.frm\r\nForm=FRMMAIN.FRM\r\nForm=Gone.frm\r\nForm=App.vbp\r\n"
     "Startup=\"frmMain\"\r\n";
 
-// The folder every run starts in, made once and emptied before each run.
-const fs::path& Folder() {
-  static const fs::path folder = [] {
+// Made once, emptied before each run, removed when the fuzzer exits.
+class Scratch {
+ public:
+  Scratch() {
     std::string pattern = (fs::temp_directory_path() / "morphel_command_line_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const fs::path& Folder() {
+  static const Scratch folder;
+  return folder.path();
 }
 
 void Lay(const fs::path& folder) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "command.h"
 #include "form_sources.h"
@@ -35,13 +36,29 @@ constexpr std::string_view kForm =
     "   End\r\n"
     "End\r\n";
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
+// Made once, emptied before each run, removed when the fuzzer exits.
+class Scratch {
+ public:
+  Scratch() {
     std::string pattern = (fs::temp_directory_path() / "morphel_project_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const fs::path& Folder() {
+  static const Scratch folder;
+  return folder.path();
 }
 
 }  // namespace
