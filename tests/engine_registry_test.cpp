@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -148,6 +149,38 @@ TEST(LayoutRegistryTest, AppendPastTheLimitFailsAndChangesNothing) {
   EXPECT_EQ(registry.AppendControlRecord(Control("A", "z", 0)).error().number, host::kOverflow);
   EXPECT_EQ(registry.ControlCount(), 2);
   EXPECT_EQ(registry.FindControl("A", "z", 0), std::nullopt);
+}
+
+// Room made ahead is no entry: counts, positions, first matches and the limit stay as they were,
+// and room asked past the limit is only the limit's (a request for the most entries an int holds
+// would otherwise not fit in memory).
+TEST(LayoutRegistryTest, RoomMadeAheadChangesNoEntryNorTheLimit) {
+  LayoutRegistry registry(3);
+  registry.ReserveControls(std::numeric_limits<std::int32_t>::max());
+  registry.ReserveControls(0);
+  registry.ReserveControls(-5);
+  EXPECT_EQ(registry.ControlCount(), 0);
+  ASSERT_TRUE(registry.AppendControlRecord(Control("A", "x", 0, 10)));
+  registry.ReserveControls(2);
+  ASSERT_TRUE(registry.AppendControlRecord(Control("A", "x", 0, 20)));
+  ASSERT_TRUE(registry.AppendControlRecord(Control("A", "y", 0, 30)));
+  registry.ReserveControls(100);
+  EXPECT_EQ(registry.AppendControlRecord(Control("A", "z", 0)).error().number, host::kOverflow);
+  EXPECT_EQ(registry.ControlCount(), 3);
+  EXPECT_EQ(registry.FindControl("A", "x", 0), 0);
+  EXPECT_EQ(registry.FindControl("A", "y", 0), 2);
+  EXPECT_EQ(registry.LayoutAt(1).Top, 20);
+
+  // Many small steps of room, as many small forms make, keep every entry where it was put.
+  LayoutRegistry many;
+  for (int i = 0; i < 300; ++i) {
+    many.ReserveControls(1);
+    ASSERT_EQ(*many.AppendControlRecord(Control("F", "c" + std::to_string(i), 0, i)), i);
+  }
+  for (int i = 0; i < 300; ++i) {
+    EXPECT_EQ(many.FindControl("F", "c" + std::to_string(i), 0), i);
+    EXPECT_EQ(many.LayoutAt(i).Top, i);
+  }
 }
 
 TEST(LayoutRegistryTest, SavedStateIsTheOneWritableField) {

@@ -1,8 +1,11 @@
 #include "morphel/engine/capture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/arithmetic.h"
 #include "engine/column_list.h"
@@ -167,7 +170,12 @@ std::optional<std::int32_t> RegisterForm(Module& module, FormPort& form,
   const std::string form_name = record.Name;
   auto position = module.registry.AppendFormRecord(std::move(record));
   if (!position) return std::nullopt;
-  for (const std::shared_ptr<ControlPort>& control : form.ControlPorts()) {
+  // All of a form's controls are captured here: room for them is made at once, so a large form
+  // does not leave the registry's tables grown by doubling to up to twice their size.
+  const std::vector<std::shared_ptr<ControlPort>> controls = form.ControlPorts();
+  module.registry.ReserveControls(static_cast<std::int32_t>(
+      std::min<std::size_t>(controls.size(), std::numeric_limits<std::int32_t>::max())));
+  for (const std::shared_ptr<ControlPort>& control : controls) {
     if (!control) continue;
     if (!FindControlRecord(module.registry, *control, form_name)) {
       CaptureControl(module, *control, form_name, false);

@@ -1,5 +1,6 @@
 #include "morphel/engine/registry.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -88,6 +89,16 @@ struct IndexedTable {
   bool Full(std::int32_t max_count) const {
     return static_cast<std::int64_t>(records.size()) >= max_count;
   }
+  // Room for `count` entries in all, taken once at their size, so that a large form does not
+  // leave the table and its index grown to twice what it needs (and their copies during growth).
+  // Smaller steps of room than doubling are widened to it, so appending stays linear.
+  void Reserve(std::size_t count) {
+    if (count <= records.capacity()) return;
+    count = std::max(count, 2 * records.size());
+    records.reserve(count);
+    first_of_key.reserve(count);
+    index.reserve(count);
+  }
   host::Result<std::int32_t> Append(Record record, std::int32_t max_count) {
     if (Full(max_count)) return host::Fail(host::kOverflow);
     const auto position = static_cast<std::int32_t>(records.size());
@@ -170,6 +181,13 @@ struct LayoutRegistry::Tables {
     return position;
   }
 
+  void ReserveControls(std::size_t count) {
+    count = std::min(count, static_cast<std::size_t>(max_count));
+    if (count <= controls.records.capacity()) return;
+    controls.Reserve(count);
+    layouts.reserve(controls.records.capacity());
+  }
+
   std::string_view ColumnTextAt(std::uint32_t kept) const {
     std::uint32_t length = 0;
     const char* at = column_texts.data() + (kept - 1);
@@ -207,6 +225,11 @@ host::Result<std::int32_t> LayoutRegistry::AppendFormRecord(FormRecord record) {
 }
 host::Result<std::int32_t> LayoutRegistry::AppendControlRecord(ControlRecord record) {
   return tables_->AppendControl(std::move(record));
+}
+
+void LayoutRegistry::ReserveControls(std::int32_t more) {
+  if (more <= 0) return;
+  tables_->ReserveControls(tables_->controls.records.size() + static_cast<std::size_t>(more));
 }
 
 const ControlLayout& LayoutRegistry::LayoutAt(std::int32_t position) const {

@@ -73,6 +73,9 @@ class MORPHEL_EXPORT LayoutRegistry {
   // count would pass its limit, leaving the table unchanged.
   host::Result<std::int32_t> AppendFormRecord(FormRecord record);
   host::Result<std::int32_t> AppendControlRecord(ControlRecord record);
+  // Makes room for `more` control entries past those there (up to the limit), so that appending
+  // that many allocates nothing more.
+  void ReserveControls(std::int32_t more);
 
   // Position of the first form entry named `name` (binary, case-sensitive), if any.
   std::optional<std::int32_t> FindForm(std::string_view name) const;
