@@ -38,6 +38,12 @@ constexpr long long kLargestArea = 4096LL * 4096;
 class WxSession {
  public:
   WxSession() {
+    // GTK's notes on the sizes a form file gives its widgets (a check box shorter than its
+    // indicator, a scroll bar of no length) are the toolkit's, not the tool's: as for Qt's,
+    // they are kept off stderr. Only GLib's fatal errors (G_LOG_LEVEL_ERROR, 1 << 2) remain.
+    constexpr int kGtkNotes = (1 << 3) | (1 << 4) | (1 << 5) | (1 << 6) | (1 << 7);
+    wxApp::GTKAllowDiagnosticsControl();
+    wxApp::GTKSuppressDiagnostics(kGtkNotes);
     wxApp::SetInstance(new wxApp());
     int argc = 1;
     static char program[] = "morphel";

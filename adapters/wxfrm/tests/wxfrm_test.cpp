@@ -386,5 +386,27 @@ TEST(WxFormFiles, TheToolConvertsToXrcAndDrawsWithWx) {
   fs::remove_all(out);
 }
 
+// GTK's notes on the sizes form files give (a check box shorter than its indicator, a scroll
+// bar of no length, a button smaller than its border) stay off the tool's standard error.
+TEST(WxFormFiles, TheToolSaysNothingOfGtksOwnNotes) {
+  const fs::path out =
+      fs::temp_directory_path() / ("morphel_wx_quiet_" + std::to_string(::getpid()));
+  fs::create_directories(out);
+  const std::string tool = MORPHEL_TOOL;
+  for (const char* name : {"frm/containers.frm", "frm/groups.frm", "styles/maximized_pixels.frm"}) {
+    SCOPED_TRACE(name);
+    const std::string err = (out / "err.txt").string();
+    const std::string form = (fs::path(MORPHEL_FIXTURES) / name).string();
+    ASSERT_EQ(std::system((tool + " show " + form + " --toolkit wx --png " +
+                           (out / "f.png").string() + " 2>" + err)
+                              .c_str()),
+              0);
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "");
+  }
+  fs::remove_all(out);
+}
+
 }  // namespace
 }  // namespace morphel::wxfrm
