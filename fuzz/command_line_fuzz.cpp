@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "command.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -52,29 +53,8 @@ constexpr std::string_view kProject =
     "Type=Exe\r\nForm=frmMain.frm\r\nForm=FRMMAIN.FRM\r\nForm=Gone.frm\r\nForm=App.vbp\r\n"
     "Startup=\"frmMain\"\r\n";
 
-// Made once, emptied before each run, removed when the fuzzer exits.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "morphel_command_line_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const fs::path& Folder() {
-  static const Scratch folder;
-  return folder.path();
+  return morphel::fuzz::Scratch("morphel_command_line");
 }
 
 void Lay(const fs::path& folder) {

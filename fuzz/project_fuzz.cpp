@@ -16,6 +16,7 @@
 
 #include "command.h"
 #include "form_sources.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -36,29 +37,8 @@ constexpr std::string_view kForm =
     "   End\r\n"
     "End\r\n";
 
-// Made once, emptied before each run, removed when the fuzzer exits.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "morphel_project_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const fs::path& Folder() {
-  static const Scratch folder;
-  return folder.path();
+  return morphel::fuzz::Scratch("morphel_project");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "command.h"
 #include "morphel/frm/utf8.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -24,29 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxInput = 64 * 1024;
 
-// Made once, emptied before each run, removed when the fuzzer exits.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (fs::temp_directory_path() / "morphel_tool_output_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const fs::path& Folder() {
-  static const Scratch folder;
-  return folder.path();
+  return morphel::fuzz::Scratch("morphel_tool_output");
 }
 
 bool IsBidiControl(char32_t c) {
