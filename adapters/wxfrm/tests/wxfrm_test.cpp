@@ -403,7 +403,10 @@ TEST(WxFormFiles, TheToolSaysNothingOfGtksOwnNotes) {
               0);
     std::ifstream in(err);
     const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(said, "");
+    // GLib's notes read "(morphel:123): Gtk-WARNING **: ..."; a sanitized build's leak report
+    // may stand there too, and is not the toolkit's.
+    EXPECT_EQ(said.find(" **: "), std::string::npos) << said;
+    EXPECT_EQ(said.find("Gtk-"), std::string::npos) << said;
   }
   fs::remove_all(out);
 }
