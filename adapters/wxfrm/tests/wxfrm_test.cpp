@@ -38,6 +38,16 @@ using test_forms::Forms;
 using test_forms::ModelOf;
 using test_forms::Named;
 
+// A window's component with an engine of the test's own: the registry remembers a form by its
+// name for as long as its engine lives.
+struct OwnEngine {
+  OwnEngine() { options.module = &module; }
+  OwnEngine(const OwnEngine&) = delete;  // the options point at this one's engine
+  OwnEngine& operator=(const OwnEngine&) = delete;
+  engine::Module module;
+  WindowOptions options;
+};
+
 bool Settle(const std::function<bool()>& done) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < until) {
@@ -133,11 +143,9 @@ TEST(WxFormFiles, XrcFilesLoadBackWithAnObjectForEveryControl) {
 }
 
 TEST(WxFormFiles, TheFilesComponentFollowsAResize) {
-  engine::Module module;
-  WindowOptions options;
-  options.module = &module;
+  OwnEngine own;
   const fs::path path = fs::path(MORPHEL_EXAMPLES) / "customer.frm";
-  auto window = BuildWindow(path, options);
+  auto window = BuildWindow(path, own.options);
   ASSERT_TRUE(window.has_value()) << window.error();
   wxFrame* frame = window->frame();
   const wxSize design = frame->GetClientSize();
@@ -165,10 +173,8 @@ TEST(WxFormFiles, ChildrenOfAControlWithoutRoomForThemSitOnTheNearestContainer) 
   ASSERT_TRUE(document) << document.error().Message();
   auto model = frm::BuildModel(*document, "F.frm");
   ASSERT_TRUE(model) << model.error().Message();
-  engine::Module module;
-  WindowOptions options;
-  options.module = &module;
-  auto window = BuildWindow(*model, options);
+  OwnEngine own;
+  auto window = BuildWindow(*model, own.options);
   ASSERT_TRUE(window.has_value()) << window.error();
   wxFrame* frame = window->frame();
   wxWindow* button = frame->FindWindow("B");
@@ -208,10 +214,8 @@ TEST(WxFormFiles, ChildrenOfAControlWithoutRoomForThemSitOnTheNearestContainer) 
 // Liberation Sans is wider than MS Sans Serif: drawn at the designer's points, a caption sized
 // for the original would be cut ("Customer details" as "Customer" at 150 %).
 TEST(WxFormFiles, CaptionsFitTheirLabelsAtDesignSizeAndAfterAResize) {
-  engine::Module module;
-  WindowOptions options;
-  options.module = &module;
-  auto window = BuildWindow(fs::path(MORPHEL_EXAMPLES) / "customer.frm", options);
+  OwnEngine own;
+  auto window = BuildWindow(fs::path(MORPHEL_EXAMPLES) / "customer.frm", own.options);
   ASSERT_TRUE(window.has_value()) << window.error();
   wxFrame* frame = window->frame();
   const wxSize design = frame->GetClientSize();
@@ -263,10 +267,8 @@ TEST(WxFormFiles, CaptionsSizedForTheDesignersFontFitItsStandIn) {
   ASSERT_TRUE(document.has_value()) << document.error().Message();
   auto model = frm::BuildModel(*document, "f.frm");
   ASSERT_TRUE(model.has_value()) << model.error().Message();
-  engine::Module module;
-  WindowOptions options;
-  options.module = &module;
-  auto window = BuildWindow(*model, options);
+  OwnEngine own;
+  auto window = BuildWindow(*model, own.options);
   ASSERT_TRUE(window.has_value()) << window.error();
   wxFrame* frame = window->frame();
   const auto fits = [&](const char* when, double scale) {
